@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+class Node;
+class Scene;
+class Routine;
+
+// Behaviour attached to a node. The scene calls the lifecycle in this order:
+//   Awake        once, when the component is added to a node that is active in the hierarchy
+//                (otherwise when that node first becomes active);
+//   OnEnable     whenever it becomes enabled and active in the hierarchy (right after Awake too);
+//   Start        once, before its first Update, at the start of the first frame in which it is
+//                enabled and active; every pending Start of a frame runs before any Update;
+//   Update       every frame while enabled and active, then LateUpdate;
+//   OnDisable    whenever it stops being enabled and active, and before OnDestroy;
+//   OnDestroy    once, when it or its node is destroyed (only if Awake ran).
+// Within a step components run by executionOrder (lower first), then in the order added.
+// OnApplicationFocus / OnApplicationPause reach every enabled component of an active node.
+// Routines a component started stop when it is disabled or destroyed.
+class Component {
+public:
+    virtual ~Component();
+
+    Node* node() const { return node_; }
+    Scene* scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    int executionOrder() const { return executionOrder_; }
+    // Set before the component is added (or in its constructor).
+    void setExecutionOrder(int order) { executionOrder_ = order; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void LateUpdate(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Starts a routine owned by this component; it is stopped when the component is disabled
+    // or destroyed. Returns an id for StopRoutine.
+    int StartRoutine(Routine routine);
+    void StopRoutine(int id);
+    void StopAllRoutines();
+
+    // For logs and dumps.
+    virtual std::string typeName() const;
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered, OnDisable owed
+    bool destroyed_ = false;
+    bool startQueued_ = false;
+    int executionOrder_ = 0;
+    long long addSerial_ = 0;
+};
+
+}  // namespace engine

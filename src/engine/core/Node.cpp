@@ -1,0 +1,223 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+Vec3 Rotate(Vec3 p, float degrees) {
+    if (degrees == 0) return p;
+    float r = degrees * kDegToRad;
+    float c = std::cos(r), s = std::sin(r);
+    return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+}
+
+float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }
+
+}  // namespace
+
+Node::Node(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+Node* Node::AddChild(std::string name) {
+    auto child = std::make_unique<Node>(scene_, std::move(name));
+    Node* raw = child.get();
+    raw->parent_ = this;
+    raw->activeInHierarchy_ = activeInHierarchy_;
+    children_.push_back(std::move(child));
+    return raw;
+}
+
+Node* Node::Instantiate(const Prefab& prefab, std::string name) {
+    Node* n = AddChild(std::move(name));
+    if (prefab) prefab(*n);
+    return n;
+}
+
+Node* Node::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+int Node::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& list = parent_->children_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    int from = GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from == index) return;
+    auto owned = std::move(list[static_cast<size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + index, std::move(owned));
+}
+
+void Node::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(parent_->childCount() - 1);
+}
+
+Node* Node::Find(std::string_view name) {
+    if (name_ == name) return this;
+    for (auto& c : children_)
+        if (Node* f = c->Find(name)) return f;
+    return nullptr;
+}
+
+Node* Node::FindPath(std::string_view path) {
+    Node* cur = this;
+    while (cur && !path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        Node* next = nullptr;
+        for (auto& c : cur->children_)
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return cur;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+    for (const Node* n = parent_; n; n = n->parent_)
+        if (n == ancestor) return true;
+    return false;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    if (!parent_) return nullptr;
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& c) { return c.get() == this; });
+    if (it == list.end()) return nullptr;
+    auto owned = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    return owned;
+}
+
+void Node::SetParent(Node* newParent, bool worldPositionStays) {
+    if (!newParent || newParent == parent_ || newParent == this || newParent->IsChildOf(this)) return;
+    Vec3 world = position();
+    auto owned = Detach();
+    if (!owned) return;
+    parent_ = newParent;
+    newParent->children_.push_back(std::move(owned));
+    if (worldPositionStays) setPosition(world);
+    RefreshActive(newParent->activeInHierarchy_);
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Node::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_ || destroyed_) return;
+    activeInHierarchy_ = now;
+    // Components are visited by index: a callback may add components to this node.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (now)
+            scene_->OnComponentActivated(c);
+        else
+            scene_->OnComponentDeactivated(c);
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+}
+
+void Node::AttachComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->node_ = this;
+    components_.push_back(std::move(component));
+    scene_->Register(c);
+    if (activeInHierarchy_ && !destroyed_) scene_->OnComponentActivated(c);
+}
+
+void Node::RemoveComponent(Component* component) {
+    auto it = std::find_if(components_.begin(), components_.end(), [component](auto& c) { return c.get() == component; });
+    if (it == components_.end()) return;
+    scene_->OnComponentDestroyed(component);
+    // Kept alive until the scene flushes: the caller may be this component.
+    scene_->pendingComponents_.push_back(std::move(*it));
+    components_.erase(it);
+    if (!scene_->inFrame_ && scene_->callbackDepth_ == 0) scene_->FlushDestroyed();
+}
+
+void Node::MarkDestroyed() {
+    if (destroyed_) return;
+    for (size_t i = 0; i < components_.size(); ++i) scene_->OnComponentDestroyed(components_[i].get());
+    destroyed_ = true;
+    activeInHierarchy_ = false;
+    for (auto& c : children_) c->MarkDestroyed();
+}
+
+void Node::Destroy() {
+    if (destroyed_ || !parent_) return;
+    MarkDestroyed();
+    auto owned = Detach();
+    if (owned) scene_->pendingDestroy_.push_back(std::move(owned));
+    if (!scene_->inFrame_ && scene_->callbackDepth_ == 0) scene_->FlushDestroyed();
+}
+
+Vec3 Node::TransformPoint(Vec3 local) const {
+    Vec3 p = Rotate(Scale(local, localScale_), localRotation_) + localPosition_;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = Rotate(p - localPosition_, -localRotation_);
+    return {p.x * SafeInverse(localScale_.x), p.y * SafeInverse(localScale_.y), p.z * SafeInverse(localScale_.z)};
+}
+
+Vec3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Node::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+
+Vec3 Node::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Node* n = parent_; n; n = n->parent_) s = Scale(s, n->localScale_);
+    return s;
+}
+
+float Node::worldRotation() const {
+    float r = localRotation_;
+    for (const Node* n = parent_; n; n = n->parent_) r += n->localRotation_;
+    return r;
+}
+
+RectTransform& Node::rect() {
+    if (!rect_) rect_.emplace();
+    return *rect_;
+}
+
+Rect Node::CanvasRect() const {
+    Rect parentRect;
+    if (parent_ && parent_->isUI()) {
+        parentRect = parent_->CanvasRect();
+    } else {
+        Vec2 c = scene_->canvasSize();
+        parentRect = {0, 0, c.x, c.y};
+    }
+    return rect_ ? rect_->Resolve(parentRect) : parentRect;
+}
+
+}  // namespace engine

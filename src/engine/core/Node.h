@@ -1,0 +1,147 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class Node;
+
+// A template to copy nodes from: a function that builds the node's components and children.
+using Prefab = std::function<void(Node&)>;
+
+// A scene-graph node. The scene owns the root; each node owns its children and components.
+// Transforms compose parent first: world = parent.world + rotate(parent.rotation,
+// parent.scale * local). UI nodes additionally carry a RectTransform.
+class Node {
+public:
+    Node(Scene* scene, std::string name);
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    Scene* scene() const { return scene_; }
+
+    // --- hierarchy
+    Node* parent() const { return parent_; }
+    Node* AddChild(std::string name);
+    // Builds a copy of a template as the last child.
+    Node* Instantiate(const Prefab& prefab, std::string name);
+    // Moves this node under another parent (last sibling). World position is kept when asked.
+    void SetParent(Node* newParent, bool worldPositionStays = false);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Node* child(int index) const;
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Depth-first search of the subtree (this node included) by exact name.
+    Node* Find(std::string_view name);
+    // Path of child names separated by '/', relative to this node.
+    Node* FindPath(std::string_view path);
+    bool IsChildOf(const Node* ancestor) const;
+
+    // --- activation
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // --- transform
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(float s) { localScale_ = {s, s, s}; }
+    // Rotation about z, in degrees, counter-clockwise.
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Vec3 lossyScale() const;
+    float worldRotation() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // --- UI layout
+    bool isUI() const { return rect_.has_value(); }
+    RectTransform& rect();  // makes this a UI node on first use
+    const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
+    // This UI node's rectangle in canvas units (ignores scale).
+    Rect CanvasRect() const;
+
+    // --- components
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        AttachComponent(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>(); t && (includeInactive || activeInHierarchy_)) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (auto* t = n->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    void RemoveComponent(Component* component);
+
+    // Destroys this node and its subtree at the end of the current frame (at once when no frame
+    // is running). Destroyed nodes stop receiving callbacks immediately.
+    void Destroy();
+    bool isDestroyed() const { return destroyed_; }
+
+private:
+    friend class Scene;
+    void AttachComponent(std::unique_ptr<Component> component);
+    void RefreshActive(bool parentActive);
+    void MarkDestroyed();
+    std::unique_ptr<Node> Detach();
+
+    Scene* scene_;
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    std::optional<RectTransform> rect_;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    ++callbackDepth_;
+    for (auto& c : root_->children_) c->MarkDestroyed();
+    --callbackDepth_;
+    routines_.Clear();
+    pendingDestroy_.clear();
+    pendingComponents_.clear();
+    root_.reset();
+}
+
+bool Scene::Guard(const char* what, const std::function<void()>& fn) {
+    ++callbackDepth_;
+    bool ok = true;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(what) + ": " + e.what());
+        ok = false;
+    } catch (...) {
+        Log::Exception(std::string(what) + ": unknown exception");
+        ok = false;
+    }
+    --callbackDepth_;
+    return ok;
+}
+
+void Scene::Register(Component* c) {
+    c->addSerial_ = ++serial_;
+    components_.push_back(c);
+    if (components_.size() > 1) {
+        Component* prev = components_[components_.size() - 2];
+        if (!prev || prev->executionOrder_ > c->executionOrder_) needsSort_ = true;
+    }
+}
+
+void Scene::SortIfNeeded() {
+    if (!needsSort_) return;
+    std::erase(components_, nullptr);
+    std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->addSerial_ < b->addSerial_;
+    });
+    needsSort_ = false;
+}
+
+void Scene::OnComponentActivated(Component* c) {
+    if (c->destroyed_ || !c->node_->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guard("Awake", [c] { c->Awake(); });
+        if (c->destroyed_ || !c->node_->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        Guard("OnEnable", [c] { c->OnEnable(); });
+        if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
+            c->startQueued_ = true;
+            pendingStart_.push_back(c);
+        }
+    }
+}
+
+void Scene::OnComponentDeactivated(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    routines_.StopAll(c);
+    Guard("OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::OnComponentDestroyed(Component* c) {
+    if (c->destroyed_) return;
+    OnComponentDeactivated(c);
+    c->destroyed_ = true;
+    routines_.StopAll(c);
+    if (c->awoken_) Guard("OnDestroy", [c] { c->OnDestroy(); });
+    events_.UnsubscribeAll(c);
+    std::erase(pendingStart_, c);
+    for (auto& p : components_)
+        if (p == c) p = nullptr;
+    needsSort_ = true;
+    for (auto it = singletons_.begin(); it != singletons_.end();) {
+        if (it->second == c)
+            it = singletons_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Scene::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+            if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+            return a->addSerial_ < b->addSerial_;
+        });
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Component* c = batch[i];
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyed_) continue;
+            if (!c->isActiveAndEnabled()) continue;  // queued again when it becomes active
+            c->started_ = true;
+            Guard("Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void Scene::Frame(float unscaledDt) {
+    inFrame_ = true;
+    time_.Advance(unscaledDt);
+    float dt = time_.deltaTime();
+
+    RunPendingStarts();
+    SortIfNeeded();
+
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Guard("Update", [c, dt] { c->Update(dt); });
+    }
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Guard("LateUpdate", [c, dt] { c->LateUpdate(dt); });
+    }
+
+    ++callbackDepth_;
+    routines_.Tick(time_.time(), time_.frameCount());
+    --callbackDepth_;
+
+    auto hooks = hooks_;
+    for (auto* h : hooks) {
+        if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
+        Guard("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+    }
+
+    Guard("main-thread queue", [this] { mainThread_.Drain(); });
+
+    inFrame_ = false;
+    FlushDestroyed();
+}
+
+void Scene::SendApplicationFocus(bool hasFocus) {
+    SortIfNeeded();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Guard("OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
+    }
+    if (!inFrame_) FlushDestroyed();
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    SortIfNeeded();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Guard("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+    if (!inFrame_) FlushDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+    if (callbackDepth_ > 0) return;
+    while (!pendingDestroy_.empty() || !pendingComponents_.empty()) {
+        auto nodes = std::move(pendingDestroy_);
+        auto comps = std::move(pendingComponents_);
+        pendingDestroy_.clear();
+        pendingComponents_.clear();
+        ++callbackDepth_;  // destructors may destroy more
+        nodes.clear();
+        comps.clear();
+        --callbackDepth_;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/events/EventBus.h"
+#include "engine/routine/RoutineRunner.h"
+
+namespace engine {
+
+class Services;
+
+// The scene: the node tree, the component lifecycle and the frame loop's logic steps.
+//
+// One frame (Frame(dt)):
+//   1. time advances by dt (scaled by timeScale);
+//   2. pending Start of every component that became enabled and active, by executionOrder
+//      then order of adding (a Start may add components; theirs run in the same step);
+//   3. Update, then LateUpdate, of every enabled and active component;
+//   4. routines whose waits are over resume;
+//   5. frame hooks run (tweens, animation players, audio, and so on);
+//   6. the main-thread queue drains;
+//   7. nodes destroyed during the frame are removed.
+// Platform events (input, focus, window) are delivered by the caller before Frame; rendering
+// comes after it. An exception thrown by a component callback is logged as an exception and
+// the frame goes on.
+class Scene {
+public:
+    // Runs once per frame in step 5, in the order added.
+    class FrameHook {
+    public:
+        virtual ~FrameHook() = default;
+        virtual void OnFrame(Scene& scene, float dt, float unscaledDt) = 0;
+    };
+
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& root() { return *root_; }
+    Node* Find(std::string_view name) { return root_->Find(name); }
+
+    void Frame(float unscaledDt);
+    bool inFrame() const { return inFrame_; }
+
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    EventBus& events() { return events_; }
+    RoutineRunner& routines() { return routines_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+
+    // Canvas size in reference units (set by the app from the window: 540x960 scaled to
+    // keep the height). The canvas rectangle is (0, 0, w, h), y up.
+    Vec2 canvasSize() const { return canvasSize_; }
+    void setCanvasSize(Vec2 size) { canvasSize_ = size; }
+
+    // Platform services (renderer-independent): data directory, preferences, HTTP, and so on.
+    Services* services() const { return services_; }
+    void setServices(Services* services) { services_ = services; }
+
+    void AddFrameHook(FrameHook* hook) { hooks_.push_back(hook); }
+    void RemoveFrameHook(FrameHook* hook) { std::erase(hooks_, hook); }
+
+    // The single instance of a component type: found on first use (and remembered), created on
+    // a new node named after the type when the scene has none.
+    template <class T>
+    T* Singleton() {
+        if (auto* found = FindObjectOfType<T>()) return found;
+        Node* n = root_->AddChild(typeid(T).name());
+        return n->AddComponent<T>();
+    }
+    template <class T>
+    T* FindObjectOfType() {
+        auto key = std::type_index(typeid(T));
+        if (auto it = singletons_.find(key); it != singletons_.end()) return static_cast<T*>(it->second);
+        for (auto* c : components_) {
+            if (!c || c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                singletons_[key] = t;
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() {
+        std::vector<T*> out;
+        for (auto* c : components_)
+            if (c && !c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+    // Calls fn and logs an exception it throws; true when it returned normally.
+    bool Guard(const char* what, const std::function<void()>& fn);
+
+private:
+    friend class Node;
+    friend class Component;
+    void Register(Component* c);
+    void OnComponentActivated(Component* c);
+    void OnComponentDeactivated(Component* c);
+    void OnComponentDestroyed(Component* c);
+    void RunPendingStarts();
+    void FlushDestroyed();
+    void SortIfNeeded();
+
+    std::unique_ptr<Node> root_;
+    std::vector<Component*> components_;  // by executionOrder, then serial; null = removed
+    std::vector<Component*> pendingStart_;
+    std::vector<std::unique_ptr<Node>> pendingDestroy_;
+    std::vector<std::unique_ptr<Component>> pendingComponents_;
+    std::unordered_map<std::type_index, Component*> singletons_;
+    std::vector<FrameHook*> hooks_;
+    Time time_;
+    Random random_;
+    EventBus events_;
+    RoutineRunner routines_;
+    MainThreadQueue mainThread_;
+    Vec2 canvasSize_{540, 960};
+    Services* services_ = nullptr;
+    long long serial_ = 0;
+    bool inFrame_ = false;
+    bool needsSort_ = false;
+    bool tearingDown_ = false;
+    int callbackDepth_ = 0;
+};
+
+}  // namespace engine

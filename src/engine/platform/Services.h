@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class PreferenceStore;
+class HttpClient;
+class AudioDevice;
+class TextRasterizer;
+
+// Opens addresses in the system browser (headless runs only record them).
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void Open(const std::string& url) = 0;
+};
+
+// Short on-screen messages ("toasts").
+class Toaster {
+public:
+    virtual ~Toaster() = default;
+    virtual void Show(const std::string& text) = 0;
+};
+
+// The platform services a scene can reach. The app fills it; tests put fakes at this boundary.
+// Pointers may be null where a run has no such service.
+struct Services {
+    std::string dataDir;          // per-application data directory, created, no trailing '/'
+    std::string assetsDir;        // read-only game assets
+    std::string versionText;      // application version
+    std::string systemLanguage;   // two-letter code, e.g. "ru", "en"
+    Rect safeArea{0, 0, 540, 960};  // in window pixels
+    bool headless = false;
+    PreferenceStore* preferences = nullptr;
+    HttpClient* http = nullptr;
+    Browser* browser = nullptr;
+    Toaster* toaster = nullptr;
+    AudioDevice* audio = nullptr;
+    TextRasterizer* text = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Renderer;
+class TextRasterizer;
+class Camera;
+
+// What a Graphic needs to draw itself.
+struct DrawContext {
+    Renderer& renderer;
+    TextRasterizer* text;   // null when no text backend exists
+    const Camera* camera;   // world-space graphics
+    float canvasScale;      // output pixels per canvas unit
+    float outputHeight;     // output pixels, to flip canvas y (up) to screen y (down)
+    float alpha = 1;        // multiplied into colours (canvas groups)
+};
+
+// Anything drawn with a colour: world sprites and UI images and labels.
+// World graphics (on non-UI nodes) are drawn by sortingOrder, then z (larger z further back),
+// then scene order; UI graphics after them, in hierarchy order (later siblings on top).
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    int sortingOrder = 0;
+    // UI only: whether pointer hits stop at this graphic.
+    bool raycastTarget = false;
+
+    virtual void Draw(DrawContext& ctx) = 0;
+};
+
+}  // namespace engine

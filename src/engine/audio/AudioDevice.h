@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// The sound server: SDL_mixer in windowed runs, silent (but still counting) in headless runs.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts a one-shot on a free channel; overlapping shots mix. Volume 0..1.
+    virtual void PlayEffect(const AudioClipPtr& clip, float volume) = 0;
+    // Loops a clip as music, replacing the current one; null stops the music.
+    virtual void PlayMusic(const AudioClipPtr& clip, float volume) = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual void StopAll() = 0;
+    // Shots started so far (tests and automation read it).
+    virtual int effectsPlayed() const = 0;
+};
+
+}  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -50,6 +51,9 @@ public:
     void StopRoutine(int id);
     void StopAllRoutines();
 
+    // Expires when the component (or its node) is destroyed.
+    std::weak_ptr<const void> lifetime() const { return lifeToken_; }
+
     // For logs and dumps.
     virtual std::string typeName() const;
 
@@ -65,6 +69,7 @@ private:
     bool startQueued_ = false;
     int executionOrder_ = 0;
     long long addSerial_ = 0;
+    std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -166,6 +166,7 @@ void Node::MarkDestroyed() {
     for (size_t i = 0; i < components_.size(); ++i) scene_->OnComponentDestroyed(components_[i].get());
     destroyed_ = true;
     activeInHierarchy_ = false;
+    lifeToken_.reset();
     for (auto& c : children_) c->MarkDestroyed();
 }
 

@@ -122,6 +122,8 @@ public:
     // is running). Destroyed nodes stop receiving callbacks immediately.
     void Destroy();
     bool isDestroyed() const { return destroyed_; }
+    // Expires when the node is destroyed; lets tweens and callbacks outlive it safely.
+    std::weak_ptr<const void> lifetime() const { return lifeToken_; }
 
 private:
     friend class Scene;
@@ -142,6 +144,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
     std::optional<RectTransform> rect_;
+    std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -84,6 +84,7 @@ void Scene::OnComponentDestroyed(Component* c) {
     if (c->destroyed_) return;
     OnComponentDeactivated(c);
     c->destroyed_ = true;
+    c->lifeToken_.reset();
     routines_.StopAll(c);
     if (c->awoken_) Guard("OnDestroy", [c] { c->OnDestroy(); });
     events_.UnsubscribeAll(c);

@@ -29,6 +29,9 @@ public:
     bool raycastTarget = false;
 
     virtual void Draw(DrawContext& ctx) = 0;
+    // UI only: a graphic that clips its node's subtree (a mask) returns true and the clipping
+    // rectangle in canvas units.
+    virtual bool ClipsChildren(Rect& /*canvasRect*/) const { return false; }
 };
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+// A picture in the world, centred on its node (pivot at the picture's centre), sized by the
+// picture's pixels / pixelsPerUnit times the node's world scale.
+class SpriteRenderer : public Graphic {
+public:
+    PicturePtr sprite;
+    bool flipX = false;
+    bool flipY = false;
+    // Overrides the picture's size in world units when non-zero.
+    Vec2 size{0, 0};
+
+    // Unscaled size in world units.
+    Vec2 localSize() const;
+    // Half size in world units, world scale included (Unity's bounds.extents).
+    Vec2 extents() const;
+    // World rectangle covered by the sprite.
+    Rect bounds() const;
+
+    void Draw(DrawContext& ctx) override;
+};
+
+}  // namespace engine

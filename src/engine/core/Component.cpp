@@ -31,6 +31,11 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+void Component::setExecutionOrder(int order) {
+    executionOrder_ = order;
+    if (Scene* s = scene()) s->needsSort_ = true;
+}
+
 int Component::StartRoutine(Routine routine) {
     Scene* s = scene();
     if (!s || !isActiveAndEnabled()) return 0;

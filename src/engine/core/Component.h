@@ -32,8 +32,8 @@ public:
     bool isActiveAndEnabled() const;
 
     int executionOrder() const { return executionOrder_; }
-    // Set before the component is added (or in its constructor).
-    void setExecutionOrder(int order) { executionOrder_ = order; }
+    // Takes effect from the next frame's steps.
+    void setExecutionOrder(int order);
 
     virtual void Awake() {}
     virtual void OnEnable() {}

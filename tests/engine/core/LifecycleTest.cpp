@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+using engine::Component;
+using engine::Node;
+using engine::Scene;
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+struct Tracer : Component {
+    std::string tag;
+    explicit Tracer(std::string t, int order = 0) : tag(std::move(t)) { setExecutionOrder(order); }
+    void Rec(const char* what) { gTrace->push_back(tag + ":" + what); }
+    void Awake() override { Rec("Awake"); }
+    void OnEnable() override { Rec("OnEnable"); }
+    void Start() override { Rec("Start"); }
+    void Update(float) override { Rec("Update"); }
+    void OnDisable() override { Rec("OnDisable"); }
+    void OnDestroy() override { Rec("OnDestroy"); }
+    void OnApplicationFocus(bool f) override { Rec(f ? "Focus" : "Unfocus"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gTrace = &trace;
+        engine::Log::SetEcho(false);
+    }
+    void TearDown() override { gTrace = nullptr; }
+    std::vector<std::string> trace;
+};
+
+TEST_F(LifecycleTest, AwakeOnAddStartsBeforeAnyUpdateInOrder) {
+    Scene scene;
+    Node* a = scene.root().AddChild("a");
+    a->AddComponent<Tracer>("late", 10);
+    a->AddComponent<Tracer>("first", -100);
+    a->AddComponent<Tracer>("mid");
+    EXPECT_EQ(trace, (std::vector<std::string>{"late:Awake", "late:OnEnable", "first:Awake", "first:OnEnable",
+                                               "mid:Awake", "mid:OnEnable"}));
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first:Start", "mid:Start", "late:Start", "first:Update",
+                                               "mid:Update", "late:Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodeDefersAwakeAndFollowsHierarchy) {
+    Scene scene;
+    Node* parent = scene.root().AddChild("p");
+    parent->SetActive(false);
+    Node* child = parent->AddChild("c");
+    child->AddComponent<Tracer>("c");
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    scene.Frame(0.016f);
+    EXPECT_TRUE(trace.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:Start", "c:Update"}));
+    trace.clear();
+    parent->SetActive(false);
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:OnDisable"}));
+    trace.clear();
+    parent->SetActive(true);
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:OnEnable", "c:Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        void Update(float) override {
+            if (!done) node()->AddComponent<Tracer>("spawned");
+            done = true;
+        }
+        bool done = false;
+    };
+    Scene scene;
+    scene.root().AddChild("s")->AddComponent<Spawner>();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"spawned:Awake", "spawned:OnEnable"}));
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"spawned:Start", "spawned:Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringFrameIsSafeAndDisablesFirst) {
+    struct Killer : Component {
+        Node* victim = nullptr;
+        void Update(float) override {
+            if (victim) victim->Destroy();
+            victim = nullptr;
+        }
+    };
+    Scene scene;
+    Node* victim = scene.root().AddChild("victim");
+    victim->AddComponent<Tracer>("v");
+    auto token = victim->lifetime();
+    // The killer runs first, so the victim's Update must not run after its destruction.
+    auto* k = scene.root().AddChild("k")->AddComponent<Killer>();
+    k->setExecutionOrder(-1);
+    scene.Frame(0.016f);  // both start, both update
+    trace.clear();
+    k->victim = victim;
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"v:OnDisable", "v:OnDestroy"}));
+    EXPECT_TRUE(token.expired());
+    EXPECT_EQ(scene.Find("victim"), nullptr);
+}
+
+TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
+    struct Thrower : Component {
+        void Update(float) override { throw std::runtime_error("boom"); }
+    };
+    std::vector<std::string> logged;
+    int id = engine::Log::Subscribe([&](engine::LogLevel lvl, const std::string& m) {
+        if (lvl == engine::LogLevel::Exception) logged.push_back(m);
+    });
+    Scene scene;
+    scene.root().AddChild("t")->AddComponent<Thrower>();
+    scene.root().AddChild("after")->AddComponent<Tracer>("after");
+    scene.Frame(0.016f);
+    engine::Log::Unsubscribe(id);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("boom"), std::string::npos);
+    EXPECT_EQ(trace.back(), "after:Update");
+}
+
+TEST_F(LifecycleTest, FocusReachesEnabledComponentsInExecutionOrder) {
+    Scene scene;
+    Node* n = scene.root().AddChild("n");
+    n->AddComponent<Tracer>("b", 5);
+    n->AddComponent<Tracer>("a", -5);
+    auto* off = n->AddComponent<Tracer>("off");
+    off->setEnabled(false);
+    trace.clear();
+    scene.SendApplicationFocus(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Unfocus", "b:Unfocus"}));
+}
+
+TEST_F(LifecycleTest, SingletonIsFoundOrCreatedOnce) {
+    struct Service : Component {};
+    Scene scene;
+    auto* first = scene.Singleton<Service>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(scene.Singleton<Service>(), first);
+    EXPECT_EQ(scene.FindObjectsOfType<Service>().size(), 1u);
+    first->node()->Destroy();
+    EXPECT_EQ(scene.FindObjectOfType<Service>(), nullptr);
+}
+
+TEST(NodeTest, TransformsAndSiblings) {
+    Scene scene;
+    Node* p = scene.root().AddChild("p");
+    p->setLocalPosition({1, 2, 0});
+    p->setLocalScale(2);
+    Node* c = p->AddChild("c");
+    c->setLocalPosition({1, 1, 0});
+    EXPECT_EQ(c->position(), (engine::Vec3{3, 4, 0}));
+    c->setPosition({5, 6, 0});
+    EXPECT_EQ(c->localPosition(), (engine::Vec3{2, 2, 0}));
+
+    Node* d = p->AddChild("d");
+    Node* e = p->AddChild("e");
+    e->SetSiblingIndex(0);
+    EXPECT_EQ(p->child(0), e);
+    EXPECT_EQ(d->GetSiblingIndex(), 2);
+    d->SetParent(&scene.root(), true);
+    EXPECT_EQ(d->parent(), &scene.root());
+    EXPECT_EQ(scene.root().FindPath("p/c"), c);
+}
+
+TEST(NodeTest, RectTransformResolvesAnchorsAndPivot) {
+    engine::Rect parent{0, 0, 540, 960};
+    auto topRight = engine::RectTransform::At({1, 1}, {100, 50}, {-10, -10}, {1, 1});
+    EXPECT_EQ(topRight.Resolve(parent), (engine::Rect{430, 900, 100, 50}));
+    auto stretch = engine::RectTransform::Stretch(10, 20, 30, 40);
+    EXPECT_EQ(stretch.Resolve(parent), (engine::Rect{10, 20, 500, 900}));
+}
+
+}  // namespace

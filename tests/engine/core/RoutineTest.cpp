@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/routine/Routine.h"
+
+using engine::NextFrame;
+using engine::Routine;
+using engine::WaitForSeconds;
+
+namespace {
+
+struct Runner : engine::Component {
+    std::vector<std::string> log;
+    Routine Waits() {
+        log.push_back("begin@" + std::to_string(scene()->time().frameCount()));
+        co_await WaitForSeconds{0.5f};
+        log.push_back("half@" + std::to_string(scene()->time().frameCount()));
+        co_await NextFrame{};
+        log.push_back("next@" + std::to_string(scene()->time().frameCount()));
+    }
+    Routine Child() {
+        co_await WaitForSeconds{0.2f};
+        log.push_back("child");
+    }
+    Routine Parent() {
+        co_await Child();
+        log.push_back("parent");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await WaitForSeconds{0.1f};
+            log.push_back("tick");
+        }
+    }
+};
+
+TEST(RoutineTest, WaitsGameTimeAndFrames) {
+    engine::Scene scene;
+    auto* r = scene.root().AddChild("r")->AddComponent<Runner>();
+    scene.Frame(0.1f);
+    r->StartRoutine(r->Waits());
+    EXPECT_EQ(r->log, (std::vector<std::string>{"begin@1"}));
+    // Uneven steps: 0.1 + 0.3 = 0.4 < 0.5, then 0.2 more crosses it.
+    scene.Frame(0.3f);
+    scene.Frame(0.1f);
+    EXPECT_EQ(r->log.size(), 1u);
+    scene.Frame(0.2f);
+    EXPECT_EQ(r->log.back(), "half@4");
+    scene.Frame(0.01f);
+    EXPECT_EQ(r->log.back(), "next@5");
+}
+
+TEST(RoutineTest, AwaitedChildRunsFirst) {
+    engine::Scene scene;
+    auto* r = scene.root().AddChild("r")->AddComponent<Runner>();
+    scene.Frame(0.016f);
+    r->StartRoutine(r->Parent());
+    for (int i = 0; i < 20; ++i) scene.Frame(0.016f);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"child", "parent"}));
+}
+
+TEST(RoutineTest, StopsWithItsComponent) {
+    engine::Scene scene;
+    auto* r = scene.root().AddChild("r")->AddComponent<Runner>();
+    scene.Frame(0.016f);
+    r->StartRoutine(r->Forever());
+    for (int i = 0; i < 3; ++i) scene.Frame(0.1f);
+    EXPECT_EQ(r->log.size(), 3u);
+    r->setEnabled(false);
+    for (int i = 0; i < 3; ++i) scene.Frame(0.1f);
+    EXPECT_EQ(r->log.size(), 3u);
+    EXPECT_EQ(scene.routines().count(), 0);
+    r->setEnabled(true);
+    r->StartRoutine(r->Forever());
+    r->node()->Destroy();
+    scene.Frame(0.2f);
+    EXPECT_EQ(scene.routines().count(), 0);
+}
+
+}  // namespace

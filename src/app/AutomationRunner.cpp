@@ -1,0 +1,64 @@
+#include "app/AutomationRunner.h"
+
+
+namespace app {
+
+AutomationRunner::AutomationRunner(std::unique_ptr<ScriptSource> source, const ScriptCommands& commands)
+    : source_(std::move(source)), commands_(commands) {}
+
+std::optional<std::string> AutomationRunner::Precheck() {
+    if (source_->interactive()) return std::nullopt;
+    // Re-read through a copy: a file source is fully buffered.
+    std::string all;
+    std::vector<std::string> lines;
+    while (auto next = source_->Next(false)) lines.push_back(next->second);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto line = ScriptCommands::Tokenize(lines[i], static_cast<int>(i + 1));
+        if (!line) continue;
+        if (auto err = commands_.Validate(*line)) {
+            error_ = *err;
+            state_ = State::Failed;
+            return error_;
+        }
+    }
+    for (auto& l : lines) all += l + "\n";
+    source_ = ScriptSource::FromText(all);
+    return std::nullopt;
+}
+
+AutomationRunner::State AutomationRunner::Tick(bool blockForInput) {
+    if (state_ != State::Running) return state_;
+    if (action_) {
+        if (!action_->Step()) return state_;
+        action_.reset();
+    }
+    for (;;) {
+        auto next = source_->Next(blockForInput && source_->interactive());
+        if (!next) {
+            if (source_->ended()) state_ = State::Finished;
+            return state_;
+        }
+        auto line = ScriptCommands::Tokenize(next->second, next->first);
+        if (!line) continue;
+        CommandResult result = commands_.Run(*line);
+        if (!result.error.empty()) {
+            error_ = result.error.rfind("line ", 0) == 0 ? result.error
+                                                          : "line " + std::to_string(line->number) + ": " + result.error;
+            state_ = State::Failed;
+            return state_;
+        }
+        if (result.quit) {
+            state_ = State::Quit;
+            return state_;
+        }
+        if (result.action) {
+            // The first step happens in this frame.
+            if (!result.action->Step()) {
+                action_ = std::move(result.action);
+                return state_;
+            }
+        }
+    }
+}
+
+}  // namespace app

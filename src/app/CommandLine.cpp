@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: catorium [options]\n"
+           "  --headless            run without a window (no display needed)\n"
+           "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
+           "  --data-dir DIR        where the save file and preferences live\n"
+           "  --script FILE|-       run an automation script (- reads standard input)\n"
+           "  --fixed-dt S          game seconds per frame (headless default 1/60)\n"
+           "  --seed N              seed of the random numbers\n"
+           "  --system-lang CODE    pretend the system language is CODE (ru, en, ...)\n"
+           "  --frames N            quit after N frames\n"
+           "  --screenshot FILE     write a PNG of the last frame when the run ends\n"
+           "  --config DIR          read the game configuration from DIR\n"
+           "  --assets DIR          read all game assets from DIR\n"
+           "  --remote-config URL   fetch the remote configuration from URL\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                r.error = "--size wants WxH between 64 and 8192, got '" + v + "'";
+                return r;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--script") {
+            if (!value(o.script)) return r;
+        } else if (a == "--fixed-dt") {
+            if (!value(v)) return r;
+            if (!ParseFloat(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 10) {
+                r.error = "--fixed-dt wants seconds above 0 and at most 10, got '" + v + "'";
+                return r;
+            }
+            o.fixedDtGiven = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            long long s = 0;
+            if (!ParseInt(v, s) || s < 0) {
+                r.error = "--seed wants a non-negative integer, got '" + v + "'";
+                return r;
+            }
+            o.seed = static_cast<unsigned long long>(s);
+            o.seedGiven = true;
+        } else if (a == "--system-lang") {
+            if (!value(o.systemLang)) return r;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            if (!ParseInt(v, o.frames) || o.frames < 0) {
+                r.error = "--frames wants a non-negative integer, got '" + v + "'";
+                return r;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--config") {
+            if (!value(o.configDir)) return r;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return r;
+        } else if (a == "--remote-config") {
+            if (!value(o.remoteConfigUrl)) return r;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    std::string dataDir;        // empty = the platform default
+    std::string script;         // file, "-" for standard input, empty = none
+    float fixedDt = 1.f / 60.f;
+    bool fixedDtGiven = false;
+    unsigned long long seed = 0;
+    bool seedGiven = false;
+    std::string systemLang;     // empty = from the locale
+    long long frames = -1;      // run this many frames, then quit; -1 = no limit
+    std::string screenshot;     // written when the run ends
+    std::string configDir;      // empty = assets/config
+    std::string assetsDir;      // empty = found next to the executable or in the source tree
+    std::string remoteConfigUrl;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: report and exit with status 2
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

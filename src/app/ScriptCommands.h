@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ScriptLine.h"
+
+namespace app {
+
+// A command that goes on over several frames (a wait, a drag). Step runs once per frame,
+// before the scene's frame; it returns true when the command is finished.
+class ScriptAction {
+public:
+    virtual ~ScriptAction() = default;
+    virtual bool Step() = 0;
+};
+
+struct CommandResult {
+    std::string error;                     // non-empty: the run stops with status 2
+    std::unique_ptr<ScriptAction> action;  // set when the command takes frames
+    bool quit = false;
+
+    static CommandResult Fail(std::string e) {
+        CommandResult r;
+        r.error = std::move(e);
+        return r;
+    }
+};
+
+// The commands a script may use. Argument kinds: 'f' number, 'i' integer, 's' word,
+// '?' marks the following arguments as optional.
+class ScriptCommands {
+public:
+    using Handler = std::function<CommandResult(const ScriptLine&)>;
+
+    void Add(std::string name, std::string argKinds, Handler handler, std::string help = {});
+    // Checks the command exists and its arguments fit; an error text names the line.
+    std::optional<std::string> Validate(const ScriptLine& line) const;
+    CommandResult Run(const ScriptLine& line) const;
+    bool Has(const std::string& name) const { return commands_.count(name) > 0; }
+    std::vector<std::string> Names() const;
+
+    // Splits a text line into a command; comments (#) and blank lines give no command.
+    static std::optional<ScriptLine> Tokenize(const std::string& text, int number);
+    static bool IsNumber(const std::string& s);
+    static bool IsInteger(const std::string& s);
+
+private:
+    struct Spec {
+        std::string kinds;
+        Handler handler;
+        std::string help;
+    };
+    std::map<std::string, Spec> commands_;
+};
+
+}  // namespace app

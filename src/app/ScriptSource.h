@@ -1,0 +1,40 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace app {
+
+// Lines of a script: a whole file read at once, or standard input read as it arrives (on a
+// reader thread, so a window keeps drawing while it waits).
+class ScriptSource {
+public:
+    static std::unique_ptr<ScriptSource> FromFile(const std::string& path, std::string& error);
+    static std::unique_ptr<ScriptSource> FromText(const std::string& text);
+    static std::unique_ptr<ScriptSource> FromStdin();
+
+    // The next raw line and its number. With block, waits for one; nullopt at the end (or,
+    // without block, when nothing has arrived yet: then ended() is false).
+    std::optional<std::pair<int, std::string>> Next(bool block);
+    bool ended();
+    bool interactive() const { return interactive_; }
+
+private:
+    // Shared with the reader thread, which may outlive the source while blocked on input.
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<std::string> lines;
+        bool eof = false;
+    };
+    ScriptSource() : queue_(std::make_shared<Queue>()) {}
+    std::shared_ptr<Queue> queue_;
+    bool interactive_ = false;
+    int number_ = 0;
+};
+
+}  // namespace app

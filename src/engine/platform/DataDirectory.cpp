@@ -1,0 +1,51 @@
+#include "engine/platform/DataDirectory.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/FileSystem.h"
+
+namespace engine {
+namespace {
+
+std::string Normalize(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    std::string text = (ec ? path : absolute).lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string DataDirectory::Locate(std::string_view overrideDir, const EnvLookup& env) {
+    if (!overrideDir.empty()) return Normalize(std::filesystem::path(overrideDir));
+    if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && xdg->front() == '/')
+        return Normalize(std::filesystem::path(*xdg) / kApplicationName);
+    std::string home = Environment::HomeDirectory(env);
+    if (home.empty()) return {};
+    return Normalize(std::filesystem::path(home) / ".local" / "share" / kApplicationName);
+}
+
+std::optional<std::string> DataDirectory::Prepare(std::string_view overrideDir, std::string* error,
+                                                  const EnvLookup& env) {
+    std::string dir = Locate(overrideDir, env);
+    if (dir.empty()) {
+        if (error) *error = "no data directory: neither HOME nor XDG_DATA_HOME is set; use --data-dir DIR";
+        return std::nullopt;
+    }
+    std::string why;
+    if (!FileSystem::EnsureDirectory(dir, &why)) {
+        if (error) *error = "data directory unusable: " + why;
+        return std::nullopt;
+    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        if (error) *error = "data directory unusable: " + dir + " is not writable";
+        return std::nullopt;
+    }
+    return dir;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "game/utils/GameUtils.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Fixed notation with the given decimals; a point as separator whatever the locale.
+std::string Fixed(double value, int decimals) {
+    if (value == 0) value = 0;  // no "-0"
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return "0";
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string GameUtils::FormatNumberToDigits(double number, bool format, std::string_view optional) {
+    std::string text;
+    if (std::isnan(number)) {
+        text = "0";
+    } else if (std::isinf(number)) {
+        text = number > 0 ? "\xE2\x88\x9E" : "-\xE2\x88\x9E";
+    } else if (!format) {
+        text = Fixed(std::round(number), 0);
+    } else {
+        // Round on the hundredths first so that halves go away from zero, as std::round does.
+        double hundredths = std::round(number * 100.0);
+        text = std::isfinite(hundredths) ? Fixed(hundredths / 100.0, 2) : Fixed(number, 2);
+        if (!text.empty() && text.back() == '0') {
+            while (!text.empty() && text.back() == '0') text.pop_back();
+            if (!text.empty() && text.back() == '.') text.pop_back();
+        }
+    }
+    text.append(optional);
+    return text;
+}
+
+std::string GameUtils::FormatPrice(double value, bool willShowDouble) {
+    if (!std::isfinite(value)) return FormatNumberToDigits(value, false);
+    if (value < 1000) return FormatNumberToDigits(value, false);
+    if (value < 1e6) return FormatNumberToDigits(value / 1e3, willShowDouble, "K");
+    if (value < 1e9) return FormatNumberToDigits(value / 1e6, willShowDouble, "M");
+    if (value < 1e12) return FormatNumberToDigits(value / 1e9, willShowDouble, "B");
+    if (value < 1e15) return FormatNumberToDigits(value / 1e12, willShowDouble, "T");
+    // Every finite double is below 10^(18 + 3 * 97), which is infinity, so this ends.
+    int a = 0;
+    double limit = std::pow(10.0, 18 + 3 * a);
+    while (!(value < limit)) {
+        ++a;
+        limit = std::pow(10.0, 18 + 3 * a);
+    }
+    const char unit[] = {static_cast<char>(aCode + a / 26), static_cast<char>(aCode + a % 26), '\0'};
+    // Near the top of the double range value * 1000 or the limit overflows.
+    double scaled = value * 1000;
+    double shown = std::isfinite(scaled) && std::isfinite(limit) ? scaled / limit
+                                                                 : value / std::pow(10.0, 15 + 3 * a);
+    return FormatNumberToDigits(shown, willShowDouble, unit);
+}
+
+}  // namespace game

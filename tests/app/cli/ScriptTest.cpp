@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AutomationRunner.h"
+#include "app/CommandLine.h"
+#include "app/ScriptCommands.h"
+
+namespace {
+
+using app::AutomationRunner;
+using app::CommandResult;
+using app::ScriptCommands;
+using app::ScriptLine;
+
+struct CountFrames : app::ScriptAction {
+    int left;
+    std::vector<std::string>* log;
+    CountFrames(int n, std::vector<std::string>* l) : left(n), log(l) {}
+    bool Step() override {
+        log->push_back("step");
+        return --left <= 0;
+    }
+};
+
+ScriptCommands MakeCommands(std::vector<std::string>& log) {
+    ScriptCommands c;
+    c.Add("frames", "i", [&log](const ScriptLine& l) {
+        CommandResult r;
+        r.action = std::make_unique<CountFrames>(std::stoi(l.args[0]), &log);
+        return r;
+    });
+    c.Add("tap", "ff", [&log](const ScriptLine& l) {
+        log.push_back("tap " + l.args[0] + " " + l.args[1]);
+        return CommandResult{};
+    });
+    c.Add("drag", "ffff?f", [&log](const ScriptLine&) {
+        log.push_back("drag");
+        return CommandResult{};
+    });
+    c.Add("click", "s", [](const ScriptLine& l) {
+        if (l.args[0] == "Missing") return CommandResult::Fail("no visible node 'Missing'");
+        return CommandResult{};
+    });
+    c.Add("quit", "", [](const ScriptLine&) {
+        CommandResult r;
+        r.quit = true;
+        return r;
+    });
+    return c;
+}
+
+TEST(ScriptTest, ValidationNamesTheLine) {
+    std::vector<std::string> log;
+    auto commands = MakeCommands(log);
+    struct Row {
+        const char* text;
+        const char* error;  // empty = valid
+    } rows[] = {
+        {"tap 10 20", ""},
+        {"tap 10 20   # a comment", ""},
+        {"drag 1 2 3 4", ""},
+        {"drag 1 2 3 4 0.5", ""},
+        {"tap 10", "line 7: 'tap' takes 2 argument(s), got 1"},
+        {"tap ten 20", "line 7: 'ten' is not a number"},
+        {"frames 1.5", "line 7: '1.5' is not an integer"},
+        {"drag 1 2 3 4 5 6", "line 7: 'drag' takes 4 to 5 argument(s), got 6"},
+        {"jump 3", "line 7: unknown command 'jump'"},
+    };
+    for (const auto& row : rows) {
+        auto line = ScriptCommands::Tokenize(row.text, 7);
+        ASSERT_TRUE(line) << row.text;
+        auto err = commands.Validate(*line);
+        EXPECT_EQ(err.value_or(""), row.error) << row.text;
+    }
+    EXPECT_FALSE(ScriptCommands::Tokenize("   # only a comment", 1));
+    EXPECT_FALSE(ScriptCommands::Tokenize("", 1));
+}
+
+TEST(ScriptTest, FileScriptIsCheckedBeforeAnythingRuns) {
+    std::vector<std::string> log;
+    auto commands = MakeCommands(log);
+    AutomationRunner runner(app::ScriptSource::FromText("tap 1 2\n\n# fine\nbogus\n"), commands);
+    auto err = runner.Precheck();
+    ASSERT_TRUE(err);
+    EXPECT_EQ(*err, "line 4: unknown command 'bogus'");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(ScriptTest, CommandsTakingFramesPauseTheScript) {
+    std::vector<std::string> log;
+    auto commands = MakeCommands(log);
+    AutomationRunner runner(app::ScriptSource::FromText("tap 1 2\nframes 3\ntap 3 4\nquit\ntap 5 6\n"), commands);
+    ASSERT_FALSE(runner.Precheck());
+    EXPECT_EQ(runner.Tick(false), AutomationRunner::State::Running);
+    EXPECT_EQ(log, (std::vector<std::string>{"tap 1 2", "step"}));
+    runner.Tick(false);
+    runner.Tick(false);
+    EXPECT_EQ(runner.Tick(false), AutomationRunner::State::Quit);
+    EXPECT_EQ(log, (std::vector<std::string>{"tap 1 2", "step", "step", "step", "tap 3 4"}));
+}
+
+TEST(ScriptTest, RunTimeFailureReportsItsLine) {
+    std::vector<std::string> log;
+    auto commands = MakeCommands(log);
+    AutomationRunner runner(app::ScriptSource::FromText("tap 1 2\nclick Missing\n"), commands);
+    ASSERT_FALSE(runner.Precheck());
+    EXPECT_EQ(runner.Tick(false), AutomationRunner::State::Failed);
+    EXPECT_EQ(runner.error(), "line 2: no visible node 'Missing'");
+}
+
+TEST(CommandLineTest, ParsesOptionsAndRejectsBadValues) {
+    auto ok = app::ParseCommandLine({"--headless", "--size", "720x1280", "--fixed-dt", "0.05", "--frames", "3",
+                                     "--screenshot", "s.png", "--system-lang", "ru", "--seed", "42"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(ok.options.width, 720);
+    EXPECT_EQ(ok.options.height, 1280);
+    EXPECT_FLOAT_EQ(ok.options.fixedDt, 0.05f);
+    EXPECT_EQ(ok.options.frames, 3);
+    EXPECT_EQ(ok.options.seed, 42u);
+
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--size", "720"}, {"--size", "0x0"}, {"--fixed-dt", "-1"}, {"--frames", "x"}, {"--bogus"}, {"--data-dir"}}) {
+        EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
+    }
+}
+
+}  // namespace

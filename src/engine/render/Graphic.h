@@ -32,6 +32,9 @@ public:
     // UI only: a graphic that clips its node's subtree (a mask) returns true and the clipping
     // rectangle in canvas units.
     virtual bool ClipsChildren(Rect& /*canvasRect*/) const { return false; }
+    // World only: the world rectangle the graphic covers, so the renderer can skip it when it
+    // is out of view. False means "unknown, always draw".
+    virtual bool WorldBounds(Rect& /*worldRect*/) const { return false; }
 };
 
 }  // namespace engine

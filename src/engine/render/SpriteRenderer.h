@@ -19,10 +19,11 @@ public:
     Vec2 localSize() const;
     // Half size in world units, world scale included (Unity's bounds.extents).
     Vec2 extents() const;
-    // World rectangle covered by the sprite.
+    // World rectangle covered by the sprite (rotation included, as an axis-aligned box).
     Rect bounds() const;
 
     void Draw(DrawContext& ctx) override;
+    bool WorldBounds(Rect& worldRect) const override;
 };
 
 }  // namespace engine

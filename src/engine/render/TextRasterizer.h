@@ -9,6 +9,7 @@ namespace engine {
 struct TextLayoutRequest {
     RichText text;
     float fontSize = 24;     // pixels, already scaled to the output
+    float runSizeScale = 1;  // multiplies TextRun::size (given at 1x) into output pixels
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     int maxWidth = 0;        // wrap width in pixels; 0 = no wrapping
@@ -18,7 +19,8 @@ struct TextLayoutRequest {
 };
 
 // Turns styled text into a picture (SDL_ttf in the real backends). Results are cached by
-// the implementation; callers may ask every frame.
+// the implementation; callers may ask every frame. The picture is as wide as the widest
+// line, each line aligned within it; Render gives null for text with nothing to show.
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;

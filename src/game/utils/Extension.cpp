@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/ui/Button.h"
+
 namespace game {
 
 namespace {
@@ -66,6 +68,11 @@ std::optional<Extension::DateTime> Extension::ParseDate(std::string_view date, s
 
     return DateTime{duration_cast<system_clock::duration>(days.time_since_epoch() + hours{hh} + minutes{mm} +
                                                           seconds{ss})};
+}
+
+void Extension::UpdateListener(engine::Button& button, std::function<void()> action) {
+    button.onClick.RemoveAllListeners();
+    if (action) button.onClick.AddListener(std::move(action));
 }
 
 std::string Extension::FormatDate(DateTime instant) {

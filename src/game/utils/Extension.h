@@ -1,8 +1,13 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
@@ -18,6 +23,9 @@ public:
     // gives no value and, when asked, the reason. The result is an instant; showing it in the
     // device's time zone is the caller's business.
     static std::optional<DateTime> ParseDate(std::string_view date, std::string* error = nullptr);
+    // Leaves the button exactly this one run-time handler (the scene's own wiring stays).
+    static void UpdateListener(engine::Button& button, std::function<void()> action);
+
     // The same form, for instants the game computes and later reads back.
     static std::string FormatDate(DateTime instant);
 };

@@ -1,9 +1,13 @@
 #include "game/utils/KUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerInput.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -11,6 +15,31 @@ float KUtils::GetAngle(engine::Vec2 vec) { return std::atan2(vec.y, vec.x) * 57.
 
 void KUtils::SetPosition(engine::Node& transform, engine::Vec2 position) {
     transform.setPosition({position.x, position.y, transform.position().z});
+}
+
+void KUtils::SetSprite(engine::Image& image, engine::PicturePtr sprite) {
+    image.sprite = std::move(sprite);
+    if (image.sprite) image.SetNativeSize();
+}
+
+void KUtils::SetSpriteIn(engine::Image& image, engine::PicturePtr sprite, float needW, float needH) {
+    image.sprite = std::move(sprite);
+    if (!image.sprite || image.sprite->width() <= 0 || image.sprite->height() <= 0) return;
+    // Pixel sizes give the same proportions as world sizes: pixels per unit cancels out.
+    float w = static_cast<float>(image.sprite->width());
+    float h = static_cast<float>(image.sprite->height());
+    float s = std::min(needW, needH) / std::max(w, h);
+    image.node()->rect().sizeDelta = {w * s, h * s};
+}
+
+void KUtils::SetSpriteIn(engine::Image& image, engine::PicturePtr sprite) {
+    engine::Vec2 size = image.node()->rect().sizeDelta;
+    SetSpriteIn(image, std::move(sprite), size.x, size.y);
+}
+
+bool KUtils::BlockTouch(engine::Scene& scene) {
+    auto* input = scene.FindObjectOfType<engine::PointerInput>();
+    return input && input->IsPointerOverUI(1);
 }
 
 uint64_t KUtils::LocalTicks() {

@@ -7,9 +7,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
+class Image;
 class Node;
+class Scene;
 }
 
 namespace game {
@@ -32,6 +35,20 @@ public:
     }
     static float Max(engine::Vec3 vector) { return vector.x > vector.y ? vector.x : vector.y; }
     static float Min(engine::Vec3 vector) { return vector.x < vector.y ? vector.x : vector.y; }
+
+    // Shows the picture at its own size.
+    static void SetSprite(engine::Image& image, engine::PicturePtr sprite);
+    // Shows the picture fitted into a needW x needH box: proportions kept, its longer side
+    // equal to the box's shorter side.
+    static void SetSpriteIn(engine::Image& image, engine::PicturePtr sprite, float needW, float needH);
+    static void SetSpriteIn(engine::Image& image, engine::PicturePtr sprite, float needSize) {
+        SetSpriteIn(image, std::move(sprite), needSize, needSize);
+    }
+    // Fitted into the image's current size.
+    static void SetSpriteIn(engine::Image& image, engine::PicturePtr sprite);
+
+    // True while the first touch is over a UI element, so field input should ignore it.
+    static bool BlockTouch(engine::Scene& scene);
 
     // A clock-based pick, not a random draw: every call within one 100 ns tick gets the same
     // element. Throws std::invalid_argument on an empty list.

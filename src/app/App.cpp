@@ -1,0 +1,527 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+
+#include "app/AutomationHooks.h"
+#include "app/SceneBuilder.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerInput.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/RecordingBrowser.h"
+#include "engine/platform/RecordingToaster.h"
+#include "engine/platform/SystemBrowser.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/offscreen/OffscreenTarget.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/render/text/TtfTextRasterizer.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/IPointerHandler.h"
+
+#ifndef CATORIUM_VERSION
+#define CATORIUM_VERSION "dev"
+#endif
+#ifndef CATORIUM_SOURCE_ASSETS
+#define CATORIUM_SOURCE_ASSETS ""
+#endif
+
+namespace app {
+namespace {
+
+std::atomic<bool> gSignalled{false};
+
+void OnSignal(int) { gSignalled = true; }
+
+// Presses, holds for one frame, releases.
+class TapAction : public ScriptAction {
+public:
+    TapAction(engine::PointerInput* input, engine::Vec2 at) : input_(input), at_(at) {}
+    bool Step() override {
+        if (!pressed_) {
+            input_->Move(0, at_);
+            input_->Down(0, at_, 1);
+            pressed_ = true;
+            return false;
+        }
+        input_->Up(0, at_);
+        return true;
+    }
+
+private:
+    engine::PointerInput* input_;
+    engine::Vec2 at_;
+    bool pressed_ = false;
+};
+
+class DragAction : public ScriptAction {
+public:
+    DragAction(engine::PointerInput* input, engine::Vec2 from, engine::Vec2 to, int frames)
+        : input_(input), from_(from), to_(to), frames_(std::max(frames, 2)) {}
+    bool Step() override {
+        if (step_ == 0) {
+            input_->Move(0, from_);
+            input_->Down(0, from_, 1);
+        } else if (step_ <= frames_) {
+            float t = static_cast<float>(step_) / static_cast<float>(frames_);
+            input_->Move(0, from_ + (to_ - from_) * t);
+        } else {
+            input_->Up(0, to_);
+            return true;
+        }
+        ++step_;
+        return false;
+    }
+
+private:
+    engine::PointerInput* input_;
+    engine::Vec2 from_, to_;
+    int frames_;
+    int step_ = 0;
+};
+
+class FramesAction : public ScriptAction {
+public:
+    explicit FramesAction(long long n) : left_(n) {}
+    bool Step() override { return left_-- <= 0; }
+
+private:
+    long long left_;
+};
+
+class WaitAction : public ScriptAction {
+public:
+    WaitAction(engine::Scene& scene, double seconds) : scene_(scene), until_(scene.time().unscaledTime() + seconds) {}
+    // Finishes on the first frame at which the wait has fully passed (the step that runs
+    // after this check still belongs to the wait).
+    bool Step() override { return scene_.time().unscaledTime() + 1e-6 >= until_; }
+
+private:
+    engine::Scene& scene_;
+    double until_;
+};
+
+engine::Rect ToScreen(const engine::PointerInput& input, const engine::Rect& canvas) {
+    engine::Vec2 a = input.CanvasToScreen({canvas.x, canvas.yMax()});
+    engine::Vec2 b = input.CanvasToScreen({canvas.xMax(), canvas.y});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+    // The scene's components may still talk to the services while they are destroyed.
+    scene_.reset();
+    if (http_) http_->Detach();
+}
+
+std::string App::LocateAssets() const {
+    namespace fs = std::filesystem;
+    if (!options_.assetsDir.empty()) return options_.assetsDir;
+    if (const char* env = std::getenv("CATORIUM_ASSETS")) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            if (fs::exists(dir / "assets" / "config", ec)) return (dir / "assets").string();
+        }
+    }
+    return CATORIUM_SOURCE_ASSETS;
+}
+
+int App::SetUp() {
+    width_ = options_.width;
+    height_ = options_.height;
+
+    std::string error;
+    auto dataDir = engine::DataDirectory::Prepare(options_.dataDir, &error);
+    if (!dataDir) {
+        std::fprintf(stderr, "catorium: %s\n", error.c_str());
+        return 1;
+    }
+    services_.dataDir = *dataDir;
+    services_.assetsDir = LocateAssets();
+    services_.versionText = CATORIUM_VERSION;
+    services_.systemLanguage = engine::SystemInfo::ResolveLanguage(options_.systemLang);
+    services_.headless = options_.headless;
+    services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
+
+    preferences_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::PathIn(services_.dataDir));
+    services_.preferences = preferences_.get();
+    http_ = std::make_unique<engine::HttpClient>();
+    services_.http = http_.get();
+    if (options_.headless)
+        browser_ = std::make_unique<engine::RecordingBrowser>();
+    else
+        browser_ = std::make_unique<engine::SystemBrowser>();
+    services_.browser = browser_.get();
+
+    if (!options_.headless) {
+        engine::SdlWindow::Options wo;
+        wo.width = width_;
+        wo.height = height_;
+        window_ = engine::SdlWindow::Create(wo);
+        if (!window_) {
+            std::fprintf(stderr, "catorium: cannot open a window (try --headless)\n");
+            return 1;
+        }
+        width_ = window_->pixelWidth();
+        height_ = window_->pixelHeight();
+        auto sdlAudio = std::make_unique<engine::SdlAudioDevice>();
+        if (sdlAudio->isOpen())
+            audio_ = std::move(sdlAudio);
+        else
+            audio_ = std::make_unique<engine::SilentAudioDevice>();
+    } else {
+        audio_ = std::make_unique<engine::SilentAudioDevice>();
+    }
+    services_.audio = audio_.get();
+    text_ = std::make_unique<engine::TtfTextRasterizer>();
+    services_.text = text_.get();
+
+    scene_ = std::make_unique<engine::Scene>();
+    scene_->setServices(&services_);
+    if (options_.seedGiven) scene_->random().Seed(options_.seed);
+    http_->AttachTo(*scene_);
+    input_ = scene_->Singleton<engine::PointerInput>();
+    sceneRenderer_ = std::make_unique<engine::SceneRenderer>();
+
+    RegisterCommands();
+    AutomationHooks hooks{commands_, dumpSections_};
+    SceneBuilder builder(options_);
+    auto toaster = builder.MakeToaster(*scene_);
+    toaster_ = std::move(toaster);
+    services_.toaster = toaster_.get();
+    ApplyViewport(width_, height_);
+    if (auto err = builder.Build(*scene_, hooks); !err.empty()) {
+        std::fprintf(stderr, "catorium: %s\n", err.c_str());
+        return 2;
+    }
+    ApplyViewport(width_, height_);
+
+    if (!options_.script.empty()) {
+        std::unique_ptr<ScriptSource> source;
+        if (options_.script == "-") {
+            source = ScriptSource::FromStdin();
+        } else {
+            source = ScriptSource::FromFile(options_.script, error);
+            if (!source) {
+                std::fprintf(stderr, "catorium: %s\n", error.c_str());
+                return 2;
+            }
+        }
+        runner_ = std::make_unique<AutomationRunner>(std::move(source), commands_);
+        if (auto err = runner_->Precheck()) {
+            std::fprintf(stderr, "catorium: script %s: %s\n", options_.script.c_str(), err->c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+void App::ApplyViewport(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    // The canvas keeps the reference height and follows the window's aspect.
+    scene_->setCanvasSize({960.f * static_cast<float>(width_) / static_cast<float>(height_), 960.f});
+    input_->SetViewport(width_, height_);
+    for (auto* cam : scene_->FindObjectsOfType<engine::Camera>()) cam->setViewport(width_, height_);
+    services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
+}
+
+void App::Step() {
+    float dt = options_.fixedDt;
+    scene_->Frame(dt);
+}
+
+int App::Run() {
+    if (options_.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options_.version) {
+        std::printf("catorium %s\n", CATORIUM_VERSION);
+        return 0;
+    }
+    if (int rc = SetUp(); rc != 0) return rc;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    return Loop();
+}
+
+void App::PumpWindowEvents() {
+    std::vector<engine::WindowEvent> events;
+    window_->PollEvents(events);
+    using T = engine::WindowEvent::Type;
+    for (auto& e : events) {
+        switch (e.type) {
+            case T::PointerDown: input_->Down(e.pointerId, e.position, e.button); break;
+            case T::PointerMove: input_->Move(e.pointerId, e.position); break;
+            case T::PointerUp: input_->Up(e.pointerId, e.position); break;
+            case T::Wheel: input_->Wheel(e.wheel, e.position); break;
+            case T::FocusGained: scene_->SendApplicationFocus(true); break;
+            case T::FocusLost:
+                input_->CancelAll();
+                scene_->SendApplicationFocus(false);
+                break;
+            case T::Paused:
+                if (!paused_) scene_->SendApplicationPause(true);
+                paused_ = true;
+                break;
+            case T::Resumed:
+                if (paused_) scene_->SendApplicationPause(false);
+                paused_ = false;
+                break;
+            case T::Resized: ApplyViewport(e.width, e.height); break;
+            case T::Quit: quitRequested_ = true; break;
+        }
+    }
+}
+
+void App::Leave() {
+    if (left_) return;
+    left_ = true;
+    if (input_) input_->CancelAll();
+    scene_->SendApplicationFocus(false);
+    if (!paused_) scene_->SendApplicationPause(true);
+    paused_ = true;
+}
+
+int App::Loop() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long long frames = 0;
+    int exitCode = 0;
+    for (;;) {
+        if (gSignalled) quitRequested_ = true;
+        if (window_) PumpWindowEvents();
+        if (quitRequested_) break;
+
+        if (runner_) {
+            auto state = runner_->Tick(options_.headless);
+            if (state == AutomationRunner::State::Failed) {
+                std::fprintf(stderr, "catorium: script %s: %s\n", options_.script.c_str(), runner_->error().c_str());
+                exitCode = 2;
+                break;
+            }
+            if (state == AutomationRunner::State::Quit) break;
+            if (state == AutomationRunner::State::Finished && options_.frames < 0) break;
+        } else if (options_.headless && options_.frames < 0) {
+            // Nothing drives a headless run without a script: run until a signal.
+        }
+
+        float dt = options_.fixedDt;
+        auto now = Clock::now();
+        if (window_ && !options_.fixedDtGiven) {
+            dt = std::chrono::duration<float>(now - last).count();
+            dt = std::clamp(dt, 0.f, 0.1f);
+        }
+        last = now;
+        scene_->Frame(dt);
+        ++frames;
+
+        if (window_) {
+            sceneRenderer_->Render(*scene_, window_->renderer(), text_.get());
+            int fps = scene_->time().targetFrameRate();
+            if (fps > 0) {
+                auto budget = std::chrono::duration<double>(1.0 / fps);
+                auto spent = Clock::now() - now;
+                if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            }
+        }
+        if (options_.frames >= 0 && frames >= options_.frames) break;
+    }
+    if (exitCode == 0 && !options_.screenshot.empty()) {
+        std::string error;
+        if (!Screenshot(options_.screenshot, error)) {
+            std::fprintf(stderr, "catorium: %s\n", error.c_str());
+            exitCode = 1;
+        }
+    }
+    Leave();
+    return exitCode;
+}
+
+bool App::RenderOffscreen() {
+    if (!offscreen_ || offscreen_->width() != width_ || offscreen_->height() != height_) {
+        offscreen_ = engine::OffscreenTarget::Create(width_, height_);
+        if (!offscreen_) return false;
+    }
+    sceneRenderer_->Render(*scene_, offscreen_->renderer(), text_.get());
+    return true;
+}
+
+bool App::Screenshot(const std::string& path, std::string& error) {
+    bool ok;
+    if (window_) {
+        sceneRenderer_->Render(*scene_, window_->renderer(), text_.get());
+        ok = window_->renderer().SavePng(path);
+    } else {
+        ok = RenderOffscreen() && offscreen_->renderer().SavePng(path);
+    }
+    if (!ok) error = "cannot write screenshot '" + path + "'";
+    return ok;
+}
+
+engine::Node* App::FindVisible(const std::string& name) {
+    std::function<engine::Node*(engine::Node&)> walk = [&](engine::Node& n) -> engine::Node* {
+        if (!n.activeInHierarchy()) return nullptr;
+        if (n.name() == name) return &n;
+        for (auto& c : n.children())
+            if (auto* f = walk(*c)) return f;
+        return nullptr;
+    };
+    return walk(scene_->root());
+}
+
+bool App::ScreenRectOf(engine::Node& node, engine::Rect& out) {
+    if (node.isUI()) {
+        out = ToScreen(*input_, node.CanvasRect());
+        return true;
+    }
+    auto* cam = engine::Camera::main(*scene_);
+    if (!cam) return false;
+    engine::Rect b;
+    if (auto* sprite = node.GetComponent<engine::SpriteRenderer>()) {
+        b = sprite->bounds();
+    } else if (auto* col = node.GetComponent<engine::BoxCollider2D>()) {
+        b = col->WorldRect();
+    } else {
+        return false;
+    }
+    engine::Vec2 a = cam->WorldToScreen({b.x, b.yMax(), 0});
+    engine::Vec2 c = cam->WorldToScreen({b.xMax(), b.y, 0});
+    out = {a.x, a.y, c.x - a.x, c.y - a.y};
+    return true;
+}
+
+void App::DumpNode(engine::Node& node, nlohmann::json& out) {
+    if (!node.activeInHierarchy()) return;
+    bool interesting = node.GetComponent<engine::Graphic>() || node.GetComponent<engine::BoxCollider2D>() ||
+                       dynamic_cast<engine::IPointerHandler*>(node.GetComponent<engine::Component>());
+    if (!interesting) {
+        for (auto& c : node.components())
+            if (dynamic_cast<engine::IPointerHandler*>(c.get())) interesting = true;
+    }
+    engine::Rect r;
+    if (interesting && ScreenRectOf(node, r)) {
+        out.push_back({{"name", node.name()}, {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)}}});
+    }
+    for (auto& c : node.children()) DumpNode(*c, out);
+}
+
+nlohmann::json App::Dump() {
+    nlohmann::json j;
+    j["frame"] = scene_->time().frameCount();
+    j["time"] = scene_->time().time();
+    j["window"] = {{"width", width_}, {"height", height_}};
+    nlohmann::json nodes = nlohmann::json::array();
+    DumpNode(scene_->root(), nodes);
+    j["scene"] = std::move(nodes);
+    for (auto& [name, fn] : dumpSections_) {
+        try {
+            j[name] = fn();
+        } catch (const std::exception& e) {
+            j[name] = {{"error", e.what()}};
+        }
+    }
+    return j;
+}
+
+void App::RegisterCommands() {
+    commands_.Add("wait", "f", [this](const ScriptLine& l) {
+        CommandResult r;
+        r.action = std::make_unique<WaitAction>(*scene_, std::stod(l.args[0]));
+        return r;
+    });
+    commands_.Add("frames", "i", [](const ScriptLine& l) {
+        CommandResult r;
+        r.action = std::make_unique<FramesAction>(std::stoll(l.args[0]));
+        return r;
+    });
+    commands_.Add("tap", "ff", [this](const ScriptLine& l) {
+        CommandResult r;
+        r.action = std::make_unique<TapAction>(input_, engine::Vec2{std::stof(l.args[0]), std::stof(l.args[1])});
+        return r;
+    });
+    commands_.Add("drag", "ffff?f", [this](const ScriptLine& l) {
+        float seconds = l.args.size() > 4 ? std::stof(l.args[4]) : 0.25f;
+        int frames = static_cast<int>(std::ceil(std::max(seconds, 0.f) / options_.fixedDt));
+        CommandResult r;
+        r.action = std::make_unique<DragAction>(input_, engine::Vec2{std::stof(l.args[0]), std::stof(l.args[1])},
+                                                engine::Vec2{std::stof(l.args[2]), std::stof(l.args[3])}, frames);
+        return r;
+    });
+    commands_.Add("click", "s", [this](const ScriptLine& l) {
+        engine::Node* n = FindVisible(l.args[0]);
+        if (!n) return CommandResult::Fail("no visible node '" + l.args[0] + "'");
+        engine::Rect rect;
+        if (!ScreenRectOf(*n, rect)) return CommandResult::Fail("node '" + l.args[0] + "' has no place on screen");
+        CommandResult r;
+        r.action = std::make_unique<TapAction>(input_, rect.center());
+        return r;
+    });
+    commands_.Add("focus", "s", [this](const ScriptLine& l) {
+        if (l.args[0] != "lost" && l.args[0] != "gained") return CommandResult::Fail("focus takes 'lost' or 'gained'");
+        bool has = l.args[0] == "gained";
+        if (!has) input_->CancelAll();
+        scene_->SendApplicationFocus(has);
+        return CommandResult{};
+    });
+    commands_.Add("pause", "", [this](const ScriptLine&) {
+        paused_ = true;
+        scene_->SendApplicationPause(true);
+        return CommandResult{};
+    });
+    commands_.Add("resume", "", [this](const ScriptLine&) {
+        paused_ = false;
+        scene_->SendApplicationPause(false);
+        return CommandResult{};
+    });
+    commands_.Add("screenshot", "s", [this](const ScriptLine& l) {
+        std::string error;
+        if (!Screenshot(l.args[0], error)) return CommandResult::Fail(error);
+        return CommandResult{};
+    });
+    commands_.Add("dump", "s", [this](const ScriptLine& l) {
+        std::string text = Dump().dump();
+        if (l.args[0] == "-") {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+            return CommandResult{};
+        }
+        std::ofstream out(l.args[0], std::ios::binary | std::ios::trunc);
+        out << text << '\n';
+        if (!out) return CommandResult::Fail("cannot write dump '" + l.args[0] + "'");
+        return CommandResult{};
+    });
+    commands_.Add("quit", "", [](const ScriptLine&) {
+        CommandResult r;
+        r.quit = true;
+        return r;
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationRunner.h"
+#include "app/CommandLine.h"
+#include "app/ScriptCommands.h"
+#include "engine/platform/Services.h"
+
+namespace engine {
+class Scene;
+class PreferenceStore;
+class HttpClient;
+class AudioDevice;
+class TextRasterizer;
+class SdlWindow;
+class OffscreenTarget;
+class SceneRenderer;
+class PointerInput;
+class Renderer;
+class Node;
+}  // namespace engine
+
+namespace app {
+
+// The composition root: picks the backends, builds the scene, runs the frame loop and the
+// automation script, and leaves the way a phone does (focus lost, then pause).
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+
+    // Runs the whole program; returns the exit status.
+    int Run();
+
+    // For tests: set up without running the loop, then step frames by hand.
+    int SetUp();
+    void Step();
+    engine::Scene& scene() { return *scene_; }
+    nlohmann::json Dump();
+    const ScriptCommands& commands() const { return commands_; }
+
+private:
+    int Loop();
+    void PumpWindowEvents();
+    void ApplyViewport(int width, int height);
+    void Leave();
+    bool Screenshot(const std::string& path, std::string& error);
+    bool RenderOffscreen();
+    void RegisterCommands();
+    engine::Node* FindVisible(const std::string& name);
+    bool ScreenRectOf(engine::Node& node, engine::Rect& out);
+    void DumpNode(engine::Node& node, nlohmann::json& out);
+    std::string LocateAssets() const;
+
+    Options options_;
+    engine::Services services_;
+    std::unique_ptr<engine::PreferenceStore> preferences_;
+    std::unique_ptr<engine::HttpClient> http_;
+    std::unique_ptr<engine::Browser> browser_;
+    std::unique_ptr<engine::Toaster> toaster_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    std::unique_ptr<engine::TextRasterizer> text_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::OffscreenTarget> offscreen_;
+    std::unique_ptr<engine::SceneRenderer> sceneRenderer_;
+    engine::PointerInput* input_ = nullptr;
+    ScriptCommands commands_;
+    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
+    std::unique_ptr<AutomationRunner> runner_;
+    int width_ = 540, height_ = 960;
+    bool quitRequested_ = false;
+    bool left_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/AutomationHooks.h"
+#include "app/CommandLine.h"
+
+namespace engine {
+class Scene;
+class Toaster;
+}  // namespace engine
+
+namespace app {
+
+// Builds the main scene: which node holds which component and which reference points where.
+class SceneBuilder {
+public:
+    explicit SceneBuilder(const Options& options) : options_(options) {}
+
+    std::unique_ptr<engine::Toaster> MakeToaster(engine::Scene& scene);
+    // Returns an error text (a broken configuration, say) or empty on success.
+    std::string Build(engine::Scene& scene, AutomationHooks& hooks);
+
+private:
+    const Options& options_;
+};
+
+}  // namespace app

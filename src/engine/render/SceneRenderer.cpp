@@ -1,0 +1,116 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/AlphaGroup.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+bool IsUiRoot(const Node& node) { return node.isUI() && !(node.parent() && node.parent()->isUI()); }
+
+}  // namespace
+
+void SceneRenderer::Render(Scene& scene, Renderer& renderer, TextRasterizer* text) {
+    world_.clear();
+    uiRoots_.clear();
+    sequence_ = 0;
+    worldDrawn_ = worldCulled_ = uiDrawn_ = 0;
+
+    Camera* camera = Camera::main(scene);
+    if (camera && (!camera->node() || camera->node()->isDestroyed())) camera = nullptr;
+    if (camera) camera->setViewport(renderer.width(), renderer.height());
+    renderer.BeginFrame(camera ? camera->background : Color::Black());
+
+    Rect view = camera ? camera->WorldView() : Rect{};
+    Collect(scene.root(), view, camera != nullptr);
+
+    float outH = static_cast<float>(renderer.height());
+    float canvasH = scene.canvasSize().y;
+    DrawContext ctx{renderer, text, camera, canvasH > 0 ? outH / canvasH : 1.f, outH, 1.f};
+
+    if (camera) {
+        std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.z != b.z) return a.z > b.z;
+            return a.sequence < b.sequence;
+        });
+        for (const WorldItem& item : world_) {
+            ctx.alpha = 1;
+            item.graphic->Draw(ctx);
+        }
+        worldDrawn_ = static_cast<int>(world_.size());
+    }
+
+    for (Node* root : uiRoots_) {
+        ctx.alpha = 1;
+        DrawUi(*root, ctx);
+    }
+    renderer.EndFrame();
+}
+
+void SceneRenderer::Collect(Node& node, const Rect& view, bool cull) {
+    if (!node.activeInHierarchy() || node.isDestroyed()) return;
+    if (IsUiRoot(node)) uiRoots_.push_back(&node);
+    // UI nodes are drawn by DrawUi; their subtrees are still walked for the world graphics
+    // and UI trees that non-UI nodes inside them may hold.
+    if (!node.isUI()) {
+        CollectGraphics(node, view, cull);
+    }
+    for (size_t i = 0; i < node.children().size(); ++i) Collect(*node.children()[i], view, cull);
+}
+
+void SceneRenderer::CollectGraphics(Node& node, const Rect& view, bool cull) {
+    for (const auto& c : node.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        ++sequence_;
+        Rect bounds;
+        if (cull && g->WorldBounds(bounds) && !Overlaps(bounds, view)) {
+            ++worldCulled_;
+            continue;
+        }
+        world_.push_back({g, g->sortingOrder, node.position().z, sequence_});
+    }
+}
+
+void SceneRenderer::DrawUi(Node& node, DrawContext& ctx) {
+    if (!node.activeInHierarchy() || node.isDestroyed() || !node.isUI()) return;
+    float outerAlpha = ctx.alpha;
+    for (const auto& c : node.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* group = dynamic_cast<AlphaGroup*>(c.get())) ctx.alpha *= Clamp01(group->groupAlpha());
+    }
+    if (ctx.alpha <= 0) {  // nothing below can show
+        ctx.alpha = outerAlpha;
+        return;
+    }
+    int clips = 0;
+    for (const auto& c : node.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        g->Draw(ctx);
+        ++uiDrawn_;
+        Rect clip;
+        if (g->ClipsChildren(clip)) {
+            float s = ctx.canvasScale;
+            ctx.renderer.PushClip({clip.x * s, ctx.outputHeight - clip.yMax() * s, clip.w * s, clip.h * s});
+            ++clips;
+        }
+    }
+    for (size_t i = 0; i < node.children().size(); ++i) DrawUi(*node.children()[i], ctx);
+    while (clips-- > 0) ctx.renderer.PopClip();
+    ctx.alpha = outerAlpha;
+}
+
+}  // namespace engine

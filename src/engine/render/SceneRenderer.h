@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+class Node;
+class Renderer;
+class TextRasterizer;
+class Camera;
+class Graphic;
+struct DrawContext;
+
+// Draws a scene through a Renderer: the world as the main camera sees it, then the UI canvas
+// on top. World graphics are ordered by sortingOrder, then z (larger z first, further back),
+// then hierarchy order; graphics whose world bounds miss the view are skipped. Each UI tree
+// (a UI node whose parent is not a UI node) is drawn depth-first in hierarchy order, later
+// siblings on top; a graphic that clips its children clips its node's subtree, and
+// AlphaGroup components fade their subtree.
+// Keep one SceneRenderer per output and reuse it: its buffers are kept between frames.
+class SceneRenderer {
+public:
+    // Also sets the main camera's viewport to the renderer's output size.
+    void Render(Scene& scene, Renderer& renderer, TextRasterizer* text);
+
+    // Statistics of the last frame.
+    int worldDrawn() const { return worldDrawn_; }
+    int worldCulled() const { return worldCulled_; }
+    int uiDrawn() const { return uiDrawn_; }
+
+private:
+    struct WorldItem {
+        Graphic* graphic;
+        int sortingOrder;
+        float z;
+        int sequence;
+    };
+
+    void Collect(Node& node, const Rect& view, bool cull);
+    void CollectGraphics(Node& node, const Rect& view, bool cull);
+    void DrawUi(Node& node, DrawContext& ctx);
+
+    std::vector<WorldItem> world_;
+    std::vector<Node*> uiRoots_;
+    int sequence_ = 0;
+    int worldDrawn_ = 0;
+    int worldCulled_ = 0;
+    int uiDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : renderer_(renderer), present_(presentToWindow) {
+    if (!renderer_) return;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    useTarget_ = present_ && SDL_RenderTargetSupported(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshOutputSize();
+    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + (useTarget_ ? ", frame texture" : ""));
+}
+
+SdlRenderer::~SdlRenderer() {
+    DropTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::RefreshOutputSize() {
+    if (!renderer_ || inFrame_) return;
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        width_ = w;
+        height_ = h;
+    }
+}
+
+bool SdlRenderer::EnsureTarget() {
+    if (target_ && targetW_ == width_ && targetH_ == height_) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!target_) {
+        Log::Warning(std::string("Renderer: no frame texture, drawing straight to the window: ") + SDL_GetError());
+        useTarget_ = false;
+        return false;
+    }
+    targetW_ = width_;
+    targetH_ = height_;
+    return true;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    RefreshOutputSize();
+    inFrame_ = true;
+    frameRead_ = false;
+    drawCalls_ = 0;
+    uploads_ = 0;
+    ++frameNumber_;
+    clips_.clear();
+    clipEmpty_ = false;
+    if (useTarget_ && EnsureTarget()) SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The clear colour replaces whatever is there, alpha included.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
+    auto it = textures_.find(picture.id());
+    if (it != textures_.end()) {
+        it->second.lastUsed = frameNumber_;
+        return it->second.texture;
+    }
+    int w = picture.width(), h = picture.height();
+    if (w <= 0 || h <= 0 || picture.pixels().size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+        if (!warnedBadPicture_) Log::Warning("Renderer: skipped a picture with no pixels: \"" + picture.name() + "\"");
+        warnedBadPicture_ = true;
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) {
+        // Remembered as missing so a picture too big for the device is not retried every frame.
+        Log::Error("Renderer: cannot make a texture for \"" + picture.name() + "\" (" + std::to_string(w) + "x" +
+                   std::to_string(h) + "): " + SDL_GetError());
+        textures_[picture.id()] = {nullptr, frameNumber_};
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    textures_[picture.id()] = {tex, frameNumber_};
+    ++uploads_;
+    return tex;
+}
+
+void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX,
+                              bool flipY, Rect src) {
+    if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* tex = TextureFor(picture);
+    if (!tex) return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect s;
+    SDL_Rect* sp = nullptr;
+    if (src.w > 0 && src.h > 0) {
+        s = {static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+             static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+        sp = &s;
+    }
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on screen; ours is counter-clockwise.
+    SDL_RenderCopyExF(renderer_, tex, sp, &d, -rotationDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
+}
+
+void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>& vertices,
+                               const std::vector<int>& indices) {
+    if (!inFrame_ || clipEmpty_ || vertices.empty()) return;
+    SDL_Texture* tex = nullptr;
+    if (picture) {
+        tex = TextureFor(*picture);
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    int n = static_cast<int>(vertices.size());
+    for (int i : indices)
+        if (i < 0 || i >= n) return;  // a broken mesh draws nothing rather than garbage
+    sdlVertices_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), n, indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+    ++drawCalls_;
+}
+
+void SdlRenderer::FillRect(Rect dst, Color color) {
+    if (!inFrame_ || clipEmpty_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+}
+
+void SdlRenderer::PushClip(Rect clip) {
+    int x0 = static_cast<int>(std::floor(clip.x));
+    int y0 = static_cast<int>(std::floor(clip.y));
+    int x1 = static_cast<int>(std::ceil(clip.xMax()));
+    int y1 = static_cast<int>(std::ceil(clip.yMax()));
+    ClipRect outer = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
+    x0 = std::max(x0, outer.x);
+    y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w);
+    y1 = std::min(y1, outer.y + outer.h);
+    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (!renderer_) return;
+    if (clips_.empty()) {
+        clipEmpty_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const ClipRect& c = clips_.back();
+    // SDL reads an empty clip rectangle as "no clipping" on some backends: draw nothing instead.
+    clipEmpty_ = c.w <= 0 || c.h <= 0;
+    if (clipEmpty_) return;
+    SDL_Rect r{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::EndFrame() {
+    if (!renderer_ || !inFrame_) return;
+    clips_.clear();
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (useTarget_ && target_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    }
+    if (present_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+    inFrame_ = false;
+    haveFrame_ = true;
+    lastDrawCalls_ = drawCalls_;
+    lastUploads_ = uploads_;
+    if (frameNumber_ % 30 == 0) EvictUnused();
+}
+
+void SdlRenderer::DropTextures() {
+    for (auto& [id, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    textures_.clear();
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    targetW_ = targetH_ = 0;
+    frameRead_ = false;
+    haveFrame_ = false;
+}
+
+void SdlRenderer::EvictUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frameNumber_ - it->second.lastUsed > kEvictAfterFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::ReadFrame() {
+    if (!renderer_ || !haveFrame_ || inFrame_) return false;
+    if (frameRead_) return true;
+    int w = useTarget_ && target_ ? targetW_ : width_;
+    int h = useTarget_ && target_ ? targetH_ : height_;
+    frame_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (useTarget_ && target_) SDL_SetRenderTarget(renderer_, target_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame_.data(), w * 4);
+    if (useTarget_ && target_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (rc != 0) {
+        Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    frameW_ = w;
+    frameH_ = h;
+    frameRead_ = true;
+    return true;
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    if (!ReadFrame()) {
+        Log::Error("Renderer: no finished frame to save as " + path);
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), frameW_, frameH_, 32, frameW_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Renderer: cannot save ") + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error(std::string("Renderer: cannot save ") + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+uint32_t SdlRenderer::ReadPixel(int x, int y) {
+    if (!ReadFrame() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return 0;
+    return frame_[static_cast<size_t>(y) * static_cast<size_t>(frameW_) + static_cast<size_t>(x)];
+}
+
+}  // namespace engine

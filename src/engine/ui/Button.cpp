@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/Node.h"
+#include "engine/input/IRaycastGroup.h"
+#include "engine/ui/UIGraphic.h"
+
+namespace engine {
+
+void Selectable::setInteractable(bool value) {
+    if (interactable_ == value) return;
+    interactable_ = value;
+    if (!value) SetPressed(false);
+    UpdateVisual();
+}
+
+bool Selectable::IsInteractable() const {
+    if (!interactable_) return false;
+    for (const Node* n = node(); n; n = n->parent())
+        for (auto& c : n->components()) {
+            auto* group = dynamic_cast<IRaycastGroup*>(c.get());
+            if (group && c->isActiveAndEnabled() && !group->Interactable()) return false;
+        }
+    return true;
+}
+
+UIGraphic* Selectable::targetGraphic() const {
+    if (targetSet_) return targetLife_.expired() ? nullptr : target_;
+    return node() ? node()->GetComponent<UIGraphic>() : nullptr;
+}
+
+void Selectable::setTargetGraphic(UIGraphic* graphic) {
+    if (UIGraphic* old = targetGraphic()) old->stateTint = Color::White();
+    target_ = graphic;
+    targetLife_ = graphic ? graphic->lifetime() : std::weak_ptr<const void>{};
+    targetSet_ = true;
+    UpdateVisual();
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    if (IsInteractable()) SetPressed(true);
+}
+
+void Selectable::OnPointerUp(PointerEventData&) { SetPressed(false); }
+
+void Selectable::OnDisable() { SetPressed(false); }
+
+void Selectable::LateUpdate(float) { UpdateVisual(); }
+
+void Selectable::SetPressed(bool pressed) {
+    if (pressed_ == pressed) return;
+    pressed_ = pressed;
+    if (transition == Transition::Scale && node()) {
+        if (pressed) {
+            restScale_ = node()->localScale();
+            node()->setLocalScale(restScale_ * pressedScale);
+            scaled_ = true;
+        } else if (scaled_) {
+            node()->setLocalScale(restScale_);
+            scaled_ = false;
+        }
+    }
+    UpdateVisual();
+}
+
+void Selectable::UpdateVisual() {
+    UIGraphic* g = targetGraphic();
+    if (!g) return;
+    Color tint = normalColor;
+    if (transition != Transition::None) {
+        // Disabled controls are dimmed whatever their press feedback.
+        if (!IsInteractable()) tint = disabledColor;
+        else if (pressed_ && transition == Transition::ColorTint) tint = pressedColor;
+    }
+    g->stateTint = tint;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/input/IPointerHandler.h"
+
+namespace engine {
+
+class UIGraphic;
+
+// Base of the pressable controls: the interactable flag and the pressed and disabled looks.
+class Selectable : public Component, public IPointerHandler {
+public:
+    enum class Transition { None, ColorTint, Scale };
+
+    Transition transition = Transition::ColorTint;
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float pressedScale = 0.92f;
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool value);
+    // Interactable and not inside a canvas group that turned its controls off.
+    bool IsInteractable() const;
+    bool isPressed() const { return pressed_; }
+
+    // The graphic the looks apply to; the node's own UI graphic unless set.
+    UIGraphic* targetGraphic() const;
+    void setTargetGraphic(UIGraphic* graphic);
+
+    void OnPointerDown(PointerEventData&) override;
+    void OnPointerUp(PointerEventData&) override;
+    void OnDisable() override;
+    void LateUpdate(float) override;
+
+protected:
+    void UpdateVisual();
+
+private:
+    void SetPressed(bool pressed);
+    bool interactable_ = true;
+    bool pressed_ = false;
+    bool scaled_ = false;
+    Vec3 restScale_{1, 1, 1};
+    UIGraphic* target_ = nullptr;
+    std::weak_ptr<const void> targetLife_;
+    bool targetSet_ = false;
+};
+
+}  // namespace engine

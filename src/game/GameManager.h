@@ -1,0 +1,165 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/events/Signal.h"
+#include "game/currency/CurrencyManager.h"
+#include "game/currency/CurrencyObject.h"
+#include "game/data/BoosterID.h"
+#include "game/data/GameData.h"
+#include "game/data/UpgradeType.h"
+#include "game/models/GameModel.h"
+#include "game/models/LoadSave.h"
+#include "game/models/ModelEvents.h"
+
+namespace game {
+
+class INotificationChannel;
+
+// Owns the configuration and the game model for the whole run and is the one door through
+// which other components read and change them. Sets the game up in Awake, before any other
+// component's Start, and writes the save each time the application loses focus once the
+// tutorial is complete.
+//
+// Start-up needs a usable configuration. When it cannot be loaded the manager has no model:
+// IsReady() is false, StartupError() names the file, record and rule, and the model
+// accessors throw std::logic_error. The app checks IsReady() and stops start-up.
+class GameManager : public engine::Component, public ModelEvents {
+public:
+    // Below every other component, so its Start, Update and focus handling come first.
+    static constexpr int EXECUTION_ORDER = -20000;
+
+    // Off in a release build and never changed while the game runs; tests may set it.
+    static inline bool IsDebug = false;
+
+    struct Options {
+        // Overrides <assetsDir>/config (the app's --config DIR).
+        std::string configDir;
+        // A configuration already loaded; when set, configDir is not read.
+        std::unique_ptr<GameData> gameData;
+        // Null: no local notifications on this platform.
+        INotificationChannel* notifications = nullptr;
+    };
+
+    GameManager();
+    explicit GameManager(Options options);
+    ~GameManager() override;
+
+    void Awake() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    // Writes the save unless the tutorial is still running; a failure shows a short message.
+    void Save();
+
+    bool IsReady() const { return gameModel_ != nullptr; }
+    const std::string& StartupError() const { return startupError_; }
+
+    const GameData& gameData() const;
+    GameModel& gameModel();
+    const GameModel& gameModel() const;
+    CurrencyManager& currencyProcess();
+
+    // Callbacks without arguments, told whenever TutorialComplete is written.
+    engine::Signal<> onTutorialEnd;
+
+    // Receives the model's notices (new kind opened, mission start and end) after this
+    // manager has reported them to analytics; null for none.
+    void SetModelEventsRelay(ModelEvents* relay) { relay_ = relay; }
+
+    // --- planets, rooms and kinds; lists are new lists the caller owns
+    int PlanetIndex() const;
+    // Ignores an index that is not a planet of the model (logged).
+    void SetPlanetIndex(int index);
+    PlanetModel& GetCurrentPlanet();
+    PlanetModel& CurrentPlanetModel() { return GetCurrentPlanet(); }
+    // Null outside the planet list.
+    PlanetModel* GetPlanet(int index);
+    std::vector<PlanetModel*> GetOpenPlanets();
+    std::vector<AnimalModel*> GetAllAnimalModels();
+    std::vector<AnimalModel*> GetAllAnimalsModels(int planetIndex);
+    std::vector<AnimalModel*> GetAllOpenAnimalModels();
+    std::vector<AnimalModel*> GetAllOpenAnimalModels(int planetIndex);
+    int GetAllOpenModelsCount();
+    // On the current planet; null when its room does not hold that record.
+    AnimalModel* GetAnimalModel(const AnimalData& animalData);
+    const AnimalData* GetAnimalData(int animalIndex);
+    const AnimalData* GetAnimalData(int animalIndex, int planetIndex);
+    UpgradeModel* GetUpgradeModel(UpgradeType type);
+    // Planet 0's piggy bank, whichever planet is on screen.
+    UpgradeModel* GetPiggyBank();
+    BoosterModel* GetBooster(BoosterID boosterId);
+    bool HasActiveMission();
+    MissionModel* GetActiveMission();
+    // Income of the whole game: every planet, each raised by its own level bonus.
+    double GetCoinsPerSec() const;
+    // A high open kind of a clock-chosen open planet, for mission reward boxes; null when
+    // no planet has an open kind.
+    const AnimalData* GetRandomRewardAnimal();
+
+    // --- cats and boxes
+    // Counts a cat on the current planet (opening a new kind); null when the room lacks it.
+    AnimalModel* AddAnimal(const AnimalData& animalData);
+    void RemoveAnimal(AnimalModel& animalModel);
+    // On the kind's own planet, not the one on screen.
+    BoxModel* AddBox(const AnimalData& animalData);
+    BoxModel* AddMissionBox(const AnimalData& animalData);
+    void RemoveBox(BoxModel& boxModel);
+    void RemoveMissionBox(BoxModel& boxModel);
+
+    // --- wallet
+    double Coins() const;
+    double Gems() const;
+    bool CurrencyProcess(const CurrencyObject& obj);
+    bool canProcess(const CurrencyObject& obj) const;
+    // These four report the new balance to analytics; CurrencyProcess does not.
+    void AddCoins(double val);
+    void SubCoins(double val);
+    void AddGems(double val);
+    void SubGames(double val);
+    void CoinsAnalytics() const;
+    void GemsAnalytics() const;
+
+    // --- settings and flags
+    bool Music() const;
+    void SetMusic(bool v);
+    bool Audio() const;
+    void SetAudio(bool v);
+    bool Notification() const;
+    void SetNotification(bool v);
+    bool NoAds() const;
+    const std::string& Lang() const;
+    void SetLang(const std::string& v);
+    bool RateUS() const;
+    void SetRateUS(bool v);
+    bool TutorialComplete() const;
+    // Stores the value, then tells onTutorialEnd whatever the value.
+    void SetTutorialComplete(bool v);
+
+    // --- merge counters (stop at 51)
+    void IncrementMerge();
+    int MergeCount();
+    int FirstPlanetMergeCount();
+
+    // ModelEvents
+    void OnNewAnimalOpened(AnimalModel& model) override;
+    void OnMissionStart(MissionModel& model) override;
+    void OnMissionEnd(MissionModel& model) override;
+
+    std::string typeName() const override { return "GameManager"; }
+
+private:
+    bool LoadConfiguration();
+    std::string DataDir() const;
+    void ShowSaveError(const std::string& message);
+
+    Options options_;
+    std::unique_ptr<GameData> gameData_;
+    std::unique_ptr<GameModel> gameModel_;
+    std::unique_ptr<CurrencyManager> currencyProcess_;
+    LoadSave::OnComplete onSaveComplete_;
+    ModelEvents* relay_ = nullptr;
+    std::string startupError_;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/data/GameData.h"
+
+namespace game {
+
+// Reads the authored configuration (JSON files under one directory), resolves the
+// references between records and checks every rule the game relies on.
+//
+// Files: player.json, planets.json, boosters.json, exchange.json, missions.json,
+// achievements.json, pool.json. Throws ConfigError on the first broken rule.
+class ConfigLoader {
+public:
+    static std::unique_ptr<GameData> Load(const std::string& configDir);
+    // The default location under the assets directory ("<assets>/config").
+    static std::string DefaultDirectory(const std::string& assetsDir);
+    // The rules that span records; Load runs them too. `configDir` only names the files.
+    static void Check(const GameData& data, const std::string& configDir = "");
+};
+
+}  // namespace game

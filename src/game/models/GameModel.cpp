@@ -1,0 +1,114 @@
+#include "game/models/GameModel.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+// Links list i to record i; a record past the read list gets a fresh model, a read entry
+// past the configuration is dropped (nothing could show or pay it).
+template <class Model, class Record>
+void LinkList(std::vector<Model>& models, const std::vector<Record>& records, const char* what) {
+    if (models.size() > records.size()) {
+        engine::Log::Warning(std::string("Save has ") + std::to_string(models.size()) + " " + what +
+                             ", the configuration " + std::to_string(records.size()) + ": extra entries dropped");
+        models.resize(records.size());
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i < models.size())
+            models[i].Init(records[i]);
+        else
+            models.emplace_back(records[i]);
+    }
+}
+
+bool BadAmount(double v) { return !std::isfinite(v) || v < 0; }
+
+bool KnownValueType(CurrencyValueType t) {
+    return t == CurrencyValueType::Coins || t == CurrencyValueType::Gems || t == CurrencyValueType::Animal;
+}
+
+bool KnownActionType(CurrencyActionType t) {
+    return t == CurrencyActionType::Buy || t == CurrencyActionType::Sell;
+}
+
+}  // namespace
+
+GameModel::GameModel(const GameData& data) : gameData(&data), playerModel(data.playerData) {
+    planetModels.reserve(data.planetDatas.size());
+    for (const PlanetData& planet : data.planetDatas) planetModels.emplace_back(planet);
+    achiveModels.reserve(data.achiveDatas.size());
+    for (const AchieveData& a : data.achiveDatas) achiveModels.emplace_back(a);
+    boosterModels.reserve(data.boosterDatas.size());
+    for (const BoosterData& b : data.boosterDatas) boosterModels.emplace_back(b);
+    exchangeModels.reserve(data.exchangeDatas.size());
+    for (const ExchangeData& e : data.exchangeDatas) exchangeModels.emplace_back(e);
+    missionModels.reserve(data.missionDatas.size());
+    for (const MissionData& m : data.missionDatas) missionModels.emplace_back(m);
+}
+
+void GameModel::Init(const GameData& data) {
+    gameData = &data;
+    playerModel.Init(data.playerData);
+    LinkList(planetModels, data.planetDatas, "planets");
+    LinkList(achiveModels, data.achiveDatas, "achievements");
+    LinkList(boosterModels, data.boosterDatas, "boosters");
+    LinkList(exchangeModels, data.exchangeDatas, "exchange offers");
+    LinkList(missionModels, data.missionDatas, "missions");
+
+    // Values that decode but contradict the configuration.
+    const int planets = static_cast<int>(planetModels.size());
+    if (playerModel._planetIndex < 0 || playerModel._planetIndex >= planets ||
+        !planetModels[static_cast<size_t>(playerModel._planetIndex)].isOpen) {
+        if (playerModel._planetIndex != 0)
+            engine::Log::Warning("Saved planet index " + std::to_string(playerModel._planetIndex) +
+                                 " is not an open planet: showing planet 0");
+        playerModel._planetIndex = 0;
+    }
+    for (PlanetModel& planet : planetModels) {
+        if (!(planet.maxExp > 0) || !std::isfinite(planet.maxExp)) planet.maxExp = planet.planetData->expForNextLevel;
+        for (UpgradeModel& upgrade : planet.upgradeModels) {
+            const int last = upgrade.upgradeData->GetMaxLevel() + 1;
+            if (upgrade.level > last) upgrade.level = last;
+            const CurrencyObject& price = upgrade.currencyObject;
+            const bool knownType =
+                price.valueType == CurrencyValueType::Coins || price.valueType == CurrencyValueType::Gems;
+            if (BadAmount(price.value) || !knownType || price.actionType != CurrencyActionType::Buy)
+                upgrade.UpdateCurrencyObject();
+        }
+    }
+    for (AchieveModel& a : achiveModels) {
+        if (!KnownValueType(a.curencyObject.valueType)) a.curencyObject.valueType = a.achieveData->currencyType;
+        if (!KnownActionType(a.curencyObject.actionType)) a.curencyObject.actionType = CurrencyActionType::Sell;
+    }
+    for (MissionModel& mission : missionModels) {
+        const auto& rewards = mission.missionData->rewardCurrencyObjectDatas;
+        for (size_t j = 0; j < mission.currencyObjects.size(); ++j) {
+            CurrencyObject& reward = mission.currencyObjects[j];
+            if (!KnownValueType(reward.valueType)) reward.valueType = rewards[j].currencyValueType;
+            if (!KnownActionType(reward.actionType)) reward.actionType = rewards[j].currencyActionType;
+            if (BadAmount(reward.value)) reward.value = 0;
+        }
+    }
+    // An offer always takes gems and gives coins, whatever the file says.
+    for (ExchangeModel& offer : exchangeModels) {
+        offer.CurrencyBuy.valueType = CurrencyValueType::Gems;
+        offer.CurrencyBuy.actionType = CurrencyActionType::Buy;
+        offer.CurrencySell.valueType = CurrencyValueType::Coins;
+        offer.CurrencySell.actionType = CurrencyActionType::Sell;
+    }
+    SetEvents(events_);
+}
+
+void GameModel::SetEvents(ModelEvents* events) {
+    events_ = events;
+    for (PlanetModel& planet : planetModels)
+        for (RoomModel& room : planet.roomModels)
+            for (AnimalModel& kind : room.animalModels) kind.events = events;
+    for (MissionModel& mission : missionModels) mission.events = events;
+}
+
+}  // namespace game

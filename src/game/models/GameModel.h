@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/data/GameData.h"
+#include "game/models/AchieveModel.h"
+#include "game/models/BoosterModel.h"
+#include "game/models/ExchangeModel.h"
+#include "game/models/MissionModel.h"
+#include "game/models/PlanetModel.h"
+#include "game/models/PlayerModel.h"
+
+namespace game {
+
+class ModelEvents;
+
+// The whole changeable state of a player's game. Components keep pointers into it, so it
+// lives behind a pointer and is never copied or moved once handed out.
+class GameModel {
+public:
+    // An empty model for the save decoder to fill; Init links it.
+    GameModel() = default;
+    // A fresh game.
+    explicit GameModel(const GameData& data);
+    GameModel(const GameModel&) = delete;
+    GameModel& operator=(const GameModel&) = delete;
+
+    // Links a read model to the configuration by list position, appending fresh entries for
+    // records added since the save and dropping read entries that have no record.
+    void Init(const GameData& data);
+
+    const std::string& LastLoginTime() const { return lastLoginTime; }
+    void SetLastLoginTime(std::string v) { lastLoginTime = std::move(v); }
+
+    // Where the models report new kinds and missions starting and ending.
+    void SetEvents(ModelEvents* events);
+
+    const GameData* gameData = nullptr;
+
+    // Saved fields.
+    PlayerModel playerModel;
+    std::vector<PlanetModel> planetModels;
+    std::vector<AchieveModel> achiveModels;
+    std::vector<BoosterModel> boosterModels;
+    std::vector<ExchangeModel> exchangeModels;
+    std::vector<MissionModel> missionModels;
+    std::string lastLoginTime = "null";
+
+private:
+    ModelEvents* events_ = nullptr;
+};
+
+}  // namespace game

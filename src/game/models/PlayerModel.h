@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "engine/events/Signal.h"
+#include "game/currency/CurrencyValueType.h"
+#include "game/data/PlayerData.h"
+
+namespace game {
+
+// Wallet, settings and flags of the player.
+class PlayerModel {
+public:
+    PlayerModel() = default;
+    explicit PlayerModel(const PlayerData& data);
+
+    // Links a read model to its configuration; the saved values stay.
+    void Init(const PlayerData& data);
+
+    double Coins() const { return _coins; }
+    double Gems() const { return _gems; }
+
+    void AddCoins(double val);
+    void AddGems(double val);
+    // Only when the balance covers val; otherwise nothing changes and nobody is told.
+    void SubCoins(double val);
+    void SubGems(double val);
+    bool HasCoins(double val) const { return val <= _coins; }
+    bool HasGems(double val) const { return val <= _gems; }
+    void CallCoinsChanged();
+    void CallGemsChanged();
+
+    bool Notification() const { return _notification; }
+    void SetNotification(bool v) { _notification = v; }
+    bool Music() const { return _music; }
+    void SetMusic(bool v) { _music = v; }
+    bool Audio() const { return _audio; }
+    void SetAudio(bool v) { _audio = v; }
+    bool NoAds() const { return _noAds; }
+    void SetNoAds(bool v) { _noAds = v; }
+    int PlanetIndex() const { return _planetIndex; }
+    void SetPlanetIndex(int v) { _planetIndex = v; }
+    const std::string& Lang() const { return _lang; }
+    void SetLang(std::string v) { _lang = std::move(v); }
+    bool TutorialComplete() const { return _tutorialComplete; }
+    void SetTutorialComplete(bool v) { _tutorialComplete = v; }
+    bool RateUs() const { return _rateUs; }
+    void SetRateUs(bool v) { _rateUs = v; }
+
+    const PlayerData* playerData = nullptr;
+    // One slot each: whoever listens assigns, the last assignment wins.
+    engine::Callback<CurrencyValueType, double> coinsChanged;
+    engine::Callback<CurrencyValueType, double> gemsChanged;
+
+    // Saved fields.
+    double _coins = 0;
+    double _gems = 0;
+    bool _notification = true;
+    bool _music = true;
+    bool _audio = true;
+    bool _noAds = false;
+    int _planetIndex = 0;
+    std::string _lang;
+    bool _tutorialComplete = false;
+    bool _rateUs = false;
+};
+
+}  // namespace game

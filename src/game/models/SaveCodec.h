@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/models/GameModel.h"
+
+namespace game {
+
+// The save file's encoding: JSON keyed by the saved field names (docs/save-format.md).
+class SaveCodec {
+public:
+    static constexpr int FORMAT_VERSION = 1;
+
+    // The saved fields of the model, also used by the automation dump.
+    static nlohmann::json ToJson(const GameModel& model);
+    static std::string Encode(const GameModel& model);
+
+    // An unlinked model (run GameModel::Init next). Values that cannot be right are
+    // clamped; a document that is not a save at all throws std::runtime_error.
+    static std::unique_ptr<GameModel> FromJson(const nlohmann::json& doc);
+    static std::unique_ptr<GameModel> Decode(const std::string& bytes);
+};
+
+}  // namespace game

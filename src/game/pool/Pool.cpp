@@ -1,0 +1,92 @@
+#include "game/pool/Pool.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "game/pool/IPoolable.h"
+
+namespace game {
+
+Pool::Pool() {
+    // Other components take objects in their own Start.
+    setExecutionOrder(-900);
+}
+
+std::string Pool::KindName(PoolObject poolObject) {
+    static constexpr std::array<const char*, kPoolObjectCount> kNames = {
+        "ANIMAL",       "BOX",          "POPUP",       "GOD",        "PEDIA_CELL",
+        "FLY_CAT",      "SHOP_CELL",    "UPGRADE_CELL", "ACHIEVE_CELL", "POOF_EFFECT",
+        "BOX_EFFECT",   "ACHIEVE_EFFECT", "REWARD_EFFECT", "MISSION_BOX_EFFECT"};
+    int index = static_cast<int>(poolObject);
+    if (index >= 0 && index < kPoolObjectCount) return kNames[static_cast<size_t>(index)];
+    return std::to_string(index);
+}
+
+void Pool::RegisterPrefab(PoolObject kind, engine::Prefab prefab) {
+    for (auto& data : objectForPool) {
+        if (data.poolObject == kind) {
+            data.objectTemplate = std::move(prefab);
+            return;
+        }
+    }
+    engine::Log::Warning("Pool: a template was given for " + KindName(kind) + ", which has no pool record");
+}
+
+void Pool::Start() { Fill(); }
+
+void Pool::Fill() {
+    if (_filled) return;
+    _filled = true;
+    pools.clear();
+    for (const auto& data : objectForPool) {
+        int key = static_cast<int>(data.poolObject);
+        if (pools.count(key)) {
+            engine::Log::Error("Pool: a second record for " + KindName(data.poolObject) + " is ignored");
+            continue;
+        }
+        if (!data.objectTemplate)
+            engine::Log::Error("Pool: no template for " + KindName(data.poolObject) + "; its copies will be empty");
+        pools.emplace(key, std::make_unique<PoolStack>(data, node()));
+    }
+}
+
+engine::Node* Pool::Alloc(PoolObject poolObject) {
+    // A component may ask in a Start that runs before ours.
+    Fill();
+    auto it = pools.find(static_cast<int>(poolObject));
+    if (it == pools.end()) throw std::out_of_range("Pool: no record for kind " + KindName(poolObject));
+    engine::Node* copy = it->second->Pop();
+    copy->SetActive(true);
+    return copy;
+}
+
+void Pool::Free(PoolObject poolObject, engine::Node* go) {
+    if (!go || go->isDestroyed()) {
+        engine::Log::Warning("Pool: Free of a missing or destroyed object as " + KindName(poolObject));
+        return;
+    }
+    Fill();
+    auto it = pools.find(static_cast<int>(poolObject));
+    if (it == pools.end()) {
+        // Hidden so that it does not linger on screen; it stays where its user put it.
+        engine::Log::Error("Pool: Free of \"" + go->name() + "\" as kind " + KindName(poolObject) +
+                           ", which has no record");
+        go->SetActive(false);
+        return;
+    }
+    std::vector<IPoolable*> poolables;
+    for (auto& component : go->components())
+        if (auto* poolable = dynamic_cast<IPoolable*>(component.get())) poolables.push_back(poolable);
+    for (IPoolable* poolable : poolables) poolable->Reset();
+    if (go->parent() != node()) go->SetParent(node());
+    go->SetActive(false);
+    if (!it->second->Push(go))
+        engine::Log::Warning("Pool: \"" + go->name() + "\" was freed twice as " + KindName(poolObject));
+}
+
+size_t Pool::IdleCount(PoolObject poolObject) const {
+    auto it = pools.find(static_cast<int>(poolObject));
+    return it == pools.end() ? 0 : it->second->idleCount();
+}
+
+}  // namespace game

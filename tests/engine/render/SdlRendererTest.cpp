@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/offscreen/OffscreenTarget.h"
+#include "engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = OffscreenTarget::Create(100, 80);
+        ASSERT_TRUE(target);
+    }
+    SdlRenderer& out() { return target->renderer(); }
+    void Begin() { out().BeginFrame(Color::Black()); }
+    std::unique_ptr<OffscreenTarget> target;
+};
+
+// Left half red, right half blue, 20x10.
+std::shared_ptr<Picture> Halves() {
+    std::vector<uint32_t> px(200);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) px[static_cast<size_t>(y * 20 + x)] = x < 10 ? kRed : kBlue;
+    return std::make_shared<Picture>(20, 10, std::move(px), "halves");
+}
+
+TEST_F(SdlRendererTest, PicturesWithSourceRectFlipRotationAndTint) {
+    auto pic = Halves();
+    Begin();
+    out().DrawPicture(*pic, {0, 0, 40, 20}, Color::White());
+    out().DrawPicture(*pic, {0, 30, 40, 20}, Color::White(), 0, true);
+    out().DrawPicture(*pic, {60, 0, 20, 20}, Color::White(), 0, false, false, {10, 0, 10, 10});  // blue half only
+    out().DrawPicture(*pic, {50, 50, 40, 20}, Color::White(), 90);  // stands up: 20 wide, 40 high
+    out().DrawPicture(*Picture::Solid(4, 4, kWhite), {0, 60, 20, 20}, Color(1, 0, 0, 0.5f));
+    out().EndFrame();
+    EXPECT_TRUE(Near(out().ReadPixel(5, 10), kRed));
+    EXPECT_TRUE(Near(out().ReadPixel(35, 10), kBlue));
+    EXPECT_TRUE(Near(out().ReadPixel(5, 40), kBlue)) << "flipped";
+    EXPECT_TRUE(Near(out().ReadPixel(62, 2), kBlue)) << "source rectangle";
+    // Counter-clockwise on screen: the left (red) half ends up at the bottom.
+    EXPECT_TRUE(Near(out().ReadPixel(70, 70), kRed)) << Hex(out().ReadPixel(70, 70));
+    EXPECT_TRUE(Near(out().ReadPixel(70, 45), kBlue)) << Hex(out().ReadPixel(70, 45));
+    EXPECT_TRUE(Near(out().ReadPixel(55, 60), 0xFF000000)) << "outside the turned picture";
+    EXPECT_TRUE(Near(out().ReadPixel(10, 70), 0xFF800000)) << Hex(out().ReadPixel(10, 70));
+    EXPECT_EQ(out().drawCalls(), 5);
+}
+
+TEST_F(SdlRendererTest, StraightAlphaPicturesBlend) {
+    // A half-transparent green pixel stays green when blended, whatever its alpha.
+    auto pic = Picture::Solid(2, 2, 0x8000FF00);
+    Begin();
+    out().FillRect({0, 0, 100, 80}, Color(1, 0, 0, 1));
+    out().DrawPicture(*pic, {0, 0, 100, 80}, Color::White());
+    out().EndFrame();
+    EXPECT_TRUE(Near(out().ReadPixel(50, 40), 0xFF7F8000, 3)) << Hex(out().ReadPixel(50, 40));
+}
+
+TEST_F(SdlRendererTest, GeometryFlatAndTextured) {
+    std::vector<Vertex> quad = {
+        {{0, 0}, Color::White(), {0, 0}}, {{40, 0}, Color::White(), {1, 0}},
+        {{40, 20}, Color::White(), {1, 1}}, {{0, 20}, Color::White(), {0, 1}}};
+    std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+    auto pic = Halves();
+    Begin();
+    out().DrawGeometry(pic.get(), quad, indices);
+    for (auto& v : quad) {
+        v.position.y += 40;
+        v.color = Color(0, 1, 0, 1);
+    }
+    out().DrawGeometry(nullptr, quad, indices);
+    std::vector<int> broken = {0, 1, 9};
+    out().DrawGeometry(nullptr, quad, broken);  // ignored, not a crash
+    out().EndFrame();
+    EXPECT_TRUE(Near(out().ReadPixel(5, 10), kRed));
+    EXPECT_TRUE(Near(out().ReadPixel(35, 10), kBlue));
+    EXPECT_TRUE(Near(out().ReadPixel(20, 50), kGreen));
+    EXPECT_TRUE(Near(out().ReadPixel(60, 50), 0xFF000000));
+}
+
+TEST_F(SdlRendererTest, ClipsNestByIntersectionAndUnwind) {
+    Begin();
+    out().PushClip({10, 10, 50, 50});
+    out().PushClip({40, 0, 50, 30});  // meets the outer one in 40..60 x 10..30
+    out().FillRect({0, 0, 100, 80}, Color(1, 0, 0));
+    out().PushClip({80, 70, 10, 10});  // outside the outer ones: nothing
+    out().FillRect({0, 0, 100, 80}, Color(1, 1, 1));
+    out().PopClip();
+    out().PopClip();
+    out().FillRect({0, 40, 100, 40}, Color(0, 0, 1));
+    out().PopClip();
+    out().PopClip();  // one too many: ignored
+    out().FillRect({90, 0, 10, 10}, Color(0, 1, 0));
+    out().EndFrame();
+    EXPECT_TRUE(Near(out().ReadPixel(45, 20), kRed)) << "the white fill under an empty clip drew nothing";
+    EXPECT_TRUE(Near(out().ReadPixel(65, 20), 0xFF000000));
+    EXPECT_TRUE(Near(out().ReadPixel(20, 20), 0xFF000000));
+    EXPECT_TRUE(Near(out().ReadPixel(85, 75), 0xFF000000));
+    EXPECT_TRUE(Near(out().ReadPixel(20, 50), kBlue));
+    EXPECT_TRUE(Near(out().ReadPixel(20, 70), 0xFF000000)) << "still inside the first clip";
+    EXPECT_TRUE(Near(out().ReadPixel(95, 5), kGreen));
+}
+
+TEST_F(SdlRendererTest, TexturesAreCachedAndEvictedWhenUnused) {
+    auto kept = Picture::Solid(4, 4, kRed);
+    auto dropped = Picture::Solid(4, 4, kBlue);
+    Begin();
+    out().DrawPicture(*kept, {0, 0, 4, 4}, Color::White());
+    out().DrawPicture(*dropped, {4, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    EXPECT_EQ(out().uploadsLastFrame(), 2);
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().DrawPicture(*kept, {0, 0, 4, 4}, Color::White());
+        out().EndFrame();
+        ASSERT_EQ(out().uploadsLastFrame(), 0);
+    }
+    EXPECT_EQ(out().cachedTextures(), 1);
+}
+
+TEST_F(SdlRendererTest, PicturesWithoutPixelsAreSkipped) {
+    Picture empty(0, 0, {});
+    Picture shortPixels(10, 10, std::vector<uint32_t>(3, kRed));
+    Begin();
+    out().DrawPicture(empty, {0, 0, 10, 10}, Color::White());
+    out().DrawPicture(shortPixels, {0, 0, 10, 10}, Color::White());
+    out().EndFrame();
+    EXPECT_TRUE(Near(out().ReadPixel(5, 5), 0xFF000000));
+}
+
+TEST_F(SdlRendererTest, SavePngWritesTheLastFrame) {
+    auto dir = std::filesystem::temp_directory_path() / ("catorium_render_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "shot.png").string();
+    Log::SetEcho(false);
+    EXPECT_FALSE(out().SavePng(path)) << "no frame yet";
+    EXPECT_EQ(out().ReadPixel(0, 0), 0u);
+
+    Begin();
+    out().FillRect({0, 0, 10, 10}, Color(0, 1, 0));
+    out().EndFrame();
+    ASSERT_TRUE(out().SavePng(path));
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr) << IMG_GetError();
+    EXPECT_EQ(back->w, 100);
+    EXPECT_EQ(back->h, 80);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_TRUE(Near(static_cast<const uint32_t*>(argb->pixels)[0], kGreen));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(back);
+
+    EXPECT_FALSE(out().SavePng((dir / "missing" / "shot.png").string()));
+    EXPECT_EQ(out().ReadPixel(-1, 0), 0u);
+    EXPECT_EQ(out().ReadPixel(100, 0), 0u);
+    Log::SetEcho(true);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(OffscreenTargetTest, RefusesBadSizes) {
+    Log::SetEcho(false);
+    EXPECT_EQ(OffscreenTarget::Create(0, 10), nullptr);
+    EXPECT_EQ(OffscreenTarget::Create(10, -1), nullptr);
+    EXPECT_EQ(OffscreenTarget::Create(100000, 10), nullptr);
+    Log::SetEcho(true);
+}
+
+}  // namespace

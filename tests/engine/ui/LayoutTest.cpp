@@ -1,0 +1,72 @@
+#include "UiFixture.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutTest : public UiFixture {};
+
+TEST_F(LayoutTest, VerticalStacksActiveChildrenAndSizesItsNode) {
+    // Content hanging from the top of a 300-wide panel, as a list's content does.
+    Node* panel = Panel(canvas, "panel", {0, 0, 300, 800});
+    Node* content = panel->AddChild("content");
+    content->rect().anchorMin = {0, 1};
+    content->rect().anchorMax = {1, 1};
+    content->rect().pivot = {0.5f, 1};
+    content->rect().sizeDelta = {0, 0};
+    auto* layout = content->AddComponent<VerticalLayoutGroup>();
+    layout->padding = {10, 20, 5, 15};
+    layout->spacing = 4;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    Node* a = Panel(content, "a", {0, 0, 100, 50});
+    Node* hidden = Panel(content, "hidden", {0, 0, 100, 999});
+    hidden->SetActive(false);
+    Node* b = Panel(content, "b", {0, 0, 200, 30});
+    b->rect().pivot = {0, 0};  // any pivot
+    LayoutGroup::ForceRebuild(*content);
+
+    EXPECT_EQ(content->CanvasRect(), (Rect{0, 800 - 104, 300, 104}));  // 5 + 50 + 4 + 30 + 15
+    // Inner width 270 from x 10: a (100) centred, b (200) centred.
+    EXPECT_EQ(a->CanvasRect(), (Rect{95, 800 - 5 - 50, 100, 50}));
+    EXPECT_EQ(b->CanvasRect(), (Rect{45, 800 - 59 - 30, 200, 30}));
+
+    layout->childControlWidth = true;
+    hidden->SetActive(true);
+    LayoutGroup::ForceRebuild(*content);
+    EXPECT_EQ(a->CanvasRect().w, 270);
+    EXPECT_FLOAT_EQ(content->CanvasRect().h, 104 + 999 + 4);
+}
+
+TEST_F(LayoutTest, NestedLayoutsRunInnermostFirstEachFrame) {
+    Node* outer = Panel(canvas, "outer", {0, 0, 200, 900});
+    outer->AddComponent<VerticalLayoutGroup>()->fitContent = false;
+    Node* row = Panel(outer, "row", {0, 0, 200, 10});
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->fitContent = false;
+    h->childControlHeight = true;
+    Node* inner = Panel(row, "inner", {0, 0, 50, 10});
+    inner->AddComponent<VerticalLayoutGroup>();
+    Panel(inner, "leaf", {0, 0, 50, 70});
+    Node* after = Panel(outer, "after", {0, 0, 200, 10});
+    scene.Frame(0.016f);
+    EXPECT_EQ(inner->CanvasRect().h, 70);
+    EXPECT_EQ(after->CanvasRect().yMax(), 900 - 10) << "the row keeps its own height";
+    EXPECT_EQ(inner->CanvasRect().yMax(), 900);
+}
+
+TEST_F(LayoutTest, HorizontalLinesUpLeftToRight) {
+    Node* bar = Panel(canvas, "bar", {0, 0, 500, 100});
+    auto* h = bar->AddComponent<HorizontalLayoutGroup>();
+    h->fitContent = false;
+    h->spacing = 10;
+    h->childAlignment = TextAnchor::MiddleRight;
+    Node* a = Panel(bar, "a", {0, 0, 100, 40});
+    Node* b = Panel(bar, "b", {0, 0, 50, 60});
+    LayoutGroup::ForceRebuild(*bar);
+    EXPECT_EQ(a->CanvasRect(), (Rect{340, 30, 100, 40}));
+    EXPECT_EQ(b->CanvasRect(), (Rect{450, 20, 50, 60}));
+}
+
+}  // namespace

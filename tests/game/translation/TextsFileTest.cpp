@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/translation/TranslationScene.h"
+
+using game::TranslateKey;
+
+namespace {
+
+// The shipped texts, loaded as the game loads them.
+class ShippedTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene.Frame();
+        errors = log.lines;
+    }
+    std::string Ru(TranslateKey k) { return scene.translation->Get(k, "ru"); }
+    std::string En(TranslateKey k) { return scene.translation->Get(k, "en"); }
+    static bool Has(TranslateKey k, const char* name) { return game::TranslateKeyName(k) == std::string_view(name); }
+
+    LogCapture log;
+    TranslationScene scene{"en"};
+    std::vector<std::string> errors;
+};
+
+TEST_F(ShippedTexts, LoadWithoutComplaint) { EXPECT_TRUE(errors.empty()) << errors.front(); }
+
+TEST_F(ShippedTexts, EveryKeyHasBothLanguages) {
+    const std::set<TranslateKey> withoutEntry = {TranslateKey::COLLECTION, TranslateKey::Buy_planet_4};
+    for (const auto& [key, name] : game::kTranslateKeys) {
+        const auto entry = scene.translation->data().find(static_cast<int>(key));
+        if (withoutEntry.count(key)) {
+            EXPECT_EQ(entry, scene.translation->data().end()) << name;
+            continue;
+        }
+        ASSERT_NE(entry, scene.translation->data().end()) << name;
+        const auto& texts = entry->second;
+        ASSERT_EQ(texts.size(), 2u) << name;
+        ASSERT_TRUE(texts.count("ru") && texts.count("en")) << name;
+        if (key == TranslateKey::EMPTY) continue;
+        EXPECT_FALSE(texts.at("ru").empty()) << name;
+        EXPECT_FALSE(texts.at("en").empty()) << name;
+    }
+}
+
+TEST_F(ShippedTexts, PlaceholdersWhereCallersFillThem) {
+    for (const auto& [key, name] : game::kTranslateKeys) {
+        const std::string_view n = name;
+        const bool filled = n.ends_with("_n_times") || n == "Nothing_to_do_n_sec" || n == "Free_gems" ||
+                            n == "Planet_level_desc";
+        for (const std::string& text : {Ru(key), En(key)}) {
+            EXPECT_EQ(text.find("{0}") != std::string::npos, filled) << name << ": " << text;
+            EXPECT_EQ(text.find("{1}"), std::string::npos) << name;
+        }
+    }
+}
+
+TEST_F(ShippedTexts, FixedTextsStayAsWritten) {
+    struct Row {
+        TranslateKey key;
+        const char* ru;
+        const char* en;
+    };
+    const Row rows[] = {
+        {TranslateKey::not_save, "Ошибка сохранения:", "Save error:"},
+        {TranslateKey::Not_enough_space, "16/16 \n Не хватает места!", "16/16 \n Not enough space!"},
+        {TranslateKey::Free_gems, "Посмотрите видео и заберите {0} кристаллов!", "Watch the video and collect {0} gems!"},
+        {TranslateKey::Planet_level_desc, "Котики на планете приносят на {0}% больше дохода!",
+         "Cats on planets gives you more by {0}% profit"},
+        {TranslateKey::Merge_cats_n_times, "Соединить котиков {0} раз", "Merge cats {0} times"},
+        {TranslateKey::Mission_notification, "Миссия выполнена!", "Mission сomplete!"},
+        {TranslateKey::P1_R1_I0, "Котик", "Cat"},
+        {TranslateKey::Titan1, "Мяурлин", "Meowrlin"},
+        {TranslateKey::Planet1, "Кэтвор", "Catwor"},
+        {TranslateKey::Hours, "Час", "Hour"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Ru(r.key), r.ru) << game::TranslateKeyName(r.key);
+        EXPECT_EQ(En(r.key), r.en) << game::TranslateKeyName(r.key);
+    }
+    const std::string privacy = En(TranslateKey::Privacy_text);
+    const auto gap = privacy.find("\n\n\n");
+    ASSERT_NE(gap, std::string::npos);
+    EXPECT_GT(gap, 0u);
+    EXPECT_LT(gap + 3, privacy.size());
+    EXPECT_NE(Ru(TranslateKey::Privacy_text).find("\n\n\n"), std::string::npos);
+}
+
+TEST_F(ShippedTexts, CatNamesAreDistinctWithinALanguage) {
+    // The English name identifies a kind in analytics, so two kinds must never share one.
+    std::set<std::string> ru, en;
+    int cats = 0;
+    for (const auto& [key, name] : game::kTranslateKeys) {
+        const std::string_view n = name;
+        if (!(n.starts_with("P") && n.find("_R") != std::string_view::npos) && !n.starts_with("Titan")) continue;
+        ++cats;
+        EXPECT_TRUE(ru.insert(Ru(key)).second) << name << " " << Ru(key);
+        EXPECT_TRUE(en.insert(En(key)).second) << name << " " << En(key);
+    }
+    EXPECT_EQ(cats, 4 * 25);
+}
+
+}  // namespace

@@ -131,9 +131,10 @@ engine::Rect ToScreen(const engine::PointerInput& input, const engine::Rect& can
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
-    // The scene's components may still talk to the services while they are destroyed.
-    scene_.reset();
+    // The client unhooks itself from the scene; the scene's components may still talk to the
+    // other services while they are destroyed.
     if (http_) http_->Detach();
+    scene_.reset();
 }
 
 std::string App::LocateAssets() const {

@@ -25,7 +25,8 @@ struct HttpRequestOptions {
 // TLS peers and host names are always verified; only the CA bundle can be changed. Redirects
 // are followed up to kMaxRedirects times and only to http/https. Bodies above the cap fail
 // with HttpError::TooLarge. Cancelled requests, and those still running when the client is
-// destroyed, get no completion.
+// destroyed, get no completion. A completion may start or cancel requests, but must not
+// destroy the client.
 class HttpClient : public Scene::FrameHook {
 public:
     using RequestId = uint64_t;

@@ -1,8 +1,10 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/AlphaGroup.h"
@@ -47,7 +49,7 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer, TextRasterizer* tex
         });
         for (const WorldItem& item : world_) {
             ctx.alpha = 1;
-            item.graphic->Draw(ctx);
+            SafeDraw(*item.graphic, ctx);
         }
         worldDrawn_ = static_cast<int>(world_.size());
     }
@@ -57,6 +59,17 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer, TextRasterizer* tex
         DrawUi(*root, ctx);
     }
     renderer.EndFrame();
+}
+
+void SceneRenderer::SafeDraw(Graphic& graphic, DrawContext& ctx) {
+    try {
+        graphic.Draw(ctx);
+    } catch (const std::exception& e) {
+        // One broken graphic must not take the frame down; reported once, not every frame.
+        if (failed_.insert(&graphic).second) Log::Exception("Draw of " + graphic.typeName() + ": " + e.what());
+    } catch (...) {
+        if (failed_.insert(&graphic).second) Log::Exception("Draw of " + graphic.typeName() + " failed");
+    }
 }
 
 void SceneRenderer::Collect(Node& node, const Rect& view, bool cull) {
@@ -99,7 +112,7 @@ void SceneRenderer::DrawUi(Node& node, DrawContext& ctx) {
     for (const auto& c : node.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
-        g->Draw(ctx);
+        SafeDraw(*g, ctx);
         ++uiDrawn_;
         Rect clip;
         if (g->ClipsChildren(clip)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,9 +42,11 @@ private:
     void Collect(Node& node, const Rect& view, bool cull);
     void CollectGraphics(Node& node, const Rect& view, bool cull);
     void DrawUi(Node& node, DrawContext& ctx);
+    void SafeDraw(Graphic& graphic, DrawContext& ctx);
 
     std::vector<WorldItem> world_;
     std::vector<Node*> uiRoots_;
+    std::unordered_set<const Graphic*> failed_;  // graphics whose Draw threw, already logged
     int sequence_ = 0;
     int worldDrawn_ = 0;
     int worldCulled_ = 0;

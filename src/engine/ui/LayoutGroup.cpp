@@ -24,8 +24,6 @@ void LayoutGroup::Rebuild() {
 
 void LayoutGroup::ForceRebuild(Node& root) { RebuildTree(root); }
 
-void LayoutGroup::OnEnable() { Rebuild(); }
-
 void LayoutGroup::LateUpdate(float) {
     for (Node* n = node()->parent(); n; n = n->parent())
         for (auto& c : n->components())

@@ -8,9 +8,10 @@ class Node;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// Base of the components that place their node's children. A layout runs when it is enabled,
-// once a frame (nested layouts run with the outermost one, innermost first, so sizes they set
-// are seen by their parents), and on demand through ForceRebuild.
+// Base of the components that place their node's children. A layout runs once a frame, after
+// the updates (nested layouts run with the outermost one, innermost first, so the sizes they
+// set are seen by their parents), and on demand through ForceRebuild. Enabling one does not
+// lay out at once, so its settings can be filled in first.
 // The steps run in the order CalculateLayoutInputHorizontal, SetLayoutHorizontal,
 // CalculateLayoutInputVertical, SetLayoutVertical; a layout overrides the ones it needs.
 class LayoutGroup : public Component {
@@ -32,7 +33,6 @@ public:
     // Brings every layout in the subtree up to date now, innermost first.
     static void ForceRebuild(Node& root);
 
-    void OnEnable() override;
     void LateUpdate(float) override;
 
 protected:

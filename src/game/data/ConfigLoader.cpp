@@ -202,7 +202,8 @@ CurrencyObjectData ReadCurrencyData(const Fields& f) {
 
 void ReadPlayer(const Files& files, GameData& data) {
     const std::string file = files.Path("player.json");
-    Fields f(files.Read("player.json"), file, "playerData");
+    const json doc = files.Read("player.json");
+    Fields f(doc, file, "playerData");
     data.playerData.name = f.Text("name");
     data.playerData.startCoins = f.NonNegative("startCoins");
     data.playerData.startGems = f.NonNegative("startGems");

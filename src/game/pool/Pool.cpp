@@ -14,9 +14,10 @@ Pool::Pool() {
 
 std::string Pool::KindName(PoolObject poolObject) {
     static constexpr std::array<const char*, kPoolObjectCount> kNames = {
-        "ANIMAL",       "BOX",          "POPUP",       "GOD",        "PEDIA_CELL",
-        "FLY_CAT",      "SHOP_CELL",    "UPGRADE_CELL", "ACHIEVE_CELL", "POOF_EFFECT",
-        "BOX_EFFECT",   "ACHIEVE_EFFECT", "REWARD_EFFECT", "MISSION_BOX_EFFECT"};
+        "ANIMAL", "BOX", "POPUP", "GOD", "PEDIA_CELL", "FLY_CAT", "SHOP_CELL", "UPGRADE_CELL",
+        "ACHIEVE_CELL", "POOF_EFFECT", "BOX_EFFECT", "ACHIEVE_EFFECT", "REWARD_EFFECT",
+        "MISSION_BOX_EFFECT",
+    };
     int index = static_cast<int>(poolObject);
     if (index >= 0 && index < kPoolObjectCount) return kNames[static_cast<size_t>(index)];
     return std::to_string(index);

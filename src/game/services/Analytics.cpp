@@ -22,6 +22,7 @@ struct State {
     std::mutex bundleMutex;
     Analytics::Bundle bundleInstance;
     engine::PreferenceStore* preferences = nullptr;
+    bool deferSave = false;
 };
 
 State& S() {
@@ -47,12 +48,18 @@ int64_t ReadCounter(const char* key) {
     return prefs ? prefs->GetInt(key, 0) : 0;
 }
 
+void SaveCounters() {
+    auto* prefs = S().preferences;
+    std::string error;
+    if (prefs && !prefs->Save(&error)) engine::Log::Info("Analytics: counters not saved: " + error);
+}
+
+// Saved at once: a counter lost to a crash would repeat "first_launch" or a session id.
 void StoreCounter(const char* key, int64_t value) {
     auto* prefs = S().preferences;
     if (!prefs) return;
     prefs->SetInt(key, value);
-    std::string error;
-    if (!prefs->Save(&error)) engine::Log::Info("Analytics: counters not saved: " + error);
+    if (!S().deferSave) SaveCounters();
 }
 
 }  // namespace
@@ -109,8 +116,12 @@ void Analytics::Awake() {
         SetSink(std::make_shared<AnalyticsFileSink>(services->dataDir + "/" + std::string(AnalyticsFileSink::kFileName)));
         ownsSink_ = true;
     }
+    // One write of the store for both start-up counters.
+    S().deferSave = true;
     FirstOpen();
     SessionStart();
+    S().deferSave = false;
+    SaveCounters();
 }
 
 void Analytics::OnDestroy() {

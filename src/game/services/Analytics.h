@@ -20,7 +20,8 @@ namespace game {
 // The game's whole analytics vocabulary: one operation per event, so that no other code spells
 // an event or parameter name. The component reports the launch and the session when it is
 // created; everything else is static and may be called from anywhere (the ad events also from
-// the ad networks' threads). With no sink installed events are dropped.
+// the ad networks' threads). With no sink installed events are dropped; without a preference
+// store every run counts as the first.
 class Analytics : public engine::Component {
 public:
     struct Events {

@@ -16,25 +16,24 @@ std::string Fixed(double value, int decimals) {
     return std::string(buffer, result.ptr);
 }
 
+std::string Digits(double number, bool format) {
+    if (std::isnan(number)) return "0";
+    if (std::isinf(number)) return number > 0 ? "\xE2\x88\x9E" : "-\xE2\x88\x9E";
+    if (!format) return Fixed(std::round(number), 0);
+    // Round on the hundredths first so that halves go away from zero, as std::round does.
+    double hundredths = std::round(number * 100.0);
+    std::string text = std::isfinite(hundredths) ? Fixed(hundredths / 100.0, 2) : Fixed(number, 2);
+    if (text.find('.') != std::string::npos && text.back() == '0') {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string GameUtils::FormatNumberToDigits(double number, bool format, std::string_view optional) {
-    std::string text;
-    if (std::isnan(number)) {
-        text = "0";
-    } else if (std::isinf(number)) {
-        text = number > 0 ? "\xE2\x88\x9E" : "-\xE2\x88\x9E";
-    } else if (!format) {
-        text = Fixed(std::round(number), 0);
-    } else {
-        // Round on the hundredths first so that halves go away from zero, as std::round does.
-        double hundredths = std::round(number * 100.0);
-        text = std::isfinite(hundredths) ? Fixed(hundredths / 100.0, 2) : Fixed(number, 2);
-        if (!text.empty() && text.back() == '0') {
-            while (!text.empty() && text.back() == '0') text.pop_back();
-            if (!text.empty() && text.back() == '.') text.pop_back();
-        }
-    }
+    std::string text = Digits(number, format);
     text.append(optional);
     return text;
 }

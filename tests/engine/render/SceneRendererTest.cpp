@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/AlphaGroup.h"
@@ -14,6 +20,11 @@ using namespace engine;
 using namespace rendertest;
 
 namespace {
+
+class ThrowingGraphic : public Graphic {
+public:
+    void Draw(DrawContext&) override { throw std::runtime_error("broken"); }
+};
 
 class FadeGroup : public Component, public AlphaGroup {
 public:
@@ -207,6 +218,24 @@ TEST_F(SceneRendererTest, SteadyFramesUploadNothing) {
     renderer.Render(scene, target->renderer(), nullptr);
     EXPECT_EQ(target->renderer().uploadsLastFrame(), 0);
     EXPECT_EQ(target->renderer().drawCalls(), 2);
+}
+
+TEST_F(SceneRendererTest, BrokenGraphicsDoNotStopTheFrame) {
+    std::vector<std::string> logged;
+    Log::SetEcho(false);
+    int sub = Log::Subscribe([&](LogLevel level, const std::string& m) {
+        if (level == LogLevel::Exception) logged.push_back(m);
+    });
+    Sprite("nowhere", {NAN, INFINITY, 0}, kRed);
+    Node* canvas = scene.root().AddChild("Canvas");
+    canvas->rect() = RectTransform::Stretch();
+    canvas->AddChild("broken")->AddComponent<ThrowingGraphic>();
+    Fill(*canvas, "after", {0, 0, 100, 100}, 0x00FF00);
+    EXPECT_TRUE(Near(Draw(50, 910), kGreen));
+    EXPECT_TRUE(Near(Draw(50, 910), kGreen));
+    EXPECT_EQ(logged.size(), 1u) << "reported once, not every frame";
+    Log::Unsubscribe(sub);
+    Log::SetEcho(true);
 }
 
 TEST(SceneRendererNoCamera, ClearsAndStillDrawsTheUi) {

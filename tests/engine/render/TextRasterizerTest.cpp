@@ -199,9 +199,13 @@ TEST_F(TextRasterizerTest, OddInputNeverCrashes) {
     EXPECT_GT(p->height(), 24 * 5);
 }
 
-TEST(TtfTextRasterizerCreate, MissingFontFileIsAnError) {
+TEST(TtfTextRasterizerCreate, MissingFontFileIsAnErrorNotACrash) {
     Log::SetEcho(false);
     EXPECT_EQ(TtfTextRasterizer::Create("/nonexistent/font.ttf", ""), nullptr);
+    TtfTextRasterizer broken("/nonexistent/font.ttf", "");
+    EXPECT_FALSE(broken.ok());
+    EXPECT_EQ(broken.Render(Plain("text")), nullptr);
+    EXPECT_EQ(broken.Measure(Plain("text")), Vec2(0, 0));
     Log::SetEcho(true);
 }
 

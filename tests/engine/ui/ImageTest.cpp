@@ -108,7 +108,7 @@ TEST_F(ImageTest, SimpleImageKeepsAspectAndFadesWithItsGroup) {
     ctx.alpha = 0.5f;
     image->Draw(ctx);
     ASSERT_EQ(renderer.pictures.size(), 1u);
-    EXPECT_EQ(renderer.pictures[0].dst, (Rect{150, 660, 100, 100}));
+    EXPECT_EQ(renderer.pictures[0].dst, (Rect{100, 660, 100, 100})) << "fitted towards the pivot, bottom-left here";
     EXPECT_FLOAT_EQ(renderer.pictures[0].tint.a, 0.25f);
 }
 

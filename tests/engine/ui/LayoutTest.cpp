@@ -45,7 +45,6 @@ TEST_F(LayoutTest, NestedLayoutsRunInnermostFirstEachFrame) {
     Node* row = Panel(outer, "row", {0, 0, 200, 10});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
     h->fitContent = false;
-    h->childControlHeight = true;
     Node* inner = Panel(row, "inner", {0, 0, 50, 10});
     inner->AddComponent<VerticalLayoutGroup>();
     Panel(inner, "leaf", {0, 0, 50, 70});

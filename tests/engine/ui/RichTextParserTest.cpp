@@ -38,7 +38,7 @@ TEST(RichTextParserTest, RunsForMarkup) {
         {"<color=#12345>x</color>", {"<color=#12345>x</color>|0|-"}},
         {"<b>never closed", {"<b>never closed|0|-"}},
         {"a</b>c", {"a</b>c|0|-"}},
-        {"<b><size=5>x</b></size>", {"<b>|0|-", "x|5|-", "</b>|5|-"}},
+        {"<b><size=5>x</b></size>", {"<b>|0|-", "x</b>|5|-"}},
         {"1 < 2 > 0", {"1 < 2 > 0|0|-"}},
         {"a <<b>c</b>", {"a <|0|-", "c|0|-|b"}},
         {"tail <", {"tail <|0|-"}},

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "game/GameManager.h"
 #include "game/data/ConfigError.h"
 #include "game/data/ConfigLoader.h"
 #include "game/data/TestConfig.h"
+#include "game/utils/GameUtils.h"
 
 using nlohmann::json;
 using namespace game;
@@ -27,6 +29,8 @@ struct BrokenCase {
     const char* record;  // ... this record ...
     const char* rule;    // ... and this rule
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.title; }
 
 class BrokenConfig : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -212,12 +216,18 @@ TEST(ShippedConfig, AchievementChainsRiseAndRevealTheirNextStep) {
         // A name ending in a number asks for that number.
         const std::string key = TranslateKeyName(a.nameKey);
         const std::string tail = key.substr(key.rfind('_') + 1);
-        if (std::isdigit(static_cast<unsigned char>(tail[0]))) EXPECT_EQ(a.needValue, std::stoi(tail)) << key;
+        if (std::isdigit(static_cast<unsigned char>(tail[0]))) {
+            EXPECT_EQ(a.needValue, std::stoi(tail)) << key;
+        }
         EXPECT_EQ(a.currencyType, CurrencyValueType::Gems);
     }
     // Every achievement is either the visible head of a chain or revealed by its predecessor.
     for (const AchieveData& a : data->achiveDatas) EXPECT_NE(a.isOpen, revealed.count(&a) == 1) << a.name;
-    EXPECT_EQ(data->achiveDatas.back().nameKey, TranslateKey::Achieve_progress_63);
+    // The last progress step asks for every other achievement.
+    int progressTop = 0;
+    for (const AchieveData& a : data->achiveDatas)
+        if (a.achieveType == AchieveType::AchievesProgress) progressTop = std::max(progressTop, a.needValue);
+    EXPECT_EQ(progressTop, 63);
 }
 
 TEST(AchieveData, GradeColours) {
@@ -241,10 +251,14 @@ TEST(UpgradeData, MaxLevelCountsCoinAndGemPrices) {
     EXPECT_EQ(u.GetMaxLevel(), 4);
 }
 
-TEST(PlanetData, FirstPlanetIsNotSold) {
+TEST(PlanetData, FirstPlanetIsNotSoldAndDebugGivesEveryPlanetAway) {
     auto data = testcfg::LoadSmall();
     EXPECT_EQ(data->planetDatas[0].GetPrice(), 0);
     EXPECT_EQ(data->planetDatas[1].GetPrice(), 551000000000.0);
+    EXPECT_EQ(data->planetDatas[1].GetPriceStringFormatted(), GameUtils::FormatPrice(551000000000.0, true));
+    GameManager::IsDebug = true;
+    EXPECT_EQ(data->planetDatas[1].GetPrice(), 0);
+    GameManager::IsDebug = false;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+bool Finite(Rect r) { return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h); }
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : renderer_(renderer), present_(presentToWindow) {
@@ -22,6 +24,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : rendere
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     useTarget_ = present_ && SDL_RenderTargetSupported(renderer_);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshOutputSize();
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + (useTarget_ ? ", frame texture" : ""));
@@ -106,7 +109,9 @@ SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
 
 void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX,
                               bool flipY, Rect src) {
-    if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
+    // The software renderer turns a picture in a temporary surface of the destination's size.
+    if (software_ && rotationDegrees != 0 && (dst.w > 4.f * width_ || dst.h > 4.f * height_)) return;
     SDL_Texture* tex = TextureFor(picture);
     if (!tex) return;
     SDL_Color c = ToSdl(tint);
@@ -142,6 +147,7 @@ void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>
     sdlVertices_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
         sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), n, indices.empty() ? nullptr : indices.data(),
@@ -150,7 +156,7 @@ void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>
 }
 
 void SdlRenderer::FillRect(Rect dst, Color color) {
-    if (!inFrame_ || clipEmpty_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (!inFrame_ || clipEmpty_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
@@ -159,10 +165,13 @@ void SdlRenderer::FillRect(Rect dst, Color color) {
 }
 
 void SdlRenderer::PushClip(Rect clip) {
-    int x0 = static_cast<int>(std::floor(clip.x));
-    int y0 = static_cast<int>(std::floor(clip.y));
-    int x1 = static_cast<int>(std::ceil(clip.xMax()));
-    int y1 = static_cast<int>(std::ceil(clip.yMax()));
+    if (!Finite(clip)) clip = {};
+    // Clamped before the cast: a float beyond int's range would be undefined.
+    auto toInt = [](float v) { return static_cast<int>(Clamp(v, -1e7f, 1e7f)); };
+    int x0 = toInt(std::floor(clip.x));
+    int y0 = toInt(std::floor(clip.y));
+    int x1 = toInt(std::ceil(clip.xMax()));
+    int y1 = toInt(std::ceil(clip.yMax()));
     ClipRect outer = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
     x0 = std::max(x0, outer.x);
     y0 = std::max(y0, outer.y);

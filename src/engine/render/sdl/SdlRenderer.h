@@ -74,6 +74,7 @@ private:
     SDL_Renderer* renderer_;
     bool present_;
     bool useTarget_ = false;
+    bool software_ = false;
     SDL_Texture* target_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     int width_ = 0, height_ = 0;

@@ -50,29 +50,42 @@ void AppendColor(std::string& key, Color c) {
 
 }  // namespace
 
-std::unique_ptr<TtfTextRasterizer> TtfTextRasterizer::Create() {
+TtfTextRasterizer::TtfTextRasterizer() {
     FontLocator::Fonts fonts = FontLocator::SansSerifWithCyrillic();
     if (fonts.regular.empty()) {
         Log::Error("Text: no sans-serif font with Cyrillic found");
-        return nullptr;
+        return;
     }
-    return Create(fonts.regular, fonts.bold);
+    Open(fonts.regular, fonts.bold);
+}
+
+TtfTextRasterizer::TtfTextRasterizer(const std::string& regularPath, const std::string& boldPath) {
+    Open(regularPath, boldPath);
+}
+
+void TtfTextRasterizer::Open(const std::string& regularPath, const std::string& boldPath) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Text: SDL_ttf does not start: ") + TTF_GetError());
+        return;
+    }
+    ttfInit_ = true;
+    regularPath_ = regularPath;
+    boldPath_ = boldPath;
+    // Open one face now so a bad path fails here rather than on every label.
+    if (!Font(24, false, 0)) return;
+    ok_ = true;
+    Log::Info("Text: font " + regularPath + (boldPath.empty() ? "" : ", bold " + boldPath));
+}
+
+std::unique_ptr<TtfTextRasterizer> TtfTextRasterizer::Create() {
+    auto r = std::make_unique<TtfTextRasterizer>();
+    return r->ok() ? std::move(r) : nullptr;
 }
 
 std::unique_ptr<TtfTextRasterizer> TtfTextRasterizer::Create(const std::string& regularPath,
                                                              const std::string& boldPath) {
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("Text: SDL_ttf does not start: ") + TTF_GetError());
-        return nullptr;
-    }
-    std::unique_ptr<TtfTextRasterizer> r(new TtfTextRasterizer());
-    r->ttfInit_ = true;
-    r->regularPath_ = regularPath;
-    r->boldPath_ = boldPath;
-    // Open one face now so a bad path fails here rather than on every label.
-    if (!r->Font(24, false, 0)) return nullptr;
-    Log::Info("Text: font " + regularPath + (boldPath.empty() ? "" : ", bold " + boldPath));
-    return r;
+    auto r = std::make_unique<TtfTextRasterizer>(regularPath, boldPath);
+    return r->ok() ? std::move(r) : nullptr;
 }
 
 TtfTextRasterizer::~TtfTextRasterizer() {
@@ -338,6 +351,7 @@ void TtfTextRasterizer::Trim() {
 }
 
 PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
+    if (!ok_) return nullptr;
     BuildKey(request);
     if (auto it = index_.find(key_); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
@@ -355,6 +369,7 @@ PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
 }
 
 Vec2 TtfTextRasterizer::Measure(const TextLayoutRequest& request) {
+    if (!ok_) return {0, 0};
     BuildKey(request);
     if (auto it = index_.find(key_); it != index_.end()) {
         const PicturePtr& p = it->second->picture;

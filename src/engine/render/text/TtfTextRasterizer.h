@@ -19,12 +19,18 @@ namespace engine {
 // an unchanged label costs a hash lookup per frame.
 class TtfTextRasterizer : public TextRasterizer {
 public:
-    // Finds a sans-serif face with Cyrillic through fontconfig; null (with a log line) when
-    // there is none or SDL_ttf cannot start.
-    static std::unique_ptr<TtfTextRasterizer> Create();
+    // Uses a sans-serif face with Cyrillic found through fontconfig.
+    TtfTextRasterizer();
     // boldPath may be empty: bold is then synthesised from the regular face.
+    TtfTextRasterizer(const std::string& regularPath, const std::string& boldPath);
+    // The same, but null (after a log line) when no font could be opened.
+    static std::unique_ptr<TtfTextRasterizer> Create();
     static std::unique_ptr<TtfTextRasterizer> Create(const std::string& regularPath, const std::string& boldPath);
     ~TtfTextRasterizer() override;
+
+    // False when SDL_ttf did not start or no font opens: Render then gives null and Measure
+    // zero (labels stay empty rather than the game stopping).
+    bool ok() const { return ok_; }
     TtfTextRasterizer(const TtfTextRasterizer&) = delete;
     TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
 
@@ -67,7 +73,7 @@ private:
         size_t bytes;
     };
 
-    TtfTextRasterizer() = default;
+    void Open(const std::string& regularPath, const std::string& boldPath);
     TTF_Font* Font(int size, bool bold, int outline);
     int TextWidth(const Style& style, const std::string& text);
     void LayOut(const TextLayoutRequest& request, Layout& layout);
@@ -78,6 +84,7 @@ private:
 
     std::string regularPath_, boldPath_;
     bool ttfInit_ = false;
+    bool ok_ = false;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
     bool warnedFont_ = false;
 

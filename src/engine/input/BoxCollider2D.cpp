@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerInput.h"
 
 namespace engine {
 
@@ -17,5 +19,11 @@ Rect BoxCollider2D::bounds() const {
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const { return bounds().Contains(world); }
+
+void BoxCollider2D::OnEnable() { scene()->Singleton<PointerInput>()->AddCollider(this); }
+
+void BoxCollider2D::OnDisable() {
+    if (auto* input = scene()->FindObjectOfType<PointerInput>()) input->RemoveCollider(this);
+}
 
 }  // namespace engine

@@ -14,6 +14,11 @@ public:
     // World rectangle covered, world scale included.
     Rect bounds() const;
     bool OverlapPoint(Vec2 world) const;
+
+    // Enabled colliders are listed with the scene's pointer input, so a press need not search
+    // the whole scene.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -127,11 +127,11 @@ Node* PointerInput::RaycastField(Vec2 screen) const {
     Node* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;
-    for (auto* col : s->FindObjectsOfType<BoxCollider2D>()) {
+    for (auto* col : colliders_) {
         if (!col->isActiveAndEnabled() || col->node()->isUI() || !col->OverlapPoint(world)) continue;
         int order = SortingOrderOf(*col->node());
         float z = col->node()->position().z;
-        // Ties go to the later one, which is drawn over the earlier.
+        // Ties go to the one enabled last.
         if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
             best = col->node();
             bestOrder = order;
@@ -140,6 +140,18 @@ Node* PointerInput::RaycastField(Vec2 screen) const {
     }
     return best;
 }
+
+void PointerInput::Awake() {
+    // Colliders enabled before this router existed.
+    for (auto* col : scene()->FindObjectsOfType<BoxCollider2D>())
+        if (col->isActiveAndEnabled()) AddCollider(col);
+}
+
+void PointerInput::AddCollider(BoxCollider2D* collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+}
+
+void PointerInput::RemoveCollider(BoxCollider2D* collider) { std::erase(colliders_, collider); }
 
 Node* PointerInput::HitNode(Vec2 screen, bool& overUI) const {
     if (Node* ui = RaycastUI(screen)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -11,12 +12,13 @@ namespace engine {
 class Node;
 class Graphic;
 class IPointerHandler;
+class BoxCollider2D;
 
 // Routes raw pointer events from the app to handlers. A press goes to the topmost UI graphic
 // that takes hits (last drawn first, inside its masks, not under a canvas group that lets hits
 // through); when the pointer is over no UI it goes to the topmost field object whose
 // BoxCollider2D holds the world point under the main camera (highest sortingOrder of the
-// node's graphic, then smallest z, then the one added last). The pressed handler keeps getting
+// node's graphic, then smallest z, then the one enabled last). The pressed handler keeps getting
 // drag and release events wherever the pointer goes. Reach it with scene.Singleton<PointerInput>().
 class PointerInput : public Component {
 public:
@@ -52,6 +54,11 @@ public:
     Node* pressTarget(int pointerId) const;
     Node* dragTarget(int pointerId) const;
 
+    void Awake() override;
+    // Called by colliders as they are enabled and disabled.
+    void AddCollider(BoxCollider2D* collider);
+    void RemoveCollider(BoxCollider2D* collider);
+
 private:
     struct Target {
         Node* node = nullptr;
@@ -76,6 +83,7 @@ private:
     void Release(Pointer& p, bool allowClick);
 
     std::map<int, Pointer> pointers_;
+    std::vector<BoxCollider2D*> colliders_;  // in the order they were enabled
     int viewportW_ = 540;
     int viewportH_ = 960;
 };

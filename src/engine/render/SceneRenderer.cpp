@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -93,7 +94,9 @@ void SceneRenderer::CollectGraphics(Node& node, const Rect& view, bool cull) {
             ++worldCulled_;
             continue;
         }
-        world_.push_back({g, g->sortingOrder, node.position().z, sequence_});
+        float z = node.position().z;
+        if (!std::isfinite(z)) z = 0;  // a NaN would break the sort's ordering
+        world_.push_back({g, g->sortingOrder, z, sequence_});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "game/art/Painter.h"
 #include "game/art/PlanetTheme.h"
@@ -90,6 +91,31 @@ CatLook CatLook::For(int planet, int kind) {
     float lum2 = 0.3f * l.second.r + 0.59f * l.second.g + 0.11f * l.second.b;
     if (std::abs(lum - lum2) < 0.12f) l.second = lum > 0.55f ? Painter::Darker(l.body, 0.4f) : Painter::Lighter(l.body, 0.5f);
     l.size = 0.86f + 0.006f * static_cast<float>(kind);
+    return l;
+}
+
+CatLook CatLook::Titan(int planet) {
+    const PlanetTheme& theme = PlanetTheme::For(planet);
+    CatLook l;
+    l.planet = planet;
+    l.kind = 24;
+    l.titan = true;
+    l.body = theme.titanBody;
+    l.second = Painter::Darker(theme.titanBody, 0.3f);
+    l.belly = Painter::Lighter(theme.titanBody, 0.6f);
+    l.eye = theme.titanAura;
+    l.accent = theme.titanCape;
+    l.accent2 = theme.titanMetal;
+    static constexpr std::array<Pattern, 4> patterns = {P::Plain, P::Gradient, P::Tabby, P::Starry};
+    l.pattern = patterns[static_cast<size_t>(((planet % 4) + 4) % 4)];
+    l.ears = planet % 2 == 0 ? Ears::Tufted : Ears::Big;
+    l.eyes = Eyes::Iris;
+    l.tail = Tail::Fluffy;
+    l.head = Head::BigCrown;
+    l.neck = Neck::Medal;
+    l.back = Back::BigWings;
+    l.fx = FxStars | FxSparkles | FxAura;
+    l.size = 1;
     return l;
 }
 

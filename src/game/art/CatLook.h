@@ -31,9 +31,12 @@ struct CatLook {
     Back back = Back::None;
     uint8_t fx = FxNone;
     float size = 1;  // drawing scale within the canvas
+    bool titan = false;  // mane, armour and a blazing aura
 
     // The look of kind 0..23 of a planet; other kinds are clamped into that range.
     static CatLook For(int planet, int kind);
+    // The planet's titan (kind 24).
+    static CatLook Titan(int planet);
 };
 
 }  // namespace game

@@ -227,6 +227,7 @@ TEST_F(SceneRendererTest, BrokenGraphicsDoNotStopTheFrame) {
         if (level == LogLevel::Exception) logged.push_back(m);
     });
     Sprite("nowhere", {NAN, INFINITY, 0}, kRed);
+    for (int i = 0; i < 40; ++i) Sprite("no depth", {0, 5, NAN}, kBlue, i % 2);
     Node* canvas = scene.root().AddChild("Canvas");
     canvas->rect() = RectTransform::Stretch();
     canvas->AddChild("broken")->AddComponent<ThrowingGraphic>();

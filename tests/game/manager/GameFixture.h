@@ -21,6 +21,12 @@ public:
     std::vector<std::string> shown;
 };
 
+// A new empty directory under the system's temporary directory; empty text when none can be made.
+inline std::string MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "catorium-game-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 // Four planets of five rooms (kinds 0..23 six to a room, the titan alone in room 4), a
 // BoxTime and a PiggyBankTime upgrade on each, the three boosters, three exchange offers and
 // a mission. Only planet 0, its room 0 and its kind 0 are open; the wallet starts at 100
@@ -85,8 +91,7 @@ inline std::unique_ptr<game::GameData> SmallGame() {
 class Game {
 public:
     explicit Game(std::unique_ptr<game::GameData> data = SmallGame(), std::string dataDir = {}) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catorium-game-XXXXXX").string();
-        if (mkdtemp(pattern.data())) tempDir = pattern;
+        tempDir = MakeTempDir();
         services.dataDir = dataDir.empty() ? tempDir : dataDir;
         services.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
         services.systemLanguage = "en";

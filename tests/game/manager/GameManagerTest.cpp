@@ -27,9 +27,7 @@ bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 TEST(GameManagerStartUp, SetsTheGameUpInAwake) {
     engine::Scene scene;
     engine::Services services;
-    services.dataDir = (std::filesystem::temp_directory_path() / "catorium-gm-startup").string();
-    std::filesystem::remove_all(services.dataDir);
-    std::filesystem::create_directories(services.dataDir);
+    services.dataDir = fixture::MakeTempDir();
     scene.setServices(&services);
     scene.time().setTargetFrameRate(30);
     CountingChannel channel;
@@ -54,9 +52,7 @@ TEST(GameManagerStartUp, SetsTheGameUpInAwake) {
 TEST(GameManagerStartUp, ReadsTheConfigurationDirectoryOverride) {
     engine::Scene scene;
     engine::Services services;
-    services.dataDir = (std::filesystem::temp_directory_path() / "catorium-gm-config").string();
-    std::filesystem::remove_all(services.dataDir);
-    std::filesystem::create_directories(services.dataDir);
+    services.dataDir = fixture::MakeTempDir();
     scene.setServices(&services);
     GameManager::Options options;
     options.configDir = std::string(CATORIUM_SOURCE_DIR) + "/tests/fixtures/config-small";

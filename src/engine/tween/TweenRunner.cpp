@@ -1,0 +1,66 @@
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void TweenRunner::Awake() {
+    if (!registered_ && scene()) {
+        scene()->AddFrameHook(this);
+        registered_ = true;
+    }
+}
+
+void TweenRunner::OnDestroy() {
+    if (registered_ && scene()) scene()->RemoveFrameHook(this);
+    registered_ = false;
+    KillEverything();
+}
+
+void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
+    // Callbacks may add tweens (they wait for the next frame) or kill any tween (just a flag).
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto core = tweens_[i];  // kept alive while its callbacks run
+        if (core->killed || core->nested || core->paused || core->complete) continue;
+        core->Advance(core->unscaled ? unscaledDt : dt);
+        if (core->complete && core->autoKill) core->killed = true;
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->nested; });
+}
+
+void TweenRunner::Add(std::shared_ptr<TweenCore> core) {
+    if (core) tweens_.push_back(std::move(core));
+}
+
+int TweenRunner::KillAll(const void* target, bool complete) {
+    if (!target) return 0;
+    // A copy: completing a tween runs callbacks that may add or kill others.
+    auto snapshot = tweens_;
+    int killed = 0;
+    for (auto& core : snapshot) {
+        if (core->killed || core->nested || !core->Involves(target)) continue;
+        core->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+void TweenRunner::KillEverything() {
+    for (auto& core : tweens_) core->killed = true;
+    tweens_.clear();
+}
+
+bool TweenRunner::IsTweening(const void* target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [target](const std::shared_ptr<TweenCore>& c) {
+        return !c->killed && !c->nested && !c->complete && c->Involves(target);
+    });
+}
+
+int TweenRunner::activeCount() const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
+        return !c->killed && !c->nested && !c->complete;
+    }));
+}
+
+}  // namespace engine

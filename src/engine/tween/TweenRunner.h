@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+// Drives every tween of a scene once per frame, after the routines. Reach it with
+// scene.Singleton<TweenRunner>() (the Tweens factories do). Tweens made during a frame's
+// tween step start counting in the next frame.
+class TweenRunner : public Component, public Scene::FrameHook {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnFrame(Scene& scene, float dt, float unscaledDt) override;
+
+    void Add(std::shared_ptr<TweenCore> core);
+    // Kills the tweens of a target (and sequences that move it); returns how many.
+    int KillAll(const void* target, bool complete = false);
+    void KillEverything();
+    bool IsTweening(const void* target) const;
+    // Tweens still playing or waiting (sequence parts count with their sequence).
+    int activeCount() const;
+
+    std::string typeName() const override { return "TweenRunner"; }
+
+private:
+    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    bool registered_ = false;
+};
+
+}  // namespace engine

@@ -6,6 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "game/models/SaveCodec.h"
+#include "game/pool/Pool.h"
+#include "game/services/Analytics.h"
+#include "game/services/FBConfig.h"
+#include "game/services/Translation.h"
 
 namespace app {
 
@@ -14,7 +20,25 @@ std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene)
 }
 
 std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
-    (void)hooks;
+    // The game manager comes first: it sets the game up when it is added, before any other
+    // component exists.
+    game::GameManager::Options gmOptions;
+    gmOptions.configDir = options_.configDir;
+    auto* gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));
+    if (!gm->IsReady()) return gm->StartupError();
+
+    auto* translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
+    translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
+    scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
+    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(options_.remoteConfigUrl);
+    auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
+    pool->objectForPool = gm->gameData().poolDatas;
+
+    hooks.AddDump("model", [gm] { return game::SaveCodec::ToJson(gm->gameModel()); });
+    hooks.AddDump("coinsPerSec", [gm] { return gm->GetCoinsPerSec(); });
+    hooks.AddDump("language", [translation] { return translation->LANG(); });
+    hooks.AddDump("windows", [] { return nlohmann::json::array(); });
+
     engine::Node* camNode = scene.root().AddChild("MainCamera");
     auto* cam = camNode->AddComponent<engine::Camera>();
     cam->background = engine::Color::Rgb(0x2b2250);

@@ -221,4 +221,42 @@ Rect Node::CanvasRect() const {
     return rect_ ? rect_->Resolve(parentRect) : parentRect;
 }
 
+namespace {
+
+// Maps a canvas point p to k * p + offset, per axis.
+struct ScaleMap {
+    Vec2 k{1, 1};
+    Vec2 offset{0, 0};
+    Vec2 Apply(Vec2 p) const { return {k.x * p.x + offset.x, k.y * p.y + offset.y}; }
+};
+
+}  // namespace
+
+Vec2 Node::VisualScale() const {
+    Vec2 k{1, 1};
+    for (const Node* n = this; n && n->isUI(); n = n->parent_) {
+        k.x *= n->localScale_.x;
+        k.y *= n->localScale_.y;
+    }
+    return k;
+}
+
+Rect Node::VisualCanvasRect() const {
+    Rect r = CanvasRect();
+    ScaleMap map;
+    for (const Node* n = this; n && n->isUI(); n = n->parent_) {
+        Vec3 s = n->localScale_;
+        if (s.x == 1 && s.y == 1) continue;
+        Rect nr = n == this ? r : n->CanvasRect();
+        Vec2 pivot{nr.x + nr.w * n->rect_->pivot.x, nr.y + nr.h * n->rect_->pivot.y};
+        // Outer scales apply after inner ones: p -> pivot + (map(p) - pivot) * s.
+        map.k = {map.k.x * s.x, map.k.y * s.y};
+        map.offset = {pivot.x + (map.offset.x - pivot.x) * s.x, pivot.y + (map.offset.y - pivot.y) * s.y};
+    }
+    if (map.k.x == 1 && map.k.y == 1 && map.offset.x == 0 && map.offset.y == 0) return r;
+    Vec2 a = map.Apply({r.x, r.y});
+    Vec2 b = map.Apply({r.xMax(), r.yMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 }  // namespace engine

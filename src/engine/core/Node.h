@@ -80,6 +80,11 @@ public:
     const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     // This UI node's rectangle in canvas units (ignores scale).
     Rect CanvasRect() const;
+    // The same rectangle as drawn: each UI node's scale (its own and its UI ancestors')
+    // shrinks or grows the rectangle about that node's pivot, as a pulse or pop-in tween does.
+    Rect VisualCanvasRect() const;
+    // The combined UI scale of this node and its UI ancestors (x, y).
+    Vec2 VisualScale() const;
 
     // --- components
     template <class T, class... Args>

@@ -29,7 +29,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::DrawRect() const {
-    Rect r = node()->CanvasRect();
+    Rect r = node()->VisualCanvasRect();
     if (!preserveAspect || !sprite || sprite->width() <= 0 || sprite->height() <= 0 || r.w <= 0 || r.h <= 0) return r;
     float aspect = static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
     float w = r.w, h = r.h;

@@ -65,7 +65,9 @@ void Text::Draw(DrawContext& ctx) {
     PicturePtr pic = ctx.text->Render(req);
     if (!pic || pic->width() <= 0 || pic->height() <= 0) return;
     Rect box = ScreenRect(ctx);
-    float w = static_cast<float>(pic->width()), h = static_cast<float>(pic->height());
+    // A scaled label (a pulse) stretches its picture rather than laying the text out anew.
+    Vec2 k = node()->VisualScale();
+    float w = static_cast<float>(pic->width()) * k.x, h = static_cast<float>(pic->height()) * k.y;
     float x = box.x;
     if (req.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
     else if (req.align == TextAlign::Right) x = box.xMax() - w;

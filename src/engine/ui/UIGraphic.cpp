@@ -19,6 +19,6 @@ Vec2 UIGraphic::CanvasToOutput(Vec2 p, const DrawContext& ctx) {
     return {p.x * ctx.canvasScale, ctx.outputHeight - p.y * ctx.canvasScale};
 }
 
-Rect UIGraphic::ScreenRect(const DrawContext& ctx) const { return CanvasToOutput(node()->CanvasRect(), ctx); }
+Rect UIGraphic::ScreenRect(const DrawContext& ctx) const { return CanvasToOutput(node()->VisualCanvasRect(), ctx); }
 
 }  // namespace engine

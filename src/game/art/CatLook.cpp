@@ -90,7 +90,7 @@ CatLook CatLook::For(int planet, int kind) {
     float lum = 0.3f * l.body.r + 0.59f * l.body.g + 0.11f * l.body.b;
     float lum2 = 0.3f * l.second.r + 0.59f * l.second.g + 0.11f * l.second.b;
     if (std::abs(lum - lum2) < 0.12f) l.second = lum > 0.55f ? Painter::Darker(l.body, 0.4f) : Painter::Lighter(l.body, 0.5f);
-    l.size = 0.86f + 0.006f * static_cast<float>(kind);
+    l.size = 0.9f + 0.0045f * static_cast<float>(kind);
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "game/models/LoadSave.h"
 
 #include <exception>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -82,10 +83,14 @@ void LoadSave::Save(const GameModel& model, const std::string& dataDir, const On
     } catch (const std::exception& e) {
         error = std::string("cannot encode the game: ") + e.what();
     }
-    if (error.empty() && FileSystem::Exists(path)) {
+    // Once per run, the save this run started from (known to load) becomes the backup; later
+    // saves of the run skip the copy, so a save costs one synced write.
+    static std::set<std::string> backedUp;
+    if (error.empty() && !backedUp.count(path) && FileSystem::Exists(path)) {
         std::string copyError;
-        // The last good save stays as the backup; without it the new save is still written.
-        if (!FileSystem::Copy(path, BackupPath(dataDir), &copyError))
+        if (FileSystem::Copy(path, BackupPath(dataDir), &copyError))
+            backedUp.insert(path);
+        else
             Log::Warning("Cannot keep the previous save as a backup: " + copyError);
     }
     if (error.empty() && !FileSystem::WriteFileAtomic(path, bytes, &error) && error.empty())

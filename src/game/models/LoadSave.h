@@ -9,8 +9,9 @@
 namespace game {
 
 // Reads and writes the save file. Writes are crash-safe (temporary file renamed over the old
-// one) and keep the previous save as FILE_NAME + BACKUP_SUFFIX; a save that cannot be read
-// is moved aside, never overwritten, and the backup is tried before a fresh game is made.
+// one). The first save of a run keeps the save the run started from as FILE_NAME +
+// BACKUP_SUFFIX. A save that cannot be read is moved aside, never overwritten, and the
+// backup is tried before a fresh game is made.
 class LoadSave {
 public:
     static constexpr const char* FILE_NAME = "Data.dat";

@@ -1,8 +1,12 @@
 #include "game/models/SaveCodec.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 namespace game {
 
@@ -641,7 +645,6 @@ std::string SaveCodec::Encode(const GameModel& model) {
         w.Key("currencyObjects");
         w.Begin('[');
         for (const CurrencyObject& c : m.currencyObjects) {
-            w.Sep0();
             w.Currency(c);
         }
         w.End(']');
@@ -663,7 +666,7 @@ std::unique_ptr<GameModel> SaveCodec::FromJson(const json& doc) {
 std::unique_ptr<GameModel> SaveCodec::Decode(const std::string& bytes) {
     auto model = std::make_unique<GameModel>();
     SaveReader reader(*model);
-    const bool ok = json::sax_parse(bytes, &reader);
+    const bool ok = json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &reader);
     if (!ok) throw std::runtime_error(reader.error().empty() ? "save could not be read" : reader.error());
     if (!reader.sawVersion) throw std::runtime_error("save has no formatVersion");
     if (!reader.sawPlayer) throw std::runtime_error("save has no playerModel");

@@ -190,3 +190,24 @@ TEST(NodeTest, RectTransformResolvesAnchorsAndPivot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NodeTest, VisualRectFollowsUiScaleAboutPivots) {
+    engine::Scene scene;
+    scene.setCanvasSize({540, 960});
+    engine::Node* panel = scene.root().AddChild("panel");
+    panel->rect() = engine::RectTransform::At({0.5f, 0.5f}, {200, 100});  // centred: 170..370, 430..530
+    engine::Node* badge = panel->AddChild("badge");
+    badge->rect() = engine::RectTransform::At({1, 1}, {20, 20}, {0, 0}, {1, 1});  // top-right corner
+    EXPECT_EQ(badge->VisualCanvasRect(), (engine::Rect{350, 510, 20, 20}));
+    badge->setLocalScale(2);  // grows away from its own top-right pivot
+    EXPECT_EQ(badge->VisualCanvasRect(), (engine::Rect{330, 490, 40, 40}));
+    badge->setLocalScale(1);
+    panel->setLocalScale(0.5f);  // the whole window shrinks towards its centre
+    EXPECT_EQ(panel->VisualCanvasRect(), (engine::Rect{220, 455, 100, 50}));
+    EXPECT_EQ(badge->VisualCanvasRect(), (engine::Rect{310, 495, 10, 10}));
+    EXPECT_EQ(badge->CanvasRect(), (engine::Rect{350, 510, 20, 20}));
+}
+
+}  // namespace

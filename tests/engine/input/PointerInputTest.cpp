@@ -157,13 +157,15 @@ TEST_F(PointerInputTest, FieldHitPicksSortingOrderThenNearestZ) {
     for (const Case& c : cases) {
         Scene s;
         s.root().AddChild("Camera")->AddComponent<Camera>();
+        Node* first = s.root().AddChild("a");
+        first->setLocalPosition({0, 0, c.zA});
+        first->AddComponent<Box>(false, c.orderA);
+        first->AddComponent<BoxCollider2D>();
         auto* in = s.Singleton<PointerInput>();
-        for (auto [name, order, z] : {std::tuple{"a", c.orderA, c.zA}, std::tuple{"b", c.orderB, c.zB}}) {
-            Node* n = s.root().AddChild(name);
-            n->setLocalPosition({0, 0, z});
-            n->AddComponent<Box>(false, order);
-            n->AddComponent<BoxCollider2D>();
-        }
+        Node* second = s.root().AddChild("b");
+        second->setLocalPosition({0, 0, c.zB});
+        second->AddComponent<Box>(false, c.orderB);
+        second->AddComponent<BoxCollider2D>();
         Node* hit = in->RaycastField({270, 480});
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->name(), c.expected) << c.orderA << "/" << c.zA << " vs " << c.orderB << "/" << c.zB;

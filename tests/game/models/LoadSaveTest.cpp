@@ -114,6 +114,8 @@ TEST_F(Saves, RoundTripKeepsEverySavedField) {
     auto loaded = LoadSave::Load(*data, dir.path());
     EXPECT_TRUE(log.Has(">>> LOADED"));
     EXPECT_EQ(SaveCodec::ToJson(*loaded), SaveCodec::ToJson(*played));
+    // The written file is the document the dump shows.
+    EXPECT_EQ(json::parse(testcfg::ReadText(dir.File(LoadSave::FILE_NAME))), SaveCodec::ToJson(*played));
     EXPECT_EQ(loaded->planetModels[0].upgradeModels[0].currencyObject.value, 12345);
     EXPECT_FALSE(loaded->boosterModels[2].isActive);
     // Linked back to the very records of the configuration.
@@ -187,6 +189,16 @@ TEST_F(Saves, LongerListsThanTheConfigurationAreDropped) {
     EXPECT_EQ(loaded->planetModels[0].roomModels[0].animalModels.size(), 6u);
     EXPECT_EQ(loaded->achiveModels.size(), data->achiveDatas.size());
     EXPECT_EQ(loaded->missionModels[0].currencyObjects.size(), 3u);
+}
+
+TEST_F(Saves, NonNumbersInTheModelAreNotWrittenAsNumbers) {
+    auto m = Played(std::nan(""));
+    m->planetModels[0].currentExp = std::numeric_limits<double>::infinity();
+    auto back = SaveCodec::Decode(SaveCodec::Encode(*m));
+    back->Init(*data);
+    EXPECT_EQ(back->playerModel.Coins(), 0);
+    EXPECT_EQ(back->planetModels[0].currentExp, 0);
+    EXPECT_EQ(back->playerModel.Gems(), 42);
 }
 
 TEST_F(Saves, ImpossibleValuesAreClamped) {

@@ -407,7 +407,7 @@ bool App::ScreenRectOf(engine::Node& node, engine::Rect& out) {
     if (auto* sprite = node.GetComponent<engine::SpriteRenderer>()) {
         b = sprite->bounds();
     } else if (auto* col = node.GetComponent<engine::BoxCollider2D>()) {
-        b = col->WorldRect();
+        b = col->bounds();
     } else {
         return false;
     }

@@ -15,6 +15,8 @@ public:
     virtual void StopAll() = 0;
     // Shots started so far (tests and automation read it).
     virtual int effectsPlayed() const = 0;
+    // Prepares a clip ahead of its first play, so a long one does not cost a frame later.
+    virtual void Preload(const AudioClipPtr& /*clip*/) {}
 };
 
 }  // namespace engine

@@ -22,12 +22,16 @@ Sequence& Sequence::Insert(float at, const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (core_ && seconds > 0) core_->InsertCallback(end() + seconds, nullptr);
+    if (!core_ || seconds <= 0) return *this;
+    core_->lastAppendAt = end();
+    core_->InsertCallback(core_->lastAppendAt + seconds, nullptr);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-    if (core_) core_->InsertCallback(end(), std::move(fn));
+    if (!core_) return *this;
+    core_->lastAppendAt = end();
+    core_->InsertCallback(core_->lastAppendAt, std::move(fn));
     return *this;
 }
 

@@ -15,7 +15,7 @@ public:
 
     // After everything appended so far.
     Sequence& Append(const Tween& tween);
-    // At the same time as the last appended or inserted part.
+    // At the same time as the last part, interval or callback added.
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float at, const Tween& tween);
     Sequence& AppendInterval(float seconds);

@@ -63,7 +63,7 @@ bool TweenCore::Fire(const std::function<void()>& fn) {
 void TweenCore::Goto(double t, bool fire) {
     if (killed) return;
     if (!alive()) {
-        killed = true;
+        MarkKilled();
         return;
     }
     double prev = elapsed;
@@ -203,12 +203,18 @@ void TweenCore::Complete() {
             }
         }
     }
-    if (complete && autoKill) killed = true;
+    if (complete && autoKill) MarkKilled();
 }
 
 void TweenCore::Kill(bool completeFirst) {
     if (completeFirst) Complete();
+    MarkKilled();
+}
+
+void TweenCore::MarkKilled() {
     killed = true;
+    for (auto& item : items)
+        if (item.core && !item.core->killed) item.core->MarkKilled();
 }
 
 void TweenCore::Restart() {

@@ -65,6 +65,8 @@ public:
     void Advance(double dt) { Goto(elapsed + dt, true); }
     void Complete();
     void Kill(bool completeFirst = false);
+    // Marks this and every nested part dead, without callbacks.
+    void MarkKilled();
     void Restart();
 
     // Appends to a sequence's timeline; false (with a log line) when the part cannot be used.

@@ -24,7 +24,7 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
         auto core = tweens_[i];  // kept alive while its callbacks run
         if (core->killed || core->nested || core->paused || core->complete) continue;
         core->Advance(core->unscaled ? unscaledDt : dt);
-        if (core->complete && core->autoKill) core->killed = true;
+        if (core->complete && core->autoKill) core->MarkKilled();
     }
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->nested; });
 }
@@ -47,7 +47,7 @@ int TweenRunner::KillAll(const void* target, bool complete) {
 }
 
 void TweenRunner::KillEverything() {
-    for (auto& core : tweens_) core->killed = true;
+    for (auto& core : tweens_) core->MarkKilled();
     tweens_.clear();
 }
 

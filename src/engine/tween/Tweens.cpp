@@ -58,7 +58,7 @@ template <class T, class Get, class Set>
 Tween GraphicTween(Graphic* graphic, Get get, Set set, T to, float duration) {
     if (!graphic || !graphic->node()) return {};
     auto core = ValueCore<T>(get, set, to, duration);
-    core->Link(graphic, graphic->lifetime());
+    core->Link(static_cast<const Component*>(graphic), graphic->lifetime());  // same key as KillAll(Component*)
     return Register(graphic->scene(), std::move(core));
 }
 

@@ -10,11 +10,11 @@ namespace {
 using engine::Color;
 using L = CatLook;
 
-const Color kInk = Painter::Hex(0x2B2233);
-const Color kPink = Painter::Hex(0xFF9EB5);
-const Color kGold = Painter::Hex(0xFFCE3A);
-const Color kGoldDark = Painter::Hex(0xC98A0B);
-const Color kWhite = Painter::Hex(0xFFFFFF);
+constexpr Color kInk = Painter::Hex(0x2B2233);
+constexpr Color kPink = Painter::Hex(0xFF9EB5);
+constexpr Color kGold = Painter::Hex(0xFFCE3A);
+constexpr Color kGoldDark = Painter::Hex(0xC98A0B);
+constexpr Color kWhite = Painter::Hex(0xFFFFFF);
 
 // Outline width in design units (the design square is 100 wide).
 constexpr double kLine = 2.4;

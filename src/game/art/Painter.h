@@ -52,7 +52,7 @@ public:
     static engine::Color Mix(engine::Color a, engine::Color b, float t);
     static engine::Color Lighter(engine::Color c, float t) { return Mix(c, {1, 1, 1, c.a}, t); }
     static engine::Color Darker(engine::Color c, float t) { return Mix(c, {0, 0, 0, c.a}, t); }
-    static engine::Color Hex(uint32_t rgb, float a = 1) { return engine::Color::Rgb(rgb, a); }
+    static constexpr engine::Color Hex(uint32_t rgb, float a = 1) { return engine::Color::Rgb(rgb, a); }
 
 private:
     int width_;

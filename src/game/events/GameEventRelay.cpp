@@ -11,6 +11,7 @@ namespace game {
 
 void GameEventRelay::Install(GameManager& manager) {
     gameManager_ = &manager;
+    managerLife_ = manager.lifetime();
     manager.SetModelEventsRelay(this);
 }
 
@@ -20,7 +21,8 @@ void GameEventRelay::Awake() {
 }
 
 void GameEventRelay::OnDestroy() {
-    if (gameManager_) gameManager_->SetModelEventsRelay(nullptr);
+    // The manager may go first when the whole scene is torn down.
+    if (gameManager_ && !managerLife_.expired()) gameManager_->SetModelEventsRelay(nullptr);
     gameManager_ = nullptr;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "game/models/ModelEvents.h"
 
@@ -25,6 +27,7 @@ public:
 
 private:
     GameManager* gameManager_ = nullptr;
+    std::weak_ptr<const void> managerLife_;
 };
 
 }  // namespace game

@@ -23,8 +23,9 @@ protected:
 
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbackTiming) {
     std::vector<std::string> log;
+    Tween first = Tweens::MoveX(node, 1, 1).SetEase(Ease::Linear);
     Sequence seq = Tweens::MakeSequence(scene);
-    seq.Append(Tweens::MoveX(node, 1, 1).SetEase(Ease::Linear))
+    seq.Append(first)
         .Join(Tweens::Scale(node, 2, 0.5f).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
         .AppendCallback([&] { log.push_back("cb"); })
@@ -49,6 +50,7 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackTiming) {
     EXPECT_EQ(node->position().y, 3);
     EXPECT_EQ(log, (std::vector<std::string>{"cb", "y", "seq"}));
     EXPECT_FALSE(seq.IsActive());
+    EXPECT_FALSE(first.IsActive());  // parts end with their sequence
 }
 
 // Parts start from the value the earlier parts left, and a jump over several parts still

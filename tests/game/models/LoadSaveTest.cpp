@@ -302,6 +302,27 @@ TEST_P(DamagedSave, WithoutABackupStartsFreshAndKeepsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamage));
 
+TEST_F(Saves, EveryCutOfASaveDecodesOrIsRefused) {
+    const std::string good = SaveCodec::Encode(*Played(5));
+    for (size_t n = 0; n < good.size(); n += 211) {
+        try {
+            SaveCodec::Decode(good.substr(0, n))->Init(*data);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    // Bytes flipped inside: a mended model or a refusal, never a crash.
+    for (size_t at = 1; at < good.size(); at += 307) {
+        std::string bad = good;
+        bad[at] = static_cast<char>(bad[at] ^ 0x15);
+        try {
+            auto m = SaveCodec::Decode(bad);
+            m->Init(*data);
+            EXPECT_EQ(m->planetModels.size(), data->planetDatas.size());
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
+
 TEST_F(Saves, DamagedBackupIsAlsoKeptAside) {
     testcfg::WriteText(dir.File("Data.dat"), "{");
     testcfg::WriteText(dir.File("Data.dat.bak"), "}");

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/data/AchieveType.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class AchieveData;
+class AchieveModel;
+class GameManager;
+
+// Counts the game's happenings against the configured achievements. Any feature reaches it as
+// the scene's single instance: scene.Singleton<AchievementController>()->SetValue(type, amount).
+// Nothing is counted until the tutorial is complete.
+class AchievementController : public engine::Component {
+public:
+    // Found in the scene when left unset.
+    GameManager* gameManager = nullptr;
+    // The achievements button on the main screen: where the completed badge flies to.
+    engine::Node* achievementButton = nullptr;
+
+    // Pieces owned by other features, wired by the scene; each may stay empty.
+    struct Hooks {
+        // The button's badge (AchievementButton.AlarmVisible).
+        std::function<void(bool visible)> alarmVisible;
+        // The achievement fly effect: from a world point to a canvas point of the button.
+        std::function<void(engine::Vec3 fromWorld, engine::Vec3 toCanvas, const AchieveData& data)> executeAchievement;
+        // Sounds::Achievement.
+        std::function<void()> playAchievementSound;
+    } hooks;
+
+    void Awake() override;
+    void Start() override;
+
+    void SetValue(AchieveType achieveType, int val);
+
+    // The badge is lit exactly when some achievement waits for its reward to be collected.
+    void CheckAvaliableAchieves();
+    // Complete-but-not-collected achievements first, then the rest, each group in list order.
+    static std::vector<AchieveModel*> GetSortedTask(std::vector<AchieveModel>& tasks);
+    // Reveals the achievement that the completed one names as its successor.
+    void CheckNeedOpenAchievement(const AchieveModel& model);
+    void FlyAchieveIcon(const AchieveData& achieveData);
+
+    bool BadgeVisible() const { return badgeVisible_; }
+    // Achievements complete and waiting for their reward.
+    int WaitingCount() const;
+
+    std::string typeName() const override { return "AchievementController"; }
+
+private:
+    // Null while the game manager has no model (a configuration that failed to load).
+    std::vector<AchieveModel>* Models() const;
+    void SetBadge(bool visible);
+
+    bool badgeVisible_ = false;
+};
+
+}  // namespace game

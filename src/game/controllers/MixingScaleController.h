@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+class MixingScaleBar;
+class PlanetLevelUpWindow;
+class PlanetModel;
+class UpgradeModel;
+
+// The planet's mixing scale: each merge fills the bar; a full bar shows the level-up button,
+// and pressing it raises the planet's level (and so its cats' income) and sets a larger target.
+class MixingScaleController : public engine::Component {
+public:
+    // Found in the scene when left unset.
+    GameManager* gameManager = nullptr;
+    // Set by BindPlanet.
+    UpgradeModel* mixingScaleUpgradeModel = nullptr;
+    PlanetModel* currentPlanet = nullptr;
+
+    MixingScaleBar* mixingScale = nullptr;
+    engine::Node* levelUpButton = nullptr;
+    engine::Text* levelLabel = nullptr;
+    PlanetLevelUpWindow* planetLevelUpWindow = nullptr;
+    // The bar is full and the button not yet pressed.
+    bool isLevelUp = false;
+
+    // Pieces owned by other features, wired by the scene; each may stay empty.
+    struct Hooks {
+        // The level-up button's pulsing badge (AlarmUI.IsActive). Unset: the button node is
+        // simply shown or hidden.
+        std::function<void(bool active)> setLevelUpButtonActive;
+        // Sounds::LevelUp.
+        std::function<void()> playLevelUpSound;
+    } hooks;
+
+    void Awake() override;
+
+    // Binds the bar to the current planet; at scene start and at every field build.
+    void BindPlanet();
+    // One merge's worth of experience (the player's merges, not the magnet's).
+    void Mixing();
+    void CheckLevelUp();
+    // Wired to the level-up button.
+    void UpPlanetLevel();
+
+    // Experience of one merge: 1, or 1 + value / 100 while the MixingScale upgrade is owned.
+    static double MergeGain(const UpgradeModel* mixingScaleUpgrade);
+
+    std::string typeName() const override { return "MixingScaleController"; }
+
+private:
+    void SetLevelUpButton(bool active);
+    void ShowLevel();
+};
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/field/AnimalMerger.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/GameManager.h"
+#include "game/data/Balance.h"
+#include "game/events/AnimalDrop.h"
+#include "game/events/RoomIsFull.h"
+#include "game/field/AnimalSpawner.h"
+#include "game/field/AnimalView.h"
+#include "game/field/FieldHooks.h"
+#include "game/field/GameView.h"
+#include "game/field/RoomView.h"
+#include "game/models/AnimalModel.h"
+#include "game/utils/KUtils.h"
+
+namespace game {
+
+void AnimalMerger::OnEnable() {
+    scene()->events().Subscribe<AnimalDrop>(this, [this](const AnimalDrop& e) { OnAnimalDrop(e); });
+}
+
+void AnimalMerger::OnDisable() { scene()->events().Unsubscribe<AnimalDrop>(this); }
+
+AnimalView* AnimalMerger::FindPartner(AnimalView& dropped) {
+    const AnimalData* kind = dropped.animalData();
+    RoomView* room = gameView && kind ? gameView->Room(kind->roomIndex) : nullptr;
+    if (!room) return nullptr;
+    animalViews = room->animalViews;
+    if (dropped.spriteRenderer) {
+        const engine::Vec2 size = dropped.spriteRenderer->localSize();
+        minDistance = std::min(size.x, size.y);
+    }
+    const engine::Vec2 at = dropped.node()->position().xy();
+    for (AnimalView* other : animalViews) {
+        if (other == &dropped || other->kindIndex() != kind->index) continue;
+        if (dropped.IsMagnet() || other->IsMagnet()) continue;
+        if (engine::Vec2::Distance(at, other->node()->position().xy()) <= minDistance) return other;
+    }
+    return nullptr;
+}
+
+void AnimalMerger::OnAnimalDrop(const AnimalDrop& e) {
+    AnimalView* dropped = e.animalView;
+    if (!dropped || !dropped->animalModel || !gameManager) return;
+    // Read before the merge hands the view back to the pool.
+    AnimalModel* model = dropped->animalModel;
+    const engine::Vec2 at = dropped->node()->position().xy();
+    if (AnimalView* partner = FindPartner(*dropped)) {
+        if (dropped->kindIndex() < Balance::MAX_ANIMAL_INDEX) Merge(*dropped, *partner);
+        else MergeTitan(*dropped, *partner);
+        if (hooks) {
+            FieldHooks::Call(hooks->mergeSound);
+            FieldHooks::Call(hooks->puff, at);
+            FieldHooks::Call(hooks->mixing);
+        }
+    }
+    gameManager->gameModel().playerModel.AddCoins(model->Income());
+}
+
+void AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
+    const AnimalData* kind = first.animalData();
+    if (!kind || !gameManager || !animalSpawner) return;
+    const int next = kind->index + 1;
+    const int targetRoom = next / Balance::ANIMALS_PER_ROOM;
+    const AnimalData* newKind = gameManager->GetAnimalData(next);
+    RoomView* room = gameView ? gameView->Room(targetRoom) : nullptr;
+    if (!newKind || !room) {
+        engine::Log::Error("AnimalMerger: kind " + std::to_string(next) + " has no place on this planet");
+        return;
+    }
+    engine::Vec2 position = room->GetRandomPoint();
+    const engine::Vec3 from = first.node()->position();
+    if (kind->roomIndex == targetRoom) {
+        position = KUtils::MiddlePoint(from, second.node()->position());
+    } else {
+        if (!CanSpawn(*newKind)) return;
+        if (hooks) FieldHooks::Call(hooks->flyCat, from.xy(), *newKind);
+    }
+    animalSpawner->SpawnAnimal(*newKind, position);
+    gameManager->RemoveAnimal(*first.animalModel);
+    first.Remove();
+    gameManager->RemoveAnimal(*second.animalModel);
+    second.Remove();
+    ProcessAndAchievementCheck();
+}
+
+void AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
+    const AnimalData* kind = first.animalData();
+    if (!kind || !gameManager || !animalSpawner) return;
+    const AnimalData* titan = gameManager->GetAnimalData(kind->index + 1);
+    if (!titan) {
+        engine::Log::Error("AnimalMerger: the planet has no titan after kind " + std::to_string(kind->index));
+        return;
+    }
+    const engine::Vec2 from = first.node()->position().xy();
+    gameManager->RemoveAnimal(*first.animalModel);
+    first.Remove();
+    gameManager->RemoveAnimal(*second.animalModel);
+    second.Remove();
+    animalSpawner->SpawnGod(*titan);
+    if (hooks) FieldHooks::Call(hooks->flyCat, from, *titan);
+    ProcessAndAchievementCheck();
+}
+
+void AnimalMerger::MagnetMerge(AnimalView& first, AnimalView& second) {
+    const engine::Vec2 at = first.node()->position().xy();
+    Merge(first, second);
+    if (hooks) {
+        FieldHooks::Call(hooks->mergeSound);
+        FieldHooks::Call(hooks->puff, at);
+    }
+}
+
+bool AnimalMerger::CanSpawn(const AnimalData& animalData) {
+    if (animalSpawner && animalSpawner->CanSpawnAnimal(animalData)) return true;
+    scene()->events().Raise(RoomIsFull{});
+    return false;
+}
+
+void AnimalMerger::ProcessAndAchievementCheck() {
+    if (!hooks) return;
+    FieldHooks::Call(hooks->achievement, AchieveType::MergeAnimal, 1);
+    FieldHooks::Call(hooks->progressProcess);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class AnimalData;
+class BoosterModel;
+class BoxView;
+class GameManager;
+class GameView;
+class RoomView;
+class Timer;
+class UpgradeModel;
+struct FieldHooks;
+struct FirstRoomIsFull;
+struct OpenBox;
+
+// Puts new things on the field: a box on a timer, the cat out of an opened box, and every
+// cat and titan view that comes into a room while the game runs.
+class AnimalSpawner : public engine::Component {
+public:
+    GameManager* gameManager = nullptr;
+    GameView* gameView = nullptr;
+    std::vector<RoomView*> rooms;
+    UpgradeModel* boxUpgradeModel = nullptr;
+    UpgradeModel* boxAnimalLevelModel = nullptr;
+    BoosterModel* bubbleBoosterModel = nullptr;
+    std::unique_ptr<Timer> spawnTimer;
+    engine::Image* bubbleFillImage = nullptr;
+    std::shared_ptr<const FieldHooks> hooks;
+
+    AnimalSpawner();
+    ~AnimalSpawner() override;
+
+    void Start() override;
+    void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Binds to the current planet; runs again at every field build.
+    void Init();
+    void InitBooster();
+    void SpawnMainBox();
+    void SpawnBox(const AnimalData& animalData, bool forced = false);
+    void SpawnAnimal(const AnimalData& animalData, engine::Vec2 position);
+    void SpawnGod(const AnimalData& animalData);
+    bool CanSpawnAnimal(const AnimalData& animalData);
+    BoxView* SpawnTutorialBox();
+    void OnBoxTimeUpgrade();
+    void SetSpawnTime();
+
+    std::string typeName() const override { return "AnimalSpawner"; }
+
+private:
+    void OnFirstRoomIsFull(const FirstRoomIsFull& e);
+    void OnOpenBox(const OpenBox& e);
+    RoomView* RoomFor(const AnimalData& animalData) const;
+    // Places one box without a fullness test.
+    BoxView* PlaceBox(RoomView& room, const AnimalData& animalData);
+    void SetFill(float amount);
+    void UnbindBooster();
+
+    std::weak_ptr<const void> managerLife_;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/field/CameraController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "game/field/FieldHooks.h"
+#include "game/field/RoomView.h"
+
+namespace game {
+
+CameraController::CameraController() {
+    // Rooms measure their walking areas from the screen size taken here.
+    setExecutionOrder(-600);
+}
+
+void CameraController::Start() { Measure(); }
+
+void CameraController::Measure() {
+    if (measured_) return;
+    if (!cam) cam = node()->GetComponent<engine::Camera>();
+    if (!cam) cam = engine::Camera::main(*scene());
+    if (!cam) {
+        engine::Log::Error("CameraController: no camera to measure the screen with");
+        return;
+    }
+    measured_ = true;
+    const engine::Vec3 corner = cam->ScreenToWorld({static_cast<float>(cam->viewportWidth()), 0.f});
+    const engine::Vec3 centre = cam->node()->position();
+    cameraSize = {corner.x - centre.x, corner.y - centre.y};
+}
+
+void CameraController::ShowRoom(int newIndex) {
+    if (newIndex == currentIndex) return;
+    if (newIndex < 0 || newIndex >= static_cast<int>(room.size()) || !room[static_cast<size_t>(newIndex)]) {
+        engine::Log::Warning("CameraController: no room " + std::to_string(newIndex) + " to show");
+        return;
+    }
+    engine::Node* camNode = cam ? cam->node() : node();
+    const engine::Vec3 target = room[static_cast<size_t>(newIndex)]->node()->position();
+    camNode->setPosition({target.x, target.y, camNode->position().z});
+    currentIndex = newIndex;
+    if (hooks) FieldHooks::Call(hooks->achievement, AchieveType::SwitchRoom, 1);
+}
+
+void CameraController::ScaleBack(engine::Node& back) {
+    if (!cam) Measure();
+    auto [it, first] = authoredScale_.try_emplace(&back, back.localScale());
+    const engine::Vec3 authored = it->second;
+    const float aspect = cam ? cam->aspect() : targetAspect;
+    if (aspect > targetAspect) {
+        const float k = aspect / targetAspect;
+        back.setLocalScale({k * authored.x, k * authored.y, 1});
+    } else {
+        back.setLocalScale(authored);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class RoomView;
+struct FieldHooks;
+
+// On the main camera: measures the screen, moves between rooms, and widens the room
+// backgrounds on screens wider than the 9:16 they are drawn for.
+class CameraController : public engine::Component {
+public:
+    static constexpr float targetAspect = 0.5625f;
+
+    std::vector<RoomView*> room;
+    // Half-width and half-height of the visible area (the camera starts on the origin).
+    engine::Vec2 cameraSize;
+    int currentIndex = 0;
+    engine::Camera* cam = nullptr;
+    std::shared_ptr<const FieldHooks> hooks;
+
+    CameraController();
+
+    void Start() override;
+    // Measures the screen once; Start does it, and so does a room that needs it earlier.
+    void Measure();
+    void ShowRoom(int newIndex);
+    void ScaleBack(engine::Node& back);
+
+    std::string typeName() const override { return "CameraController"; }
+
+private:
+    bool measured_ = false;
+    // Each background's scale as first seen, so rebuilds never widen it twice.
+    std::unordered_map<const engine::Node*, engine::Vec3> authoredScale_;
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "game/field/FieldBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/GameManager.h"
+#include "game/events/GameEventRelay.h"
+#include "game/field/AnimalMerger.h"
+#include "game/field/AnimalMoving.h"
+#include "game/field/AnimalSpawner.h"
+#include "game/field/BoxView.h"
+#include "game/field/CameraController.h"
+#include "game/field/GameController.h"
+#include "game/field/GameView.h"
+#include "game/field/GodMoving.h"
+#include "game/field/GodView.h"
+#include "game/field/MakeCoins.h"
+#include "game/field/ObjectDragging.h"
+#include "game/field/RoomView.h"
+#include "game/field/SimpleAnimalView.h"
+#include "game/field/WorldLabel.h"
+#include "game/field/ZSort.h"
+#include "game/pool/Pool.h"
+
+namespace game {
+namespace {
+
+void EnsurePoolRecord(Pool& pool, const GameData* data, PoolObject kind, int fallbackCount) {
+    for (const PoolData& record : pool.objectForPool)
+        if (record.poolObject == kind) return;
+    PoolData record;
+    record.poolObject = kind;
+    record.name = Pool::KindName(kind);
+    record.count = fallbackCount;
+    if (data)
+        for (const PoolData& authored : data->poolDatas)
+            if (authored.poolObject == kind) record = authored;
+    pool.objectForPool.push_back(std::move(record));
+}
+
+}  // namespace
+
+void FieldBuilder::BuildCat(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks) {
+    node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::BoxCollider2D>();
+    node.AddComponent<MakeCoins>()->hooks = hooks;
+    node.AddComponent<AnimalMoving>();
+    node.AddComponent<ObjectDragging>();
+    node.AddComponent<ZSort>();
+    // Last: it looks up the parts above when it wakes.
+    node.AddComponent<SimpleAnimalView>()->hooks = hooks;
+}
+
+void FieldBuilder::BuildTitan(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks) {
+    node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::BoxCollider2D>();
+    node.AddComponent<MakeCoins>()->hooks = hooks;
+    node.AddComponent<GodMoving>();
+    node.AddComponent<ZSort>();
+    auto* label = node.AddChild("Count")->AddComponent<WorldLabel>();
+    label->sortingOrder = kLabelOrder;
+    node.AddComponent<GodView>()->hooks = hooks;
+}
+
+void FieldBuilder::BuildBox(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks) {
+    auto* sprite = node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::BoxCollider2D>();
+    node.AddComponent<ZSort>();
+    auto* view = node.AddComponent<BoxView>();
+    view->hooks = hooks;
+    view->boxSprite = {hooks->BoxPicture(false), hooks->BoxPicture(true)};
+    sprite->sprite = view->boxSprite[0];
+}
+
+Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldOptions options) {
+    Field field;
+    auto hooks = std::make_shared<const FieldHooks>(std::move(options.hooks));
+    field.hooks = hooks;
+    const GameData* data = gameManager.IsReady() ? &gameManager.gameData() : nullptr;
+
+    engine::Camera* camera = engine::Camera::main(scene);
+    if (!camera) camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
+    field.cameraController = camera->node()->AddComponent<CameraController>();
+    field.cameraController->cam = camera;
+    field.cameraController->hooks = hooks;
+
+    Pool* pool = scene.Singleton<Pool>();
+    EnsurePoolRecord(*pool, data, PoolObject::ANIMAL, 16);
+    EnsurePoolRecord(*pool, data, PoolObject::BOX, 4);
+    EnsurePoolRecord(*pool, data, PoolObject::GOD, 1);
+    pool->RegisterPrefab(PoolObject::ANIMAL, [hooks](engine::Node& n) { BuildCat(n, hooks); });
+    pool->RegisterPrefab(PoolObject::BOX, [hooks](engine::Node& n) { BuildBox(n, hooks); });
+    pool->RegisterPrefab(PoolObject::GOD, [hooks](engine::Node& n) { BuildTitan(n, hooks); });
+
+    engine::Node* parent = options.parent ? options.parent : &scene.root();
+    field.root = parent->AddChild("Field");
+    field.eventRelay = field.root->AddComponent<GameEventRelay>();
+    field.eventRelay->Install(gameManager);
+    field.gameView = field.root->AddComponent<GameView>();
+
+    size_t roomCount = 0;
+    if (data)
+        for (const PlanetData& planet : data->planetDatas) roomCount = std::max(roomCount, planet.roomDatas.size());
+    // One screen per room, going up.
+    const float spacing = camera->orthographicSize * 2;
+    for (size_t i = 0; i < roomCount; ++i) {
+        engine::Node* roomNode = field.root->AddChild("Room" + std::to_string(i));
+        roomNode->setLocalPosition({0, spacing * static_cast<float>(i), 0});
+        engine::Node* back = roomNode->AddChild("Back");
+        back->AddComponent<engine::SpriteRenderer>()->sortingOrder = kBackgroundOrder;
+        auto* room = roomNode->AddComponent<RoomView>();
+        room->backTransform = back;
+        room->spriteRenderer = back->GetComponent<engine::SpriteRenderer>();
+        room->cameraController = field.cameraController;
+        room->hooks = hooks;
+        if (i < options.roomUi.size()) {
+            room->roomIndicator = options.roomUi[i].indicator;
+            room->boxCountGo = options.roomUi[i].boxCountGo;
+            room->boxCountLabel = options.roomUi[i].boxCountLabel;
+        }
+        field.rooms.push_back(room);
+    }
+    field.gameView->roomViews = field.rooms;
+    field.cameraController->room = field.rooms;
+
+    field.animalSpawner = field.root->AddChild("AnimalSpawner")->AddComponent<AnimalSpawner>();
+    field.animalSpawner->gameManager = &gameManager;
+    field.animalSpawner->gameView = field.gameView;
+    field.animalSpawner->bubbleFillImage = options.bubbleFillImage;
+    field.animalSpawner->hooks = hooks;
+
+    field.animalMerger = field.root->AddChild("AnimalMerger")->AddComponent<AnimalMerger>();
+    field.animalMerger->gameManager = &gameManager;
+    field.animalMerger->gameView = field.gameView;
+    field.animalMerger->animalSpawner = field.animalSpawner;
+    field.animalMerger->hooks = hooks;
+
+    field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>();
+    field.gameController->gameManager = &gameManager;
+    field.gameController->animalSpawner = field.animalSpawner;
+    field.gameController->gameView = field.gameView;
+    field.gameController->cameraController = field.cameraController;
+    field.gameController->coinLabel = options.coinLabel;
+    field.gameController->coinPerSecUi = options.coinPerSecUi;
+    field.gameController->gemsUi = options.gemsUi;
+    field.gameController->hooks = hooks;
+    return field;
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/field/GameController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "game/events/OpenNewAnimal.h"
+#include "game/field/AnimalSpawner.h"
+#include "game/field/CameraController.h"
+#include "game/field/FieldHooks.h"
+#include "game/field/GameView.h"
+#include "game/models/BoosterModel.h"
+#include "game/services/FBConfig.h"
+#include "game/utils/GameUtils.h"
+
+namespace game {
+
+GameController::GameController() {
+    // After the spawner's own start-up binding, so the field build binds last.
+    setExecutionOrder(100);
+}
+
+void GameController::Start() {
+    if (!gameManager || !gameManager->IsReady()) {
+        engine::Log::Error("GameController: the game manager is not set up; no field is built");
+        return;
+    }
+    if (coinLabel) coinLabel->text = GameUtils::FormatPrice(gameManager->Coins(), true);
+    boosterModel = gameManager->GetBooster(BoosterID::DoubleCoin);
+    CreateView();
+    StartRoutine(AddWorldCoins());
+}
+
+void GameController::Update(float) {
+    if (gemsUi && gameManager && gameManager->IsReady())
+        gemsUi->text = GameUtils::FormatNumberToDigits(gameManager->Gems(), false);
+}
+
+void GameController::OnEnable() {
+    scene()->events().Subscribe<OpenNewAnimal>(this, [this](const OpenNewAnimal& e) { OnOpenNewAnimal(e); });
+}
+
+void GameController::OnDisable() { scene()->events().Unsubscribe<OpenNewAnimal>(this); }
+
+void GameController::OnOpenNewAnimal(const OpenNewAnimal& e) {
+    if (e.animalData && hooks) FieldHooks::Call(hooks->showNewAnimalWindow, *e.animalData);
+}
+
+void GameController::CreateView() {
+    if (!gameManager || !gameManager->IsReady()) return;
+    if (animalSpawner) animalSpawner->Init();
+    if (hooks) {
+        FieldHooks::Call(hooks->bindMixingScale);
+        FieldHooks::Call(hooks->bindProgress);
+        FieldHooks::Call(hooks->bindMagnet);
+    }
+    if (hooks && hooks->switchToFirstRoom) hooks->switchToFirstRoom();
+    else if (cameraController) cameraController->ShowRoom(0);
+    if (gameView) gameView->CreateView(gameManager->GetCurrentPlanet());
+}
+
+void GameController::AddCoins(double val) {
+    gameManager->gameModel().playerModel.AddCoins(val);
+    if (coinLabel) coinLabel->text = GameUtils::FormatPrice(gameManager->Coins(), true);
+}
+
+void GameController::SetCoinsPerSecond(double coins) {
+    if (coinPerSecUi) coinPerSecUi->text = GameUtils::FormatPrice(coins, true) + kPerSecondSuffix;
+}
+
+void GameController::AddOpenCatReward() {
+    if (gameManager) gameManager->AddGems(static_cast<double>(FBConfig::GetLong(FBConfig::Keys::open_cat_reward)));
+}
+
+void GameController::PayWorldCoins() {
+    double amount = gameManager->GetCoinsPerSec();
+    if (boosterModel && boosterModel->isActive) amount *= 2;
+    AddCoins(amount);
+    SetCoinsPerSecond(amount);
+}
+
+engine::Routine GameController::AddWorldCoins() {
+    for (;;) {
+        PayWorldCoins();
+        co_await engine::WaitForSeconds{1};
+    }
+}
+
+}  // namespace game

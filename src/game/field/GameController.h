@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class AnimalSpawner;
+class BoosterModel;
+class CameraController;
+class GameManager;
+class GameView;
+struct FieldHooks;
+struct OpenNewAnimal;
+
+// Pays the idle income once a second, builds the field for the current planet and keeps the
+// coin, income and gem labels of the main screen up to date.
+class GameController : public engine::Component {
+public:
+    static constexpr const char* kPerSecondSuffix = "<size=20> c/sec</size>";
+
+    engine::Text* coinLabel = nullptr;
+    engine::Text* coinPerSecUi = nullptr;
+    engine::Text* gemsUi = nullptr;
+    GameManager* gameManager = nullptr;
+    AnimalSpawner* animalSpawner = nullptr;
+    GameView* gameView = nullptr;
+    CameraController* cameraController = nullptr;
+    BoosterModel* boosterModel = nullptr;
+    std::shared_ptr<const FieldHooks> hooks;
+
+    GameController();
+
+    void Start() override;
+    void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Builds the field for the current planet; the map calls it again on a planet change.
+    void CreateView();
+    void AddCoins(double val);
+    void SetCoinsPerSecond(double coins);
+    void AddOpenCatReward();
+    // One payment of the world coins.
+    void PayWorldCoins();
+
+    std::string typeName() const override { return "GameController"; }
+
+private:
+    engine::Routine AddWorldCoins();
+    void OnOpenNewAnimal(const OpenNewAnimal& e);
+};
+
+}  // namespace game

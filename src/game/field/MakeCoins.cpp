@@ -1,0 +1,51 @@
+#include "game/field/MakeCoins.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "game/field/FieldHooks.h"
+#include "game/models/AnimalModel.h"
+#include "game/utils/GameUtils.h"
+#include "game/utils/Timer.h"
+
+namespace game {
+
+MakeCoins::MakeCoins() = default;
+MakeCoins::~MakeCoins() = default;
+
+void MakeCoins::OnEnable() {
+    // Made once, so a view coming back from the pool keeps its rhythm.
+    if (!makeCoinTimer)
+        makeCoinTimer = std::make_unique<Timer>(kPopupInterval, false, [this] {
+            CreatePopupAction();
+            CreatePopup();
+        });
+}
+
+void MakeCoins::Update(float dt) { makeCoinTimer->Update(dt); }
+
+void MakeCoins::CreatePopup() {
+    if (!animalModel || !hooks || !hooks->popup) return;
+    hooks->popup(node()->position(), "+ " + GameUtils::FormatPrice(animalModel->Income(), true));
+}
+
+void MakeCoins::CreatePopupAction() {
+    scaleSequence.Kill();
+    scaleSequence = engine::Tweens::MakeSequence(*scene());
+    scaleSequence.Append(engine::Tweens::Scale(node(), coinActionScale, coinActionTime))
+        .Append(engine::Tweens::Scale(node(), normalScale, coinActionTime));
+}
+
+void MakeCoins::Stop() {
+    setEnabled(false);
+    scaleSequence.Kill();
+}
+
+void MakeCoins::Resume() { setEnabled(true); }
+
+void MakeCoins::OnPointerClick(engine::PointerEventData&) {
+    CreatePopup();
+    CreatePopupAction();
+}
+
+}  // namespace game

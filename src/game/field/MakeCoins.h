@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/input/IPointerHandler.h"
+#include "engine/tween/Sequence.h"
+
+namespace game {
+
+class AnimalModel;
+class Timer;
+struct FieldHooks;
+
+// Shows a cat's income above it every few seconds and on a tap. It only shows the figure:
+// the coins are paid by the world-coins routine and by the drop handling.
+class MakeCoins : public engine::Component, public engine::IPointerHandler {
+public:
+    static constexpr float kPopupInterval = 7;
+
+    MakeCoins();
+    ~MakeCoins() override;
+
+    std::unique_ptr<Timer> makeCoinTimer;
+    engine::Vec3 normalScale{1, 1, 1};
+    engine::Vec3 coinActionScale{1.2f, 0.8f, 1};
+    float coinActionTime = 0.15f;
+    engine::Sequence scaleSequence;
+    AnimalModel* animalModel = nullptr;
+    std::shared_ptr<const FieldHooks> hooks;
+
+    void OnEnable() override;
+    void Update(float dt) override;
+
+    void CreatePopup();
+    void CreatePopupAction();
+    void Stop();
+    void Resume();
+
+    // A press and release without a drag.
+    void OnPointerClick(engine::PointerEventData& data) override;
+
+    std::string typeName() const override { return "MakeCoins"; }
+};
+
+}  // namespace game

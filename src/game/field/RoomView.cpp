@@ -1,0 +1,157 @@
+#include "game/field/RoomView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/RoomData.h"
+#include "game/events/FirstRoomIsFull.h"
+#include "game/field/BoxView.h"
+#include "game/field/CameraController.h"
+#include "game/field/FieldHooks.h"
+#include "game/field/GodView.h"
+#include "game/field/SimpleAnimalView.h"
+#include "game/models/RoomModel.h"
+#include "game/pool/Pool.h"
+
+namespace game {
+
+void RoomView::Awake() {
+    if (backTransform && !spriteRenderer) spriteRenderer = backTransform->GetComponent<engine::SpriteRenderer>();
+    if (!cameraController) cameraController = scene()->FindObjectOfType<CameraController>();
+}
+
+void RoomView::Start() { EnsureBounds(); }
+
+void RoomView::EnsureBounds() {
+    if (boundsReady_) return;
+    if (!cameraController) cameraController = scene()->FindObjectOfType<CameraController>();
+    if (!cameraController) return;
+    cameraController->Measure();
+    const engine::Vec2 size = cameraController->cameraSize;
+    moveArea = {0.7f * size.x, 0.5f * size.y};
+    const float y = node()->position().y;
+    bounds = Rectangle(-moveArea.x, y - moveArea.y, 2 * moveArea.x, 2 * moveArea.y);
+    boundsReady_ = true;
+}
+
+int RoomView::Capacity() const { return roomModel && roomModel->roomData ? roomModel->roomData->maxAnimalsOnScreen : 0; }
+
+void RoomView::SetModel(RoomModel& model) {
+    EnsureBounds();
+    roomModel = &model;
+    if (backTransform && !spriteRenderer) spriteRenderer = backTransform->GetComponent<engine::SpriteRenderer>();
+    if (spriteRenderer && model.roomData && hooks) spriteRenderer->sprite = hooks->RoomBackground(*model.roomData);
+    ScaleBack();
+    ClearRoom();
+    FillRoom();
+}
+
+void RoomView::ScaleBack() {
+    if (cameraController && backTransform) cameraController->ScaleBack(*backTransform);
+}
+
+void RoomView::AddAnimal(AnimalView& animalView, engine::Vec2 position, bool needScale) {
+    animalView.SetParent(*this);
+    animalView.SetPosition(position);
+    if (needScale) animalView.ScaleIn();
+    animalViews.push_back(&animalView);
+    IsFull();
+}
+
+void RoomView::AddBox(BoxView& boxView, engine::Vec2 position) {
+    boxView.SetParent(*this);
+    boxView.SetPosition(position);
+    boxViews.push_back(&boxView);
+    IsFull();
+}
+
+void RoomView::RemoveAnimal(AnimalView& animalView) {
+    std::erase(animalViews, &animalView);
+    IsFull();
+}
+
+void RoomView::RemoveBox(BoxView& boxView) {
+    std::erase(boxViews, &boxView);
+    IsFull();
+}
+
+engine::Vec2 RoomView::GetRandomPoint() {
+    EnsureBounds();
+    engine::Random& random = scene()->random();
+    const float x = bounds.RandomX(random);
+    const float y = bounds.RandomY(random);
+    return {x, y};
+}
+
+bool RoomView::CountsAsFull() const {
+    const int capacity = Capacity();
+    const int items = static_cast<int>(animalViews.size() + boxViews.size());
+    return items >= capacity && capacity != 1;
+}
+
+bool RoomView::IsFull() {
+    const int capacity = Capacity();
+    const int boxes = static_cast<int>(boxViews.size());
+    const bool full = CountsAsFull();
+    if (roomIndicator) {
+        const float g = full ? 0.f : 1.f;
+        roomIndicator->color = {1, g, g, 1};
+    }
+    if (boxCountGo) boxCountGo->SetActive(boxes > 0 && capacity != 1);
+    if (boxCountLabel) boxCountLabel->text = std::to_string(boxes);
+    if (roomModel && roomModel->roomData && roomModel->roomData->index == 0)
+        scene()->events().Raise(FirstRoomIsFull{full});
+    return full;
+}
+
+void RoomView::ClearRoom() {
+    Pool* pool = scene()->Singleton<Pool>();
+    // Straight back to the pool: no fullness test while the room empties.
+    for (AnimalView* view : animalViews) pool->Free(view->poolKind(), view->node());
+    for (BoxView* view : boxViews) pool->Free(PoolObject::BOX, view->node());
+    animalViews.clear();
+    boxViews.clear();
+}
+
+void RoomView::FillRoom() {
+    if (!roomModel) return;
+    Pool* pool = scene()->Singleton<Pool>();
+    for (AnimalModel& model : roomModel->animalModels) {
+        if (!model.animalData) continue;
+        if (model.animalData->isGod) {
+            if (model.count <= 0) continue;
+            auto* view = pool->Alloc<GodView>(PoolObject::GOD);
+            view->SetModel(model);
+            view->UpdateCount();
+            AddAnimal(*view, bounds.Center(), false);
+            continue;
+        }
+        for (int i = 0; i < model.count; ++i) {
+            auto* view = pool->Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
+            view->SetModel(model);
+            AddAnimal(*view, GetRandomPoint(), false);
+        }
+    }
+    for (BoxModel& model : roomModel->boxModels) {
+        for (int i = 0; i < model.count; ++i) {
+            auto* view = pool->Alloc<BoxView>(PoolObject::BOX);
+            view->SetModel(model);
+            AddBox(*view, GetRandomPoint());
+        }
+        for (int i = 0; i < model.missionCount; ++i) {
+            auto* view = pool->Alloc<BoxView>(PoolObject::BOX);
+            view->SetMission(true);
+            view->SetModel(model);
+            AddBox(*view, GetRandomPoint());
+        }
+    }
+    IsFull();
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/utils/Rectangle.h"
+
+namespace engine {
+class Image;
+class Node;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AnimalView;
+class BoxView;
+class CameraController;
+class RoomModel;
+struct FieldHooks;
+
+// One room of the field: the cats and boxes standing in it, its walkable rectangle, and
+// whether it is full. It is rebuilt from the model's counts whenever the field is built.
+class RoomView : public engine::Component {
+public:
+    engine::Node* backTransform = nullptr;
+    engine::SpriteRenderer* spriteRenderer = nullptr;
+    RoomModel* roomModel = nullptr;
+    CameraController* cameraController = nullptr;
+    engine::Vec2 moveArea;
+    Rectangle bounds{0, 0, 0, 0};
+    std::vector<AnimalView*> animalViews;
+    std::vector<BoxView*> boxViews;
+    // UI parts set by the scene; each may be missing.
+    engine::Image* roomIndicator = nullptr;
+    engine::Node* boxCountGo = nullptr;
+    engine::Text* boxCountLabel = nullptr;
+    std::shared_ptr<const FieldHooks> hooks;
+
+    void Awake() override;
+    void Start() override;
+
+    void SetModel(RoomModel& model);
+    void ScaleBack();
+    void AddAnimal(AnimalView& animalView, engine::Vec2 position, bool needScale);
+    void AddBox(BoxView& boxView, engine::Vec2 position);
+    void RemoveAnimal(AnimalView& animalView);
+    void RemoveBox(BoxView& boxView);
+    engine::Vec2 GetRandomPoint();
+    // Updates the indicator and the box badge and tells about the first room; see CountsAsFull.
+    bool IsFull();
+    // Cats and boxes together reach the capacity, and the capacity is not 1 (a titan room).
+    bool CountsAsFull() const;
+    bool HasAnimals() const { return !animalViews.empty() || !boxViews.empty(); }
+    int Capacity() const;
+
+    void ClearRoom();
+    void FillRoom();
+
+    // Measures the walkable rectangle once the camera knows the screen; later calls do nothing.
+    void EnsureBounds();
+
+    std::string typeName() const override { return "RoomView"; }
+
+private:
+    bool boundsReady_ = false;
+};
+
+}  // namespace game

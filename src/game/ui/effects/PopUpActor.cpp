@@ -1,0 +1,48 @@
+#include "game/ui/effects/PopUpActor.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/pool/Pool.h"
+#include "game/ui/effects/EffectSpace.h"
+
+namespace game {
+
+void PopUpActor::Init(const std::string& text) {
+    if (label) label->text = text;
+    engine::Tweens::MoveY(node(), node()->position().y + RISE, RISE_TIME);
+    Follow();
+    StartRoutine(FadeAndReturn());
+}
+
+engine::Routine PopUpActor::FadeAndReturn() {
+    co_await engine::WaitForSeconds{FADE_DELAY};
+    if (image) engine::Tweens::Fade(image, 0, FADE_TIME);
+    if (label) engine::Tweens::Fade(label, 0, FADE_TIME);
+    co_await engine::WaitForSeconds{FADE_TIME};
+    scene()->Singleton<Pool>()->Free(PoolObject::POPUP, node());
+}
+
+void PopUpActor::Reset() {
+    if (image) {
+        engine::Tweens::KillAll(image);
+        image->color = engine::Color::White();
+    }
+    if (label) {
+        engine::Tweens::KillAll(label);
+        label->color = engine::Color::White();
+    }
+    engine::Tweens::KillAll(node());
+}
+
+void PopUpActor::LateUpdate(float) { Follow(); }
+
+void PopUpActor::Follow() {
+    if (!canvas) return;
+    EffectSpace::AnchorToCorner(*canvas);
+    canvas->rect().anchoredPosition = EffectSpace::WorldToCanvas(*scene(), node()->position());
+}
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "game/ui/planet/PlanetLevelUI.h"
+
+#include <memory>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/Painter.h"
+#include "game/controllers/MixingScaleController.h"
+#include "game/ui/planet/MixingScaleBar.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::RectTransform;
+using engine::Vec2;
+
+const Color kInk = Color::Rgb(0x3a2a5c);
+const Color kGold = Color::Rgb(0xffd45a);
+
+engine::Image* AddSliced(Node& n, const engine::PicturePtr& picture, float border) {
+    auto* img = n.AddComponent<engine::Image>();
+    img->sprite = picture;
+    img->type = engine::Image::Type::Sliced;
+    img->border = {border, border, border, border};
+    return img;
+}
+
+engine::Text* AddLabel(Node& parent, const char* name, RectTransform rect, float size, Color color, bool bold = true) {
+    Node* n = parent.AddChild(name);
+    n->rect() = rect;
+    auto* t = n->AddComponent<engine::Text>();
+    t->fontSize = size;
+    t->color = color;
+    t->bold = bold;
+    t->outlineColor = kInk;
+    t->outlineWidth = bold ? 2.5f : 0;
+    return t;
+}
+
+engine::PicturePtr Badge(int size) {
+    Painter p(size, size);
+    const double c = size / 2.0;
+    p.Star(c, c, c - 2, c * 0.72, 10, -3.14159265 / 2);
+    p.FillRadial(c * 0.8, c * 0.7, c, Color::Rgb(0xfff0a0), Color::Rgb(0xf0a020));
+    p.Star(c, c, c - 2, c * 0.72, 10, -3.14159265 / 2);
+    p.Stroke(Color::Rgb(0xa8620c), 3);
+    return p.ToPicture("ui_level_badge");
+}
+
+}  // namespace
+
+engine::PicturePtr PlanetLevelUI::RoundedFrame(int w, int h, int radius, Color top, Color bottom, Color line,
+                                               float lineWidth) {
+    Painter p(w, h);
+    const double inset = lineWidth / 2.0;
+    p.RoundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    p.FillVertical(0, h, top, bottom);
+    if (lineWidth > 0) {
+        p.RoundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+        p.Stroke(line, lineWidth);
+    }
+    return p.ToPicture("ui_frame");
+}
+
+engine::Prefab PlanetLevelUI::MixingScalePanel() {
+    return [](Node& panel) {
+        panel.rect() = RectTransform::At({0.5f, 1}, {420, 76}, {0, -150});
+
+        Node* bar = panel.AddChild(BAR);
+        bar->rect() = RectTransform::At({0, 0.5f}, {290, 38}, {52, 0}, {0, 0.5f});
+        AddSliced(*bar, RoundedFrame(64, 38, 18, Color::Rgb(0x2c2048), Color::Rgb(0x4a3a70), Color::Rgb(0x1b1230), 3), 18);
+        Node* fill = bar->AddChild("Fill");
+        fill->rect() = RectTransform::Stretch(4, 4, 4, 4);
+        auto* fillImage = fill->AddComponent<engine::Image>();
+        fillImage->sprite = RoundedFrame(282, 30, 14, Color::Rgb(0x9ef06a), Color::Rgb(0x3fb83a), Color::Clear(), 0);
+        fillImage->type = engine::Image::Type::Filled;
+        fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+        fillImage->fillOrigin = engine::Image::Left;
+        fillImage->fillAmount = 0;
+        fillImage->raycastTarget = false;
+        auto* barComponent = bar->AddComponent<MixingScaleBar>();
+        barComponent->fillImage = fillImage;
+        barComponent->sliderText =
+            AddLabel(*bar, "MixingScaleText", RectTransform::Stretch(8, 0, 8, 0), 22, Color::White());
+        barComponent->SetValue(0);
+
+        // Drawn after the bar so it overlaps the bar's rounded end.
+        Node* badge = panel.AddChild("LevelBadge");
+        badge->rect() = RectTransform::At({0, 0.5f}, {76, 76}, {38, 0});
+        auto* badgeImage = badge->AddComponent<engine::Image>();
+        badgeImage->sprite = Badge(76);
+        badgeImage->raycastTarget = false;
+        AddLabel(*badge, LEVEL_LABEL, RectTransform::Stretch(), 30, Color::White());
+
+        Node* button = panel.AddChild(LEVEL_UP_BUTTON);
+        button->rect() = RectTransform::At({1, 0.5f}, {68, 68}, {-36, 0});
+        AddSliced(*button, RoundedFrame(68, 68, 22, Color::Rgb(0xffb347), Color::Rgb(0xf06a1c), Color::Rgb(0x9c3a08), 3), 22);
+        button->AddComponent<engine::Button>();
+        AddLabel(*button, "LevelUpButtonText", RectTransform::Stretch(0, 4, 0, 0), 34, Color::White());
+        button->GetComponentInChildren<engine::Text>(true)->text = "\xE2\x96\xB2";  // up-pointing triangle
+        button->SetActive(false);
+    };
+}
+
+engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sprites) {
+    return [sprites = std::move(sprites)](Node& root) {
+        root.rect() = RectTransform::Stretch();
+        auto* window = root.AddComponent<PlanetLevelUpWindow>();
+        window->sprites = sprites;
+
+        Node* shade = root.AddChild("Shade");
+        shade->rect() = RectTransform::Stretch();
+        shade->AddComponent<engine::Image>()->color = Color(0.05f, 0.02f, 0.12f, 0.65f);
+
+        Node* panel = root.AddChild("Panel");
+        panel->rect() = RectTransform::At({0.5f, 0.5f}, {460, 580}, {0, -10});
+        AddSliced(*panel, RoundedFrame(96, 96, 36, Color::Rgb(0xfff6e4), Color::Rgb(0xf3dcb4), Color::Rgb(0x8a5a2c), 5), 40);
+
+        Node* ribbon = panel->AddChild("Ribbon");
+        ribbon->rect() = RectTransform::At({0.5f, 1}, {400, 76}, {0, 0});
+        AddSliced(*ribbon, RoundedFrame(64, 76, 24, Color::Rgb(0xff8a6a), Color::Rgb(0xd8405a), Color::Rgb(0x7a1e34), 4), 26)
+            ->raycastTarget = false;
+        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(12, 0, 12, 0), 32, Color::White());
+
+        Node* glow = panel->AddChild("Glow");
+        glow->rect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
+        {
+            Painter p(250, 250);
+            p.Glow(125, 125, 125, kGold.WithAlpha(0.8f));
+            auto* img = glow->AddComponent<engine::Image>();
+            img->sprite = p.ToPicture("ui_glow");
+            img->raycastTarget = false;
+        }
+        Node* sprite = panel->AddChild("PlanetSprite");
+        sprite->rect() = RectTransform::At({0.5f, 0.5f}, {190, 190}, {0, 120});
+        window->planetSprite = sprite->AddComponent<engine::Image>();
+        window->planetSprite->preserveAspect = true;
+        window->planetSprite->raycastTarget = false;
+        window->planetSprite->color = Color::Clear();  // until a picture is set
+
+        window->nameLabel = AddLabel(*panel, "NameLabel", RectTransform::At({0.5f, 0.5f}, {420, 46}, {0, -2}), 36, kGold);
+        window->levelLabel =
+            AddLabel(*panel, "NewLevelLabel", RectTransform::At({0.5f, 0.5f}, {420, 36}, {0, -46}), 28, kInk, false);
+        window->descLabel =
+            AddLabel(*panel, "DescLabel", RectTransform::At({0.5f, 0.5f}, {400, 80}, {0, -108}), 24, kInk, false);
+        window->lastPercent = AddLabel(*panel, "LastPercent", RectTransform::At({0.5f, 0.5f}, {150, 60}, {-120, -200}), 40,
+                                       Color::Rgb(0xb8b0c8));
+        AddLabel(*panel, "Arrow", RectTransform::At({0.5f, 0.5f}, {80, 60}, {0, -200}), 40, kGold)->text =
+            "\xE2\x9E\x9C";  // heavy round-tipped arrow
+        window->newPercent = AddLabel(*panel, "NewPercent", RectTransform::At({0.5f, 0.5f}, {150, 60}, {120, -200}), 48,
+                                      Color::Rgb(0x7be05a));
+
+        Node* close = panel->AddChild(CLOSE_BUTTON);
+        close->rect() = RectTransform::At({1, 1}, {70, 70}, {-14, -14});
+        AddSliced(*close, RoundedFrame(70, 70, 35, Color::Rgb(0xff7a7a), Color::Rgb(0xd83a4a), Color::Rgb(0x7a1e34), 4), 34);
+        AddLabel(*close, "PlanetLevelUpCloseText", RectTransform::Stretch(), 40, Color::White())->text = "\xC3\x97";  // ×
+        std::weak_ptr<const void> alive = window->lifetime();
+        close->AddComponent<engine::Button>()->onClick.AddPersistentListener([window, alive] {
+            if (!alive.expired()) window->Hide();
+        });
+
+        root.SetActive(false);
+    };
+}
+
+void PlanetLevelUI::Wire(MixingScaleController& controller, Node* panel, Node* window) {
+    if (panel) {
+        if (Node* bar = panel->Find(BAR)) controller.mixingScale = bar->GetComponent<MixingScaleBar>();
+        if (Node* label = panel->Find(LEVEL_LABEL)) controller.levelLabel = label->GetComponent<engine::Text>();
+        if (Node* button = panel->Find(LEVEL_UP_BUTTON)) {
+            controller.levelUpButton = button;
+            if (auto* b = button->GetComponent<engine::Button>()) {
+                std::weak_ptr<const void> alive = controller.lifetime();
+                MixingScaleController* target = &controller;
+                b->onClick.AddPersistentListener([target, alive] {
+                    if (!alive.expired()) target->UpPlanetLevel();
+                });
+            }
+        }
+    }
+    if (window) controller.planetLevelUpWindow = window->GetComponent<PlanetLevelUpWindow>();
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+AudioClipPtr Beep(const char* name, float seconds = 0.05f) {
+    return ClipSynth::ToClip(name, ClipSynth::Tone(ClipSynth::Wave::Square, 880, seconds));
+}
+
+class SdlAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        saved = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        if (saved.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    }
+    std::string saved;
+};
+
+TEST_F(SdlAudioDeviceTest, ConvertsEachClipOnceAndOverlapsShots) {
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.isOpen());
+    AudioClipPtr a = Beep("a");
+    for (int i = 0; i < 20; ++i) device.PlayEffect(a, 1);  // more shots than channels
+    EXPECT_EQ(device.effectsPlayed(), 20);
+    EXPECT_EQ(device.cachedClips(), 1);
+
+    AudioClipPtr song = Beep("song", 0.5f);
+    device.PlayMusic(song, 0.5f);
+    device.PlayMusic(Beep("other", 0.2f), 0.5f);  // replaces, its clip then dies
+    device.PlayMusic(nullptr, 0);
+    device.SetMusicVolume(1);
+    device.PlayEffect(Beep("b"), 2.0f);  // volume beyond range is clamped
+    // Chunks of clips nobody holds are dropped when the next clip is converted.
+    EXPECT_LE(device.cachedClips(), 3);
+    device.StopAll();
+}
+
+TEST_F(SdlAudioDeviceTest, BadClipsArePlayedAsSilence) {
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.isOpen());
+    auto empty = std::make_shared<AudioClip>();
+    auto odd = std::make_shared<AudioClip>();
+    odd->channels = 0;
+    odd->samples = {1, 2, 3};
+    device.PlayEffect(empty, 1);
+    device.PlayMusic(odd, 1);
+    EXPECT_EQ(device.cachedClips(), 0);
+}
+
+TEST_F(SdlAudioDeviceTest, FailsSoftWithoutASoundDevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudioDevice device;
+    EXPECT_FALSE(device.isOpen());
+    device.PlayEffect(Beep("a"), 1);
+    device.PlayMusic(Beep("m"), 1);
+    device.SetMusicVolume(0);
+    device.StopAll();
+    EXPECT_EQ(device.effectsPlayed(), 1);  // still counted for automation
+    EXPECT_EQ(device.cachedClips(), 0);
+}
+
+}  // namespace

@@ -116,7 +116,9 @@ void Image::BuildFill(const Rect& r, const DrawContext& ctx, Color color, std::v
                 float t = std::fmod(dir * (45.f + 90.f * static_cast<float>(k) - start) + 720.f, 360.f);
                 if (t > 0 && t < sweep) corners[nc++] = t;
             }
-            std::sort(corners, corners + nc);
+            // At most four entries: an insertion sort (std::sort trips a false bounds warning here).
+            for (int i = 1; i < nc; ++i)
+                for (int j = i; j > 0 && corners[j - 1] > corners[j]; --j) std::swap(corners[j - 1], corners[j]);
             for (int i = 0; i < nc; ++i) offsets[count++] = corners[i];
             offsets[count++] = sweep;
             Vec2 centre = r.center();

@@ -262,7 +262,7 @@ engine::Image::Border ArtLibrary::SliceBorder(const std::string& name) {
     if (name == "panel") return even(64);
     if (name == "panel_title") return {90, 0, 90, 0};
     if (name == "badge") return even(22);
-    if (name == "bar_frame" || name.rfind("bar_fill", 0) == 0) return even(20);
+    if (name == "bar_frame" || name.rfind("bar_fill", 0) == 0) return {20, 16, 20, 16};
     if (name == "cell") return even(40);
     if (name == "popup_back") return even(27);
     return {};

@@ -514,7 +514,10 @@ engine::PicturePtr RoomArt::Paint(int planet, int room, std::string name) {
                 Lamp(p, t, 270, 0);
                 break;
         }
-        Rug(p, t, WIDTH / 2.0, 740, 220, 105, false);
+        // Each room gets its own rug colour; the library's is square.
+        T rugTheme = t;
+        rugTheme.rug = Painter::Mix(t.rug, t.accents[static_cast<size_t>(r)], r == 0 ? 0.f : 0.45f);
+        Rug(p, rugTheme, WIDTH / 2.0, 740, 220, r == 2 ? 95 : 105, r == 2);
     }
     Vignette(p);
     return p.ToPicture(std::move(name));

@@ -18,8 +18,8 @@ public:
     static engine::PicturePtr TitleRibbon(std::string name);             // 360x96, border 90/0
     static engine::PicturePtr Close(std::string name);                   // 80x80
     static engine::PicturePtr Badge(std::string name);                   // 48x48, border 22
-    static engine::PicturePtr BarFrame(std::string name);                // 96x40, border 20
-    static engine::PicturePtr BarFill(Tone tone, std::string name);      // 96x40, border 20
+    static engine::PicturePtr BarFrame(std::string name);                // 96x40, border 20 / 16
+    static engine::PicturePtr BarFill(Tone tone, std::string name);      // 96x40, border 20 / 16
     static engine::PicturePtr Bubble(std::string name);                  // 128x104
     static engine::PicturePtr RoomButton(bool selected, std::string name);  // 104x104
     static engine::PicturePtr Cell(std::string name);                    // 160x120, border 40

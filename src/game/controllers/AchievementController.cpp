@@ -18,7 +18,13 @@ void AchievementController::Start() {
     SetValue(AchieveType::OpenGame, 1);
 }
 
-std::vector<AchieveModel>* AchievementController::Models() const {
+std::vector<AchieveModel>* AchievementController::Models() {
+    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
+    if (!gameManager || !gameManager->IsReady()) return nullptr;
+    return &gameManager->gameModel().achiveModels;
+}
+
+const std::vector<AchieveModel>* AchievementController::Models() const {
     if (!gameManager || !gameManager->IsReady()) return nullptr;
     return &gameManager->gameModel().achiveModels;
 }

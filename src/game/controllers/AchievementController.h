@@ -21,6 +21,12 @@ class GameManager;
 // Nothing is counted until the tutorial is complete.
 class AchievementController : public engine::Component {
 public:
+    // After the main screen's controls: the button hides its badge in its own Start, and the
+    // first check here must come later to light it for rewards left from an earlier run.
+    static constexpr int EXECUTION_ORDER = 100;
+
+    AchievementController() { setExecutionOrder(EXECUTION_ORDER); }
+
     // Found in the scene when left unset.
     GameManager* gameManager = nullptr;
     // The achievements button on the main screen: where the completed badge flies to.
@@ -57,7 +63,8 @@ public:
 
 private:
     // Null while the game manager has no model (a configuration that failed to load).
-    std::vector<AchieveModel>* Models() const;
+    std::vector<AchieveModel>* Models();
+    const std::vector<AchieveModel>* Models() const;
     void SetBadge(bool visible);
 
     bool badgeVisible_ = false;

@@ -8,7 +8,8 @@
 #include "game/models/PlanetModel.h"
 #include "game/models/UpgradeModel.h"
 #include "game/services/Analytics.h"
-#include "game/ui/planet/MixingScaleBar.h"
+#include "game/ui/controls/AlarmUI.h"
+#include "game/ui/controls/KSlider.h"
 #include "game/ui/planet/PlanetLevelUpWindow.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void MixingScaleController::Awake() {
 }
 
 void MixingScaleController::BindPlanet() {
+    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
     if (!gameManager || !gameManager->IsReady()) return;
     mixingScaleUpgradeModel = gameManager->GetUpgradeModel(UpgradeType::MixingScale);
     currentPlanet = &gameManager->GetCurrentPlanet();
@@ -81,10 +83,7 @@ void MixingScaleController::UpPlanetLevel() {
 }
 
 void MixingScaleController::SetLevelUpButton(bool active) {
-    if (hooks.setLevelUpButtonActive)
-        hooks.setLevelUpButtonActive(active);
-    else if (levelUpButton)
-        levelUpButton->SetActive(active);
+    if (levelUpButton) levelUpButton->SetIsActive(active);
 }
 
 void MixingScaleController::ShowLevel() {

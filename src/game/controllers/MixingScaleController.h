@@ -5,14 +5,14 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class Node;
 class Text;
-}  // namespace engine
+}
 
 namespace game {
 
 class GameManager;
-class MixingScaleBar;
+class AlarmUI;
+class KSlider;
 class PlanetLevelUpWindow;
 class PlanetModel;
 class UpgradeModel;
@@ -27,8 +27,8 @@ public:
     UpgradeModel* mixingScaleUpgradeModel = nullptr;
     PlanetModel* currentPlanet = nullptr;
 
-    MixingScaleBar* mixingScale = nullptr;
-    engine::Node* levelUpButton = nullptr;
+    KSlider* mixingScale = nullptr;
+    AlarmUI* levelUpButton = nullptr;
     engine::Text* levelLabel = nullptr;
     PlanetLevelUpWindow* planetLevelUpWindow = nullptr;
     // The bar is full and the button not yet pressed.
@@ -36,9 +36,6 @@ public:
 
     // Pieces owned by other features, wired by the scene; each may stay empty.
     struct Hooks {
-        // The level-up button's pulsing badge (AlarmUI.IsActive). Unset: the button node is
-        // simply shown or hidden.
-        std::function<void(bool active)> setLevelUpButtonActive;
         // Sounds::LevelUp.
         std::function<void()> playLevelUpSound;
     } hooks;

@@ -14,7 +14,9 @@ void WorldLabel::Draw(engine::DrawContext& ctx) {
     if (tint.a <= 0) return;
     const float ppu = ctx.camera->pixelsPerUnit();
     engine::TextLayoutRequest request;
-    request.text.runs.push_back({text});
+    engine::TextRun run;
+    run.text = text;
+    request.text.runs.push_back(std::move(run));
     request.fontSize = fontSize * ppu;
     request.color = engine::Color::White();
     request.bold = bold;

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/controllers/MixingScaleController.h"
 #include "game/progress/ProgressFixture.h"
-#include "game/ui/planet/MixingScaleBar.h"
 #include "game/ui/planet/PlanetLevelUI.h"
 
 using game::MixingScaleController;

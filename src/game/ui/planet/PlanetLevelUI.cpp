@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/art/Painter.h"
 #include "game/controllers/MixingScaleController.h"
-#include "game/ui/planet/MixingScaleBar.h"
+#include "game/ui/controls/AlarmUI.h"
+#include "game/ui/controls/KSlider.h"
 
 namespace game {
 
@@ -82,7 +83,7 @@ engine::Prefab PlanetLevelUI::MixingScalePanel() {
         fillImage->fillOrigin = engine::Image::Left;
         fillImage->fillAmount = 0;
         fillImage->raycastTarget = false;
-        auto* barComponent = bar->AddComponent<MixingScaleBar>();
+        auto* barComponent = bar->AddComponent<KSlider>();
         barComponent->fillImage = fillImage;
         barComponent->sliderText =
             AddLabel(*bar, "MixingScaleText", RectTransform::Stretch(8, 0, 8, 0), 22, Color::White());
@@ -100,6 +101,7 @@ engine::Prefab PlanetLevelUI::MixingScalePanel() {
         button->rect() = RectTransform::At({1, 0.5f}, {68, 68}, {-36, 0});
         AddSliced(*button, RoundedFrame(68, 68, 22, Color::Rgb(0xffb347), Color::Rgb(0xf06a1c), Color::Rgb(0x9c3a08), 3), 22);
         button->AddComponent<engine::Button>();
+        button->AddComponent<AlarmUI>();
         AddLabel(*button, "LevelUpButtonText", RectTransform::Stretch(0, 4, 0, 0), 34, Color::White());
         button->GetComponentInChildren<engine::Text>(true)->text = "\xE2\x96\xB2";  // up-pointing triangle
         button->SetActive(false);
@@ -169,10 +171,10 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
 
 void PlanetLevelUI::Wire(MixingScaleController& controller, Node* panel, Node* window) {
     if (panel) {
-        if (Node* bar = panel->Find(BAR)) controller.mixingScale = bar->GetComponent<MixingScaleBar>();
+        if (Node* bar = panel->Find(BAR)) controller.mixingScale = bar->GetComponent<KSlider>();
         if (Node* label = panel->Find(LEVEL_LABEL)) controller.levelLabel = label->GetComponent<engine::Text>();
         if (Node* button = panel->Find(LEVEL_UP_BUTTON)) {
-            controller.levelUpButton = button;
+            controller.levelUpButton = button->GetComponent<AlarmUI>();
             if (auto* b = button->GetComponent<engine::Button>()) {
                 std::weak_ptr<const void> alive = controller.lifetime();
                 MixingScaleController* target = &controller;

@@ -29,14 +29,4 @@ void PlanetLevelUpWindow::Show(const PlanetModel& planet) {
     Show();
 }
 
-void PlanetLevelUpWindow::Show() {
-    if (node()) node()->SetActive(true);
-}
-
-void PlanetLevelUpWindow::Hide() {
-    if (node()) node()->SetActive(false);
-}
-
-bool PlanetLevelUpWindow::IsShown() const { return node() && node()->activeSelf(); }
-
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/ui/controls/UIObject.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace game {
 class PlanetModel;
 
 // Tells the player a planet's new level and the income bonus it brings.
-class PlanetLevelUpWindow : public engine::Component {
+class PlanetLevelUpWindow : public UIObject {
 public:
     using SpriteLookup = std::function<engine::PicturePtr(const std::string& name)>;
 
@@ -32,9 +32,7 @@ public:
 
     // Fills the window for a planet whose level has just been raised, then shows it.
     void Show(const PlanetModel& planet);
-    void Show();
-    void Hide();
-    bool IsShown() const;
+    using UIObject::Show;
 
     std::string typeName() const override { return "PlanetLevelUpWindow"; }
 };

@@ -1,0 +1,126 @@
+// Logic cost of one frame of a full field: four ordinary rooms of 16 hopping cats with their
+// income pop-ups and squashes, a titan bobbing in the fifth, boxes flying in, every sprite
+// layered by height. Rendering is not included.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerInput.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/GameManager.h"
+#include "game/field/BoxView.h"
+#include "game/field/FieldBuilder.h"
+#include "game/field/GameView.h"
+#include "game/field/RoomView.h"
+#include "game/models/GameModel.h"
+
+namespace {
+
+// A stand-in for the pooled income pop-up: a sprite that rises and fades, reused in turn.
+class Popups {
+public:
+    explicit Popups(engine::Scene& scene) {
+        auto picture = engine::Picture::Solid(60, 24, 0xFFFFE070, "popup");
+        for (int i = 0; i < 48; ++i) {
+            auto* sprite = scene.root().AddChild("Popup")->AddComponent<engine::SpriteRenderer>();
+            sprite->sprite = picture;
+            sprites_.push_back(sprite);
+        }
+    }
+    void Show(engine::Vec3 at) {
+        engine::SpriteRenderer* sprite = sprites_[next_++ % sprites_.size()];
+        engine::Tweens::KillAll(sprite->node());
+        engine::Tweens::KillAll(sprite);
+        sprite->node()->setPosition(at);
+        sprite->color.a = 1;
+        engine::Tweens::Move(sprite->node(), at + engine::Vec3{0, 2, 0}, 0.5f);
+        engine::Tweens::Fade(sprite, 0, 0.25f).SetDelay(0.25f);
+    }
+
+private:
+    std::vector<engine::SpriteRenderer*> sprites_;
+    size_t next_ = 0;
+};
+
+struct FullField {
+    std::string dir;
+    engine::Services services;
+    engine::Scene scene;
+    game::GameManager* manager = nullptr;
+    game::Field field;
+    std::unique_ptr<Popups> popups;
+
+    FullField() {
+        engine::Log::SetEcho(false);
+        std::string pattern = (std::filesystem::temp_directory_path() / "catorium-fieldbench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir = pattern;
+        services.dataDir = dir;
+        services.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+        services.headless = true;
+        scene.setServices(&services);
+        manager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>();
+        scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
+        scene.Singleton<engine::PointerInput>();
+
+        game::PlanetModel& planet = manager->GetCurrentPlanet();
+        for (size_t r = 0; r < 4; ++r) {
+            auto& kinds = planet.roomModels[r].animalModels;
+            for (size_t k = 0; k < kinds.size(); ++k) {
+                kinds[k].isOpen = true;
+                kinds[k].count = k < 4 ? 3 : 2;  // 16 a room
+            }
+            planet.roomModels[r].boxModels[0].count = 2;
+        }
+        planet.roomModels[4].animalModels[0].isOpen = true;
+        planet.roomModels[4].animalModels[0].count = 3;
+
+        popups = std::make_unique<Popups>(scene);
+        game::FieldOptions options;
+        options.hooks.popup = [this](engine::Vec3 at, const std::string&) { popups->Show(at); };
+        field = game::FieldBuilder::Build(scene, *manager, std::move(options));
+        scene.Frame(1.f / 60);
+    }
+    ~FullField() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+
+    // Sends every box up again, so some are always in flight.
+    void RelaunchBoxes() {
+        for (game::RoomView* room : field.rooms)
+            for (game::BoxView* box : room->boxViews) box->SetPosition(box->tmp.xy());
+    }
+};
+
+void BM_FullFieldFrame(benchmark::State& state) {
+    FullField f;
+    long long frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) f.RelaunchBoxes();
+        f.scene.Frame(1.f / 60);
+    }
+    state.counters["cats"] = 16 * 4;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FullFieldFrame)->Unit(benchmark::kMicrosecond);
+
+// Rebuilding all five rooms, as a planet change does.
+void BM_FieldRebuild(benchmark::State& state) {
+    FullField f;
+    for (auto _ : state) f.field.gameView->CreateView(f.manager->GetCurrentPlanet());
+}
+BENCHMARK(BM_FieldRebuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

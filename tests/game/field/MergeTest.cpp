@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Node.h"
+#include "game/field/AnimalMoving.h"
+#include "game/field/GodView.h"
+#include "game/field/WorldLabel.h"
+#include "game/field/FieldFixture.h"
+
+using fieldtest::FieldScene;
+using game::AchieveType;
+
+namespace {
+
+// Two cats of a kind d units apart in room 0; the first one is tapped.
+struct ReachCase {
+    float distance;
+    bool merges;
+};
+
+class MergeReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(MergeReach, MergesWithinTheSmallerSideOfTheSprite) {
+    FieldScene f;
+    f.Populate(2, 2);
+    f.Start();
+    f.Place(f.Cat(0, 0), -1, 0);
+    f.Place(f.Cat(0, 1), -1 + GetParam().distance, 0);
+    const double coins = f.Coins();
+
+    ASSERT_EQ(f.automation->TapCat(0, 0), "");
+
+    EXPECT_EQ(f.Kind(2).count, GetParam().merges ? 0 : 2);
+    EXPECT_EQ(f.Kind(3).count, GetParam().merges ? 1 : 0);
+    EXPECT_EQ(f.Room(0).animalViews.size(), GetParam().merges ? 1u : 2u);
+    EXPECT_EQ(f.rec.mergeSounds, GetParam().merges ? 1 : 0);
+    EXPECT_EQ(f.rec.mixings, GetParam().merges ? 1 : 0);
+    EXPECT_EQ(f.rec.Achieved(AchieveType::MergeAnimal), GetParam().merges ? 1 : 0);
+    // Found or not, the tap pays one second of the kind's income.
+    EXPECT_DOUBLE_EQ(f.Coins(), coins + f.Kind(2).Income());
+    EXPECT_EQ(f.rec.Achieved(AchieveType::TapOnAnimal), 1);
+}
+
+// The cats are 2 x 1.6 units.
+INSTANTIATE_TEST_SUITE_P(Distances, MergeReach,
+                         ::testing::Values(ReachCase{1.6f, true}, ReachCase{1.61f, false}, ReachCase{0.f, true}));
+
+TEST(Merge, PartnerIsTheFirstInListOrderNotTheNearest) {
+    FieldScene f;
+    f.Populate(1, 3);
+    f.Start();
+    game::AnimalView* first = &f.Cat(0, 0);
+    game::AnimalView* nearest = &f.Cat(0, 1);
+    game::AnimalView* dropped = &f.Cat(0, 2);
+    f.Place(*first, 1.5f, 0);
+    f.Place(*nearest, -0.5f, 0);
+    f.Place(*dropped, 0, 0);
+
+    ASSERT_EQ(f.automation->TapCat(0, 2), "");
+
+    ASSERT_EQ(f.Room(0).animalViews.size(), 2u);
+    EXPECT_EQ(f.Room(0).animalViews[0], nearest);
+    EXPECT_EQ(f.Room(0).animalViews[1]->kindIndex(), 2);
+    // The new cat stands between the two that merged.
+    EXPECT_NEAR(f.Room(0).animalViews[1]->node()->position().x, 0.75f, 1e-5f);
+}
+
+TEST(Merge, MagnetHeldCatsAreNeitherDroppedNorPartners) {
+    FieldScene f;
+    f.Populate(0, 2);
+    f.Start();
+    f.Place(f.Cat(0, 0), 0, 0);
+    f.Place(f.Cat(0, 1), 1, 0);
+    f.Cat(0, 1).SetIsMagnet(true);
+    ASSERT_EQ(f.automation->TapCat(0, 0), "");
+    EXPECT_EQ(f.Kind(0).count, 2);
+
+    f.Cat(0, 1).SetIsMagnet(false);
+    f.Cat(0, 0).SetIsMagnet(true);
+    const double coins = f.Coins();
+    ASSERT_EQ(f.automation->TapCat(0, 0), "");
+    // A held cat ignores the release altogether: no merge, no coins.
+    EXPECT_EQ(f.Kind(0).count, 2);
+    EXPECT_DOUBLE_EQ(f.Coins(), coins);
+}
+
+// Two cats of kind 5 merge into kind 6, which lives in room 1.
+class MergeIntoNextRoom : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MergeIntoNextRoom, NeedsSpaceThere) {
+    const bool nextRoomFull = GetParam();
+    FieldScene f;
+    f.Populate(5, 2);
+    if (nextRoomFull) f.Populate(6, 8);
+    f.Start();
+    f.Place(f.Cat(0, 0), 0, 0);
+    f.Place(f.Cat(0, 1), 1, 0);
+    const double coins = f.Coins();
+
+    ASSERT_EQ(f.automation->DragCat(0, 0, 1), "");
+
+    EXPECT_EQ(f.rec.roomIsFull, nextRoomFull ? 1 : 0);
+    EXPECT_EQ(f.Kind(5).count, nextRoomFull ? 2 : 0);
+    EXPECT_EQ(f.Room(0).animalViews.size(), nextRoomFull ? 2u : 0u);
+    EXPECT_EQ(f.Kind(6).count, nextRoomFull ? 8 : 1);
+    EXPECT_EQ(f.Room(1).animalViews.size(), nextRoomFull ? 8u : 1u);
+    EXPECT_EQ(f.rec.flyCatKinds, nextRoomFull ? std::vector<int>{} : std::vector<int>{6});
+    // Refused or not, the drop sounds, puffs, steps the scale and pays.
+    EXPECT_EQ(f.rec.mergeSounds, 1);
+    EXPECT_EQ(f.rec.puffs, 1);
+    EXPECT_EQ(f.rec.mixings, 1);
+    EXPECT_DOUBLE_EQ(f.Coins(), coins + f.Kind(5).Income());
+    EXPECT_EQ(f.rec.Achieved(AchieveType::MergeAnimal), nextRoomFull ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room1, MergeIntoNextRoom, ::testing::Bool());
+
+TEST(Merge, SameRoomMergeAtTheMidpointNeedsNoSpace) {
+    FieldScene f;
+    f.Populate(4, 2);
+    f.Populate(0, 6);
+    f.Start();
+    ASSERT_TRUE(f.Room(0).CountsAsFull());
+    game::AnimalView& a = f.Cat(0, 6);
+    game::AnimalView& b = f.Cat(0, 7);
+    ASSERT_EQ(a.kindIndex(), 4);
+    f.Place(a, -2, -1);
+    f.Place(b, -1, 0);
+
+    ASSERT_EQ(f.automation->TapCat(0, 7), "");
+
+    EXPECT_EQ(f.rec.roomIsFull, 0);
+    EXPECT_EQ(f.Kind(4).count, 0);
+    EXPECT_EQ(f.Kind(5).count, 1);
+    ASSERT_EQ(f.Room(0).animalViews.size(), 7u);
+    const engine::Vec3 made = f.Room(0).animalViews.back()->node()->position();
+    EXPECT_NEAR(made.x, -1.5f, 1e-5f);
+    EXPECT_NEAR(made.y, -0.5f, 1e-5f);
+    EXPECT_TRUE(f.rec.flyCatKinds.empty());
+}
+
+TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
+    FieldScene f;
+    f.Populate(23, 4);
+    f.Start();
+    ASSERT_EQ(f.automation->ShowRoom(3), "");
+    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 2.f * static_cast<float>(i / 2) * 3, 0);
+
+    ASSERT_EQ(f.automation->DragCat(3, 0, 1), "");
+    EXPECT_EQ(f.Kind(23).count, 2);
+    EXPECT_EQ(f.Kind(24).count, 1);
+    ASSERT_EQ(f.Room(4).animalViews.size(), 1u);
+    auto* titan = dynamic_cast<game::GodView*>(f.Room(4).animalViews[0]);
+    ASSERT_NE(titan, nullptr);
+    EXPECT_EQ(titan->countText->text, "1");
+    EXPECT_EQ(f.rec.Achieved(AchieveType::OpenGodAnimal), 1);
+    EXPECT_EQ(f.rec.flyCatKinds, std::vector<int>{24});
+
+    ASSERT_EQ(f.automation->DragCat(3, 0, 1), "");
+    EXPECT_EQ(f.Kind(23).count, 0);
+    EXPECT_EQ(f.Kind(24).count, 2);
+    ASSERT_EQ(f.Room(4).animalViews.size(), 1u);
+    EXPECT_EQ(f.Room(4).animalViews[0], titan);
+    EXPECT_EQ(titan->countText->text, "2");
+    EXPECT_EQ(f.rec.Achieved(AchieveType::OpenGodAnimal), 1);
+    EXPECT_EQ(f.rec.Achieved(AchieveType::MergeAnimal), 2);
+    EXPECT_FALSE(f.Room(4).CountsAsFull());
+}
+
+TEST(Merge, TapOnTheTitanPaysItsIncomeTimesItsCount) {
+    FieldScene f;
+    f.Populate(24, 5);
+    f.Start();
+    ASSERT_EQ(f.Room(4).animalViews.size(), 1u);
+    auto* titan = dynamic_cast<game::GodView*>(f.Room(4).animalViews[0]);
+    ASSERT_NE(titan, nullptr);
+    EXPECT_EQ(titan->countText->text, "5");
+    // Placed at the centre, it has begun to bob from the top of its path.
+    EXPECT_FLOAT_EQ(titan->node()->position().x, f.Room(4).bounds.Center().x);
+
+    ASSERT_EQ(f.automation->ShowRoom(4), "");
+    const double coins = f.Coins();
+    ASSERT_EQ(f.automation->TapCat(4, 0), "");
+    EXPECT_DOUBLE_EQ(f.Coins(), coins + 5 * f.Kind(24).startIncome);
+    EXPECT_GT(f.Kind(24).startIncome, 0);
+}
+
+TEST(Merge, TapShowsTheIncomePopupAndSquashesAtOnce) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    ASSERT_EQ(f.automation->TapCat(0, 0), "");
+    ASSERT_EQ(f.rec.popups.size(), 1u);
+    EXPECT_EQ(f.rec.popups[0].rfind("+ ", 0), 0u);
+    f.Run(0.15f);
+    EXPECT_GT(f.Cat(0, 0).node()->localScale().x, 1.05f);
+}
+
+TEST(Drag, ClampsTheCatAtTheRoomsEdgeAndPausesItsWalk) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    f.Place(cat, 0, 0);
+    auto* moving = cat.node()->GetComponent<game::AnimalMoving>();
+    const engine::Vec2 start = f.automation->ScreenPosition(cat.node()->position());
+
+    f.input->Down(0, start);
+    f.input->Move(0, start + engine::Vec2{20, 0});
+    EXPECT_TRUE(cat.IsDrag());
+    EXPECT_FALSE(moving->enabled());
+    // Far beyond the top-left corner of the window.
+    f.input->Move(0, {-200, -300});
+    const game::Rectangle& bounds = f.Room(0).bounds;
+    EXPECT_FLOAT_EQ(cat.node()->position().x, bounds.X());
+    EXPECT_FLOAT_EQ(cat.node()->position().y, bounds.MaxY());
+    f.input->Up(0, {-200, -300});
+
+    EXPECT_FALSE(cat.IsDrag());
+    EXPECT_TRUE(moving->enabled());
+    EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(f.rec.Achieved(AchieveType::TapOnAnimal), 1);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/field/AnimalMoving.h"
+#include "game/field/FieldFixture.h"
+#include "game/field/GodMoving.h"
+#include "game/field/ZSort.h"
+#include "game/models/BoosterModel.h"
+#include "game/utils/GameUtils.h"
+
+using fieldtest::FieldScene;
+
+namespace {
+
+struct SortCase {
+    float foot;
+    int order;
+};
+
+class ZSortOrder : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(ZSortOrder, LowerFeetComeInFront) { EXPECT_EQ(game::ZSort::SortingOrderFor(GetParam().foot), GetParam().order); }
+
+// Halves go to the even neighbour.
+INSTANTIATE_TEST_SUITE_P(Feet, ZSortOrder,
+                         ::testing::Values(SortCase{1.00f, -100}, SortCase{1.01f, -101}, SortCase{0.125f, -12},
+                                           SortCase{0.375f, -38}, SortCase{-2.5f, 250}));
+
+TEST(ZSort, LayersCatsOnTheFieldByHeight) {
+    FieldScene f;
+    f.Populate(0, 2);
+    f.Start();
+    f.Place(f.Cat(0, 0), -2, 1.00f);
+    f.Place(f.Cat(0, 1), 2, 1.01f);
+    f.Frame();
+    auto* lower = f.Cat(0, 0).spriteRenderer;
+    auto* upper = f.Cat(0, 1).spriteRenderer;
+    // The sprites are 1.6 units high.
+    EXPECT_EQ(lower->sortingOrder, -20);
+    EXPECT_EQ(lower->sortingOrder - upper->sortingOrder, 1);
+    EXPECT_NEAR(f.Cat(0, 0).node()->position().z, (1.00f - 10) / 100, 1e-6f);
+}
+
+// Runs frames until the cat's hop starts; nothing else in the scene draws random numbers.
+game::AnimalMoving& WaitForHop(FieldScene& f, game::AnimalView& cat) {
+    auto& moving = *cat.node()->GetComponent<game::AnimalMoving>();
+    for (int i = 0; i < 400 && !moving.moveTween.IsActive(); ++i) f.Frame();
+    return moving;
+}
+
+TEST(Hop, GivesUpAfterFortyNineRandomPointsAndHeadsForTheCentre) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    const game::Rectangle& bounds = f.Room(0).bounds;
+    // Every point within two units lies outside the room.
+    cat.SetPosition({bounds.X() - 5, 0});
+    f.scene.random().Seed(77);
+
+    game::AnimalMoving& moving = WaitForHop(f, cat);
+    ASSERT_TRUE(moving.moveTween.IsActive());
+    EXPECT_EQ(moving.targetPoint, bounds.Center());
+
+    engine::Random reference(77);
+    for (int i = 0; i < 2 * game::AnimalMoving::MAX_ITERATIONS; ++i) reference.Value();
+    EXPECT_EQ(f.scene.random().Value(), reference.Value()) << "fifty points drawn, the last one replaced";
+
+    f.Run(1.1f);
+    EXPECT_NEAR(engine::Vec2::Distance(cat.node()->position().xy(), bounds.Center()), 0, 1e-4f);
+    EXPECT_EQ(moving.targetPoint, game::AnimalMoving::kNoTarget);
+}
+
+TEST(Hop, LandsWithinReachInsideTheRoom) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    f.Place(cat, 0, 0);
+    game::AnimalMoving& moving = WaitForHop(f, cat);
+    ASSERT_TRUE(moving.moveTween.IsActive());
+    const engine::Vec2 target = moving.targetPoint;
+    EXPECT_TRUE(f.Room(0).bounds.InRect(target));
+    EXPECT_LE(std::abs(target.x), moving.dX);
+    EXPECT_LE(std::abs(target.y), moving.dX);
+    f.Run(0.5f);
+    EXPECT_GT(std::abs(cat.node()->localScale().y - 1), 0.05f) << "squashed mid-hop";
+    f.Run(0.6f);
+    EXPECT_NEAR(cat.node()->position().x, target.x, 1e-4f);
+    EXPECT_NEAR(cat.node()->position().y, target.y, 1e-4f);
+    EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+struct PhaseCase {
+    double time;
+    float phase;
+};
+
+class TitanBob : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(TitanBob, TopAtWholeMultiplesOfFourSeconds) {
+    EXPECT_NEAR(game::GodMoving::Phase(GetParam().time), GetParam().phase, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, TitanBob,
+                         ::testing::Values(PhaseCase{0, 0}, PhaseCase{1, 0.5f}, PhaseCase{2, 1}, PhaseCase{3, 0.5f},
+                                           PhaseCase{4, 0}, PhaseCase{6, 1}, PhaseCase{401, 0.5f}));
+
+TEST(TitanBob, MovesBetweenItsEndPointsInTheRoomsMiddle) {
+    FieldScene f;
+    f.Populate(24, 1);
+    f.Start();
+    auto& moving = *f.Cat(4, 0).node()->GetComponent<game::GodMoving>();
+    const game::Rectangle& bounds = f.Room(4).bounds;
+    // The titan picture is 4 units high.
+    EXPECT_EQ(moving.topPoint, (engine::Vec2{bounds.Center().x, bounds.MaxY() - 1}));
+    EXPECT_EQ(moving.bottomPoint, (engine::Vec2{bounds.Center().x, bounds.MinY() + 2}));
+    f.Run(2 - 1.f / 60);
+    EXPECT_NEAR(f.Cat(4, 0).node()->position().y, moving.bottomPoint.y, 0.05f);
+}
+
+class WorldCoins : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WorldCoins, PaysTheIncomeEverySecondDoubledUnderTheBooster) {
+    const bool doubled = GetParam();
+    FieldScene f;
+    engine::Text* perSecond = f.scene.root().AddChild("PerSecond")->AddComponent<engine::Text>();
+    f.configure = [perSecond](game::FieldOptions& o) { o.coinPerSecUi = perSecond; };
+    f.Populate(0, 3);
+    f.manager->GetBooster(game::BoosterID::DoubleCoin)->isActive = doubled;
+    const double start = f.Coins();
+    f.Start();
+    const double perSec = f.manager->GetCoinsPerSec();
+    ASSERT_DOUBLE_EQ(perSec, 3 * f.Kind(0).Income());
+    const double paid = perSec * (doubled ? 2 : 1);
+    // The first payment comes at once.
+    EXPECT_DOUBLE_EQ(f.Coins(), start + paid);
+    f.Run(2.5f);
+    EXPECT_DOUBLE_EQ(f.Coins(), start + 3 * paid);
+    EXPECT_EQ(perSecond->text, game::GameUtils::FormatPrice(paid, true) + "<size=20> c/sec</size>");
+}
+
+INSTANTIATE_TEST_SUITE_P(DoubleCoin, WorldCoins, ::testing::Bool());
+
+struct ScreenCase {
+    int w, h;
+    float scale;
+};
+
+class BackgroundWidening : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(BackgroundWidening, AppliesOnceWhateverThePlanetChanges) {
+    FieldScene f(GetParam().w, GetParam().h);
+    f.Start();
+    engine::Node* back = f.Room(2).backTransform;
+    EXPECT_NEAR(back->localScale().x, GetParam().scale, 1e-4f);
+    for (int planet : {1, 0, 1}) {
+        f.manager->SetPlanetIndex(planet);
+        f.field.gameController->CreateView();
+    }
+    EXPECT_NEAR(back->localScale().x, GetParam().scale, 1e-4f);
+    EXPECT_NEAR(back->localScale().y, GetParam().scale, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackgroundWidening,
+                         ::testing::Values(ScreenCase{720, 960, 0.75f / 0.5625f}, ScreenCase{540, 960, 1},
+                                           ScreenCase{540, 1170, 1}));
+
+TEST(Rooms, WalkingAreaIsTheMiddleOfTheScreen) {
+    FieldScene f;
+    f.Start();
+    const game::Rectangle& b = f.Room(1).bounds;
+    EXPECT_NEAR(b.X(), -0.7f * 5.4f, 1e-4f);
+    EXPECT_NEAR(b.Width(), 1.4f * 5.4f, 1e-4f);
+    EXPECT_NEAR(b.Height(), 9.6f, 1e-4f);
+    EXPECT_NEAR(b.Center().y, f.Room(1).node()->position().y, 1e-4f);
+}
+
+TEST(Rooms, ShowRoomMovesTheCameraAndCountsOnlyRealSwitches) {
+    FieldScene f;
+    f.Start();
+    ASSERT_EQ(f.automation->ShowRoom(0), "");
+    EXPECT_EQ(f.rec.Achieved(game::AchieveType::SwitchRoom), 0);
+    ASSERT_EQ(f.automation->ShowRoom(2), "");
+    EXPECT_EQ(f.rec.Achieved(game::AchieveType::SwitchRoom), 1);
+    EXPECT_FLOAT_EQ(f.camera->node()->position().y, f.Room(2).node()->position().y);
+    EXPECT_NE(f.automation->ShowRoom(7), "");
+    EXPECT_NE(f.automation->TapCat(0, 0), "") << "room 0 is not on screen";
+}
+
+TEST(Rooms, IndicatorAndBoxBadgeFollowTheFullness) {
+    FieldScene f;
+    std::vector<game::FieldOptions::RoomUi> ui(5);
+    for (int i = 0; i < 5; ++i) {
+        engine::Node* n = f.scene.root().AddChild("RoomUi" + std::to_string(i));
+        ui[static_cast<size_t>(i)] = {n->AddComponent<engine::Image>(), n->AddChild("Badge"),
+                                      n->AddComponent<engine::Text>()};
+    }
+    f.configure = [&ui](game::FieldOptions& o) { o.roomUi = ui; };
+    f.Populate(0, 7);
+    f.Box(0).count = 1;
+    f.Start();
+    EXPECT_EQ(ui[0].indicator->color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(ui[0].boxCountGo->activeSelf());
+    EXPECT_EQ(ui[0].boxCountLabel->text, "1");
+    EXPECT_EQ(f.rec.firstRoomIsFull.back(), true);
+    EXPECT_EQ(ui[1].indicator->color, engine::Color::White());
+    EXPECT_FALSE(ui[1].boxCountGo->activeSelf());
+
+    // The titan room is never full and never shows a badge, whatever it holds.
+    f.field.animalSpawner->SpawnBox(*f.manager->GetAnimalData(24), true);
+    EXPECT_FALSE(f.Room(4).CountsAsFull());
+    EXPECT_FALSE(ui[4].boxCountGo->activeSelf());
+}
+
+TEST(Rooms, RebuildShowsCountsWithoutScaleInAndMissionBoxesFlyingIn) {
+    FieldScene f;
+    f.Populate(2, 3);
+    f.Box(2).missionCount = 2;
+    f.Start();
+    ASSERT_EQ(f.Room(0).animalViews.size(), 3u);
+    ASSERT_EQ(f.Room(0).boxViews.size(), 2u);
+    for (auto* cat : f.Room(0).animalViews) {
+        EXPECT_EQ(cat->node()->localScale(), (engine::Vec3{1, 1, 1}));
+        EXPECT_TRUE(f.Room(0).bounds.InRect(cat->node()->position().xy()) ||
+                    cat->node()->position().x == f.Room(0).bounds.X());
+    }
+    for (auto* box : f.Room(0).boxViews) {
+        EXPECT_TRUE(box->IsMission());
+        EXPECT_LT(box->node()->position().y, f.Room(0).bounds.MinY());
+    }
+
+    // Another planet's field, then this one again: the views come back from the pool.
+    f.manager->SetPlanetIndex(1);
+    f.field.gameController->CreateView();
+    EXPECT_TRUE(f.Room(0).animalViews.empty());
+    f.manager->SetPlanetIndex(0);
+    f.field.gameController->CreateView();
+    EXPECT_EQ(f.Room(0).animalViews.size(), 3u);
+    EXPECT_EQ(f.Room(0).boxViews.size(), 2u);
+}
+
+TEST(Rooms, DumpListsEveryViewWithItsScreenPosition) {
+    FieldScene f;
+    f.Populate(0, 2);
+    f.Populate(24, 3);
+    f.Box(1).missionCount = 1;
+    f.Start();
+    f.Run(0.5f);
+    f.Place(f.Cat(0, 0), 1, 2);
+    const nlohmann::json dump = f.automation->DumpField();
+    ASSERT_EQ(dump["rooms"].size(), 5u);
+    const auto& room0 = dump["rooms"][0];
+    EXPECT_EQ(room0["index"], 0);
+    EXPECT_EQ(room0["full"], false);
+    ASSERT_EQ(room0["cats"].size(), 2u);
+    EXPECT_EQ(room0["cats"][0]["kind"], 0);
+    // (1, 2) in the world is 50 px right of and 100 px above the middle of the window.
+    EXPECT_NEAR(room0["cats"][0]["x"].get<float>(), 320, 1e-3);
+    EXPECT_NEAR(room0["cats"][0]["y"].get<float>(), 380, 1e-3);
+    ASSERT_EQ(room0["boxes"].size(), 1u);
+    EXPECT_EQ(room0["boxes"][0]["kind"], 1);
+    EXPECT_EQ(room0["boxes"][0]["mission"], true);
+    EXPECT_EQ(dump["rooms"][4]["cats"][0]["count"], 3);
+    EXPECT_EQ(dump["currentRoom"], 0);
+}
+
+TEST(Controller, ANewKindOpensTheWindowOnce) {
+    FieldScene f;
+    f.Start();
+    const game::AnimalData& kind = *f.manager->GetAnimalData(1);
+    f.field.animalSpawner->SpawnAnimal(kind, {0, 0});
+    f.field.animalSpawner->SpawnAnimal(kind, {1, 0});
+    ASSERT_EQ(f.newAnimalWindows.size(), 1u);
+    EXPECT_EQ(f.newAnimalWindows[0], &kind);
+}
+
+}  // namespace

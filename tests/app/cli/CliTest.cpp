@@ -1,7 +1,9 @@
 // Runs the game binary the way a person or another program would.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +101,54 @@ TEST_F(CliTest, StdinDrivesTheGameAndDumpAnswersOneLineEach) {
     // Headless time is the fixed step times the frames, whatever the wall clock did.
     EXPECT_NEAR(b["time"].get<double>() - a["time"].get<double>(), 0.5, 1.0 / 60 + 1e-6);
     EXPECT_TRUE(a.contains("scene"));
+}
+
+}  // namespace
+
+namespace {
+
+nlohmann::json ReadJson(const fs::path& p) {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+}
+
+TEST_F(CliTest, NothingIsSavedBeforeTheTutorialEnds) {
+    RunResult r = RunGame(Base() + " --script -", "frames 2\nfocus lost\nfocus gained\nquit\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "Data.dat"));
+}
+
+TEST_F(CliTest, SigtermSavesAsFocusLossDoes) {
+    // A finished tutorial, so that leaving writes the game.
+    fs::path dumpFile = dir_ / "dump.json";
+    ASSERT_EQ(RunGame(Base() + " --script -", "dump " + dumpFile.string() + "\nquit\n").status, 0);
+    auto model = ReadJson(dumpFile)["model"];
+    model["playerModel"]["_tutorialComplete"] = true;
+    model["playerModel"]["_coins"] = 12345.0;
+    std::ofstream(dir_ / "Data.dat") << model.dump();
+
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string data = dir_.string();
+        ::execl(CATORIUM_BINARY, CATORIUM_BINARY, "--headless", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Give it time to load and run some frames; a slow machine only makes the wait longer.
+    for (int i = 0; i < 50 && !fs::exists(dir_ / "analytics.jsonl"); ++i) ::usleep(100 * 1000);
+    ::usleep(300 * 1000);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The save of the run keeps the one it started from as the backup.
+    EXPECT_TRUE(fs::exists(dir_ / "Data.dat.bak"));
+    auto saved = ReadJson(dir_ / "Data.dat");
+    EXPECT_TRUE(saved["playerModel"]["_tutorialComplete"].get<bool>());
+    EXPECT_GE(saved["playerModel"]["_coins"].get<double>(), 12345.0);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ public:
     void Step();
     engine::Scene& scene() { return *scene_; }
     nlohmann::json Dump();
+    // Draws the current frame into the offscreen surface (headless runs); false on failure.
+    bool RenderOffscreen();
+    engine::SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
     const ScriptCommands& commands() const { return commands_; }
 
 private:
@@ -51,7 +54,6 @@ private:
     void ApplyViewport(int width, int height);
     void Leave();
     bool Screenshot(const std::string& path, std::string& error);
-    bool RenderOffscreen();
     void RegisterCommands();
     engine::Node* FindVisible(const std::string& name);
     bool ScreenRectOf(engine::Node& node, engine::Rect& out);

@@ -1,19 +1,43 @@
 #include "app/SceneBuilder.h"
 
+#include "app/GameAssets.h"
 #include "app/ScreenToaster.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/AudioController.h"
+#include "game/controllers/EffectController.h"
+#include "game/controllers/MixingScaleController.h"
+#include "game/field/Field.h"
+#include "game/field/FieldAutomation.h"
+#include "game/field/FieldBuilder.h"
+#include "game/field/FieldOptions.h"
+#include "game/field/GameController.h"
 #include "game/models/SaveCodec.h"
 #include "game/pool/Pool.h"
+#include "game/screen/MainScreen.h"
 #include "game/services/Analytics.h"
 #include "game/services/FBConfig.h"
 #include "game/services/Translation.h"
+#include "game/ui/controls/UIController.h"
+#include "game/ui/effects/EffectPrefabs.h"
+#include "game/ui/planet/PlanetLevelUI.h"
+#include "game/ui/windows/GameUI.h"
+#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/WindowPrefabs.h"
 
 namespace app {
+namespace {
+
+CommandResult Outcome(const std::string& error) {
+    return error.empty() ? CommandResult{} : CommandResult::Fail(error);
+}
+
+}  // namespace
 
 std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene) {
     return std::make_unique<ScreenToaster>(scene);
@@ -31,13 +55,28 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
     scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(options_.remoteConfigUrl);
+
+    engine::Node* assetsNode = scene.root().AddChild("Assets");
+    auto* assets = assetsNode->AddComponent<GameAssets>();
+    game::PictureLookup pictures = [assets](const std::string& name) { return assets->art.Get(name); };
+
+    // Sound: one source for effects, one for music.
+    engine::Node* audioNode = scene.root().AddChild("AudioController");
+    auto* effectsSource = audioNode->AddChild("Effects")->AddComponent<engine::AudioSource>();
+    effectsSource->loop = false;
+    auto* musicSource = audioNode->AddChild("Music")->AddComponent<engine::AudioSource>();
+    musicSource->loop = true;
+    auto* audio = audioNode->AddComponent<game::AudioController>();
+    audio->_audioSource = effectsSource;
+    audio->_musicSource = musicSource;
+    audio->clips = assets->sounds;
+    audio->gameManager = gm;
+    assets->musicSource = musicSource;
+
+    // The pool sits before the canvas, so windows cover the pop-ups it hands out.
     auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
     pool->objectForPool = gm->gameData().poolDatas;
-
-    hooks.AddDump("model", [gm] { return game::SaveCodec::ToJson(gm->gameModel()); });
-    hooks.AddDump("coinsPerSec", [gm] { return gm->GetCoinsPerSec(); });
-    hooks.AddDump("language", [translation] { return translation->LANG(); });
-    hooks.AddDump("windows", [] { return nlohmann::json::array(); });
+    game::EffectPrefabs::RegisterAll(*pool, pictures);
 
     engine::Node* camNode = scene.root().AddChild("MainCamera");
     auto* cam = camNode->AddComponent<engine::Camera>();
@@ -45,27 +84,95 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
 
     engine::Node* canvas = scene.root().AddChild("Canvas");
     canvas->rect() = engine::RectTransform::Stretch();
+    scene.root().AddChild("UIController")->AddComponent<game::UIController>();
 
-    engine::Node* title = canvas->AddChild("Title");
-    title->rect() = engine::RectTransform::At({0.5f, 1}, {500, 120}, {0, -160});
-    auto* titleText = title->AddComponent<engine::Text>();
-    titleText->text = "Catorium";
-    titleText->fontSize = 72;
-    titleText->bold = true;
-    titleText->color = engine::Color::Rgb(0xffe27a);
+    game::MainScreen screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
 
-    engine::Node* play = canvas->AddChild("PlayButton");
-    play->rect() = engine::RectTransform::At({0.5f, 0.5f}, {280, 96});
-    auto* img = play->AddComponent<engine::Image>();
-    img->color = engine::Color::Rgb(0x4cc46a);
-    auto* button = play->AddComponent<engine::Button>();
-    engine::Node* label = play->AddChild("PlayButtonText");
-    label->rect() = engine::RectTransform::Stretch();
-    auto* labelText = label->AddComponent<engine::Text>();
-    labelText->text = "Play";
-    labelText->fontSize = 40;
-    labelText->bold = true;
-    button->onClick.AddPersistentListener([labelText, n = 0]() mutable { labelText->text = "Play " + std::to_string(++n); });
+    // The planet's mixing bar and its level-up window.
+    auto* mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+    engine::Node* mixingPanel = (screen.mixingBarSlot ? screen.mixingBarSlot : canvas)
+                                    ->Instantiate(game::PlanetLevelUI::MixingScalePanel(), game::PlanetLevelUI::PANEL);
+    mixing->hooks.playLevelUpSound = [audio] { audio->PlaySound(game::Sounds::LevelUp); };
+
+    // Effects fly on their own layer above the screen.
+    engine::Node* effectLayer = canvas->AddChild("EffectLayer");
+    effectLayer->rect() = engine::RectTransform::Stretch();
+    auto* effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
+    effects->_effectTransform = effectLayer;
+    effects->pictures = pictures;
+    effects->rewardTargets = {screen.coinIcon, screen.gemIcon};
+    effects->switchRoomPanel = [screen](int room) -> engine::Node* {
+        return room >= 0 && room < static_cast<int>(screen.roomButtons.size()) ? screen.roomButtons[static_cast<size_t>(room)]
+                                                                              : nullptr;
+    };
+
+    // Windows, above everything else of the screen.
+    engine::Node* windows = canvas->AddChild("Windows");
+    windows->rect() = engine::RectTransform::Stretch();
+    engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
+    engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");
+    auto* newAnimal = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
+    newAnimal->_effectController = effects;
+    auto* gameUi = scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
+    gameUi->fullRoomWindow = fullRoom;
+    gameUi->newAnimalWIndow = newAnimal;
+    engine::Node* levelWindow = windows->Instantiate(game::PlanetLevelUI::LevelUpWindow(pictures), game::PlanetLevelUI::WINDOW);
+    game::PlanetLevelUI::Wire(*mixing, mixingPanel, levelWindow);
+
+    auto* achievements = scene.Singleton<game::AchievementController>();
+    achievements->achievementButton = screen.achievementsButton;
+    achievements->hooks.alarmVisible = [screen](bool visible) { screen.SetAchievementBadge(visible); };
+    achievements->hooks.executeAchievement = [effects, screen](engine::Vec3 from, engine::Vec3 to, const game::AchieveData& d) {
+        if (screen.achievementsButton && screen.achievementsButton->activeInHierarchy())
+            effects->ExecuteAchievement(from, *screen.achievementsButton, d);
+        else
+            effects->ExecuteAchievement(from, engine::Vec2{to.x, to.y}, d);
+    };
+    achievements->hooks.playAchievementSound = [audio] { audio->PlaySound(game::Sounds::Achievement); };
+
+    // The field, wired to everything around it.
+    game::FieldOptions field;
+    field.bubbleFillImage = screen.bubbleFill;
+    field.coinLabel = screen.coinLabel;
+    field.coinPerSecUi = screen.incomeLabel;
+    field.gemsUi = screen.gemsLabel;
+    for (auto& room : screen.rooms) field.roomUi.push_back({room.indicator, room.boxBadge, room.boxBadgeLabel});
+    auto& h = field.hooks;
+    h.catPicture = [assets](const game::AnimalData& kind) { return assets->art.Get(kind.gameSprite); };
+    h.boxPicture = [assets](bool mission) { return assets->art.Get(mission ? "box_mission" : "box"); };
+    h.roomBackground = [assets](const game::RoomData& room) { return assets->art.Get(room.background); };
+    h.puff = [effects](engine::Vec2 at) { effects->ExecutePuff(at); };
+    h.boxPuff = [effects](engine::Vec2 at) { effects->ExecuteBoxPuff(at); };
+    h.missionBoxPuff = [effects](engine::Vec3 at) { effects->ExecuteMissionBoxPuff(at); };
+    h.flyCat = [effects](engine::Vec2 from, const game::AnimalData& kind) { effects->ExecuteFlyCat(from, kind); };
+    h.mergeSound = [audio] { audio->PlaySound(game::Sounds::CatVorbel); };
+    h.openBoxSound = [audio] { audio->PlaySound(game::Sounds::OpenBox); };
+    h.mixing = [mixing] { mixing->Mixing(); };
+    h.achievement = [achievements](game::AchieveType type, int amount) { achievements->SetValue(type, amount); };
+    h.bindMixingScale = [mixing] { mixing->BindPlanet(); };
+    h.showNewAnimalWindow = [gameUi](const game::AnimalData& kind) { gameUi->ShowNewAnimalWindow(kind); };
+    game::Field built = game::FieldBuilder::Build(scene, *gm, std::move(field));
+    newAnimal->addOpenCatReward = [gc = built.gameController] { gc->AddOpenCatReward(); };
+
+    // Automation.
+    auto automation = std::make_shared<game::FieldAutomation>(scene, built);
+    hooks.commands.Add("tap-box", "ii", [automation](const ScriptLine& l) {
+        return Outcome(automation->TapBox(std::stoi(l.args[0]), std::stoi(l.args[1])));
+    });
+    hooks.commands.Add("tap-cat", "ii", [automation](const ScriptLine& l) {
+        return Outcome(automation->TapCat(std::stoi(l.args[0]), std::stoi(l.args[1])));
+    });
+    hooks.commands.Add("drag-cat", "iii", [automation](const ScriptLine& l) {
+        return Outcome(automation->DragCat(std::stoi(l.args[0]), std::stoi(l.args[1]), std::stoi(l.args[2])));
+    });
+    hooks.commands.Add("show-room", "i", [automation](const ScriptLine& l) {
+        return Outcome(automation->ShowRoom(std::stoi(l.args[0])));
+    });
+    hooks.AddDump("model", [gm] { return game::SaveCodec::ToJson(gm->gameModel()); });
+    hooks.AddDump("coinsPerSec", [gm] { return gm->GetCoinsPerSec(); });
+    hooks.AddDump("language", [translation] { return translation->LANG(); });
+    hooks.AddDump("windows", [&scene] { return game::UIController::OpenWindowNames(scene); });
+    hooks.AddDump("field", [automation] { return automation->DumpField(); });
     return {};
 }
 

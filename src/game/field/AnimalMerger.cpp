@@ -82,7 +82,8 @@ void AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
         if (!CanSpawn(*newKind)) return;
         if (hooks) FieldHooks::Call(hooks->flyCat, from.xy(), *newKind);
     }
-    animalSpawner->SpawnAnimal(*newKind, position);
+    // Keep both cats when the new one could not be counted.
+    if (!animalSpawner->SpawnAnimal(*newKind, position)) return;
     gameManager->RemoveAnimal(*first.animalModel);
     first.Remove();
     gameManager->RemoveAnimal(*second.animalModel);

@@ -156,7 +156,8 @@ void AnimalSpawner::OnOpenBox(const OpenBox& e) {
     if (!box || !box->boxModel || !box->boxModel->animalData) return;
     BoxModel& model = *box->boxModel;
     const engine::Vec3 at = box->node()->position();
-    SpawnAnimal(*model.animalData, at.xy());
+    // Without a cat to show for it the box stays counted and comes back at the next rebuild.
+    if (!SpawnAnimal(*model.animalData, at.xy())) return;
     if (box->IsMission()) {
         gameManager->RemoveMissionBox(model);
         if (hooks) FieldHooks::Call(hooks->missionBoxPuff, at);
@@ -166,17 +167,18 @@ void AnimalSpawner::OnOpenBox(const OpenBox& e) {
     }
 }
 
-void AnimalSpawner::SpawnAnimal(const AnimalData& animalData, engine::Vec2 position) {
+AnimalView* AnimalSpawner::SpawnAnimal(const AnimalData& animalData, engine::Vec2 position) {
     RoomView* room = RoomFor(animalData);
-    if (!room) return;
+    if (!room) return nullptr;
     AnimalModel* model = gameManager->AddAnimal(animalData);
     if (!model) {
         engine::Log::Error("AnimalSpawner: kind " + std::to_string(animalData.index) + " is not on the current planet");
-        return;
+        return nullptr;
     }
     auto* view = scene()->Singleton<Pool>()->Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
     view->SetModel(*model);
     room->AddAnimal(*view, position, true);
+    return view;
 }
 
 void AnimalSpawner::SpawnGod(const AnimalData& animalData) {

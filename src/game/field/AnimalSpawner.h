@@ -12,6 +12,7 @@ class Image;
 namespace game {
 
 class AnimalData;
+class AnimalView;
 class BoosterModel;
 class BoxView;
 class GameManager;
@@ -51,7 +52,8 @@ public:
     void InitBooster();
     void SpawnMainBox();
     void SpawnBox(const AnimalData& animalData, bool forced = false);
-    void SpawnAnimal(const AnimalData& animalData, engine::Vec2 position);
+    // The new view, or null (logged) when the kind cannot be counted on this field.
+    AnimalView* SpawnAnimal(const AnimalData& animalData, engine::Vec2 position);
     void SpawnGod(const AnimalData& animalData);
     bool CanSpawnAnimal(const AnimalData& animalData);
     BoxView* SpawnTutorialBox();

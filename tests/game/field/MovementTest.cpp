@@ -188,6 +188,8 @@ TEST(Rooms, ShowRoomMovesTheCameraAndCountsOnlyRealSwitches) {
     EXPECT_EQ(f.rec.Achieved(game::AchieveType::SwitchRoom), 1);
     EXPECT_FLOAT_EQ(f.camera->node()->position().y, f.Room(2).node()->position().y);
     EXPECT_NE(f.automation->ShowRoom(7), "");
+    EXPECT_NE(f.automation->TapBox(2, 0), "") << "no such box";
+    EXPECT_NE(f.automation->DragCat(2, 0, 1), "") << "no such cats";
     EXPECT_NE(f.automation->TapCat(0, 0), "") << "room 0 is not on screen";
 }
 
@@ -220,13 +222,17 @@ TEST(Rooms, RebuildShowsCountsWithoutScaleInAndMissionBoxesFlyingIn) {
     FieldScene f;
     f.Populate(2, 3);
     f.Box(2).missionCount = 2;
+    // A damaged count shows nothing rather than failing.
+    f.Populate(3, -2);
+    f.Box(3).count = -1;
     f.Start();
     ASSERT_EQ(f.Room(0).animalViews.size(), 3u);
     ASSERT_EQ(f.Room(0).boxViews.size(), 2u);
     for (auto* cat : f.Room(0).animalViews) {
         EXPECT_EQ(cat->node()->localScale(), (engine::Vec3{1, 1, 1}));
-        EXPECT_TRUE(f.Room(0).bounds.InRect(cat->node()->position().xy()) ||
-                    cat->node()->position().x == f.Room(0).bounds.X());
+        const engine::Vec2 at = cat->node()->position().xy();
+        const game::Rectangle& b = f.Room(0).bounds;
+        EXPECT_TRUE(at.x >= b.X() && at.x <= b.X() + b.Width() && at.y >= b.MinY() && at.y <= b.MaxY());
     }
     for (auto* box : f.Room(0).boxViews) {
         EXPECT_TRUE(box->IsMission());

@@ -1,0 +1,33 @@
+#include "game/screen/DeliveryBubble.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+void DeliveryBubble::LateUpdate(float dt) {
+    if (!fill) return;
+    const float amount = engine::Clamp01(fill->fillAmount);
+    clock_ = std::fmod(clock_ + dt, 1000.f);
+    // A sharp drop means the countdown started over: a box went out (or the room filled up).
+    if (lastFill_ - amount > 0.5f) popLeft_ = POP_TIME;
+    lastFill_ = amount;
+
+    float scale = 1;
+    if (popLeft_ > 0) {
+        popLeft_ = std::max(0.f, popLeft_ - dt);
+        scale += 0.16f * std::sin(3.14159265f * (1 - popLeft_ / POP_TIME));
+    }
+    node()->setLocalScale(scale);
+
+    if (icon) {
+        float eager = amount > EAGER_FILL ? (amount - EAGER_FILL) / (1 - EAGER_FILL) : 0;
+        float s = 1 + 0.07f * eager * std::sin(clock_ * 16);
+        icon->setLocalScale(engine::Vec3{s, 2 - s, 1});
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include "game/screen/MainScreenBuilder.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtLibrary.h"
+#include "game/screen/DeliveryBubble.h"
+#include "game/screen/MainScreenArt.h"
+#include "game/screen/SafeAreaFitter.h"
+#include "game/ui/controls/AlarmUI.h"
+#include "game/ui/controls/ControlPrefabs.h"
+#include "game/ui/controls/KButton.h"
+#include "game/ui/controls/ObjectWithAlarm.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Node;
+using engine::RectTransform;
+using engine::Text;
+using engine::Vec2;
+using Feature = MainScreen::Feature;
+
+const Color kInk = Color::Rgb(0x24163f);
+const Color kIncome = Color::Rgb(0xffe58a);
+
+// Layout, in canvas units of the 540 x 960 portrait canvas.
+constexpr float kEdge = 10;
+constexpr float kTopBarHeight = 96;
+constexpr float kRoomButton = 84;
+constexpr float kRoomPitch = 98;
+constexpr float kRoomColumnBottom = 240;
+constexpr float kSideButton = 80;
+constexpr float kSidePitch = 90;
+constexpr float kSideColumnFirst = 306;  // centre of the lowest button of the left column
+constexpr float kRowButton = 84;
+constexpr float kShopButton = 104;
+constexpr float kRowCentre = 60;
+
+Node* UiNode(Node& parent, const std::string& name, const RectTransform& rect) {
+    Node* n = parent.AddChild(name);
+    n->rect() = rect;
+    return n;
+}
+
+Image* AddImage(Node& node, engine::PicturePtr picture) {
+    auto* image = node.AddComponent<Image>();
+    image->sprite = std::move(picture);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+Image* Picture(Node& parent, const std::string& name, const RectTransform& rect, engine::PicturePtr picture) {
+    return AddImage(*UiNode(parent, name, rect), std::move(picture));
+}
+
+Text* Number(Node& parent, const std::string& name, const RectTransform& rect, float size, engine::TextAlign align,
+             Color color) {
+    auto* text = UiNode(parent, name, rect)->AddComponent<Text>();
+    text->text = "0";
+    text->fontSize = size;
+    text->bold = true;
+    text->color = color;
+    text->outlineColor = kInk;
+    text->outlineWidth = size * 0.09f;
+    text->alignment = align;
+    text->wrap = false;
+    return text;
+}
+
+// A pressable picture: the control looks shrink it while pressed.
+KButton* MakeButton(Node& node, Image* face) {
+    face->raycastTarget = true;
+    auto* button = node.AddComponent<engine::Button>();
+    button->transition = engine::Selectable::Transition::Scale;
+    return node.AddComponent<KButton>();
+}
+
+PictureLookup Lookup(ArtLibrary& art) {
+    return [&art](const std::string& name) { return art.Get(name); };
+}
+
+void BuildTopBar(MainScreen& s, Node& parent, ArtLibrary& art) {
+    RectTransform bar;
+    bar.anchorMin = {0, 1};
+    bar.anchorMax = {1, 1};
+    bar.pivot = {0.5f, 1};
+    bar.sizeDelta = {-2 * kEdge, kTopBarHeight};
+    bar.anchoredPosition = {0, -8};
+    s.topBar = UiNode(parent, "TopBar", bar);
+    Image* back = AddImage(*s.topBar, MainScreenArt::TopBar());
+    back->preserveAspect = false;
+    back->type = Image::Type::Sliced;
+    back->border = MainScreenArt::TopBarBorder();
+
+    // Coins on the left, the income under them; gems on the right.
+    s.coinIcon = Picture(*s.topBar, "CoinIcon", RectTransform::At({0, 0.5f}, {66, 66}, {46, 0}), art.Get("icon_coins"))
+                     ->node();
+    s.coinLabel = Number(*s.topBar, "CoinLabel", RectTransform::At({0, 0.5f}, {225, 48}, {84, 14}, {0, 0.5f}), 40,
+                         engine::TextAlign::Left, Color::White());
+    s.incomeLabel = Number(*s.topBar, "IncomeLabel", RectTransform::At({0, 0.5f}, {225, 30}, {86, -25}, {0, 0.5f}),
+                           24, engine::TextAlign::Left, kIncome);
+    s.incomeLabel->text = "0<size=20> c/sec</size>";
+    // Gems are shown in full, so their label gets the room of six digits.
+    s.gemIcon =
+        Picture(*s.topBar, "GemIcon", RectTransform::At({1, 0.5f}, {58, 58}, {-176, 0}), art.Get("icon_gems"))->node();
+    s.gemsLabel = Number(*s.topBar, "GemsLabel", RectTransform::At({1, 0.5f}, {136, 48}, {-144, 0}, {0, 0.5f}), 36,
+                         engine::TextAlign::Left, Color::White());
+}
+
+void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
+    // The bubble's tail points down at the floor the boxes come to.
+    const Vec2 size{160, 130};
+    Image* bubble = Picture(parent, "DeliveryBubble", RectTransform::At({0, 0}, size, {kEdge + size.x / 2, 188}),
+                            art.Get("bubble"));
+    s.deliveryBubble = bubble->node();
+    // Centre of the bubble's round body, above the tail.
+    const Vec2 body{0, size.y * 11.f / 104.f};
+    const float ring = 86;
+    Picture(*s.deliveryBubble, "BubbleTrack", RectTransform::At({0.5f, 0.5f}, {ring, ring}, body),
+            MainScreenArt::BubbleTrack(static_cast<int>(ring)));
+    s.bubbleFill = Picture(*s.deliveryBubble, "BubbleFill", RectTransform::At({0.5f, 0.5f}, {ring, ring}, body),
+                           MainScreenArt::BubbleFill(static_cast<int>(ring)));
+    s.bubbleFill->type = Image::Type::Filled;
+    s.bubbleFill->fillMethod = Image::FillMethod::Radial360;
+    s.bubbleFill->fillOrigin = Image::Origin360Top;
+    s.bubbleFill->fillClockwise = true;
+    s.bubbleFill->fillAmount = 0;
+    Node* icon = Picture(*s.deliveryBubble, "BubbleIcon", RectTransform::At({0.5f, 0.5f}, {58, 58}, body),
+                         art.Get("icon_cat_box"))
+                     ->node();
+    s.bubbleMotion = s.deliveryBubble->AddComponent<DeliveryBubble>();
+    s.bubbleMotion->fill = s.bubbleFill;
+    s.bubbleMotion->icon = icon;
+}
+
+void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
+    const PictureLookup pictures = Lookup(art);
+    const float width = kRoomButton + 2 * 44;  // the marker stands left of the buttons
+    const float height = kRoomPitch * MainScreen::ROOM_COUNT;
+    s.switchRoomPanel = UiNode(parent, "SwitchRoomPanel",
+                               RectTransform::At({1, 0}, {width, height}, {-kEdge + 2, kRoomColumnBottom}, {1, 0}));
+    const float buttonX = width / 2 - kRoomButton / 2 - 2;
+    auto slot = [](int room) { return kRoomPitch * (static_cast<float>(room) + 0.5f); };
+
+    s.switchRoomIndicator = Picture(*s.switchRoomPanel, "SwitchRoomIndicator",
+                                    RectTransform::At({0.5f, 0}, {44, 44}, {buttonX - kRoomButton / 2 - 24, slot(0)}),
+                                    art.Get("room_marker"))
+                                ->node();
+
+    s.roomButtonNormal = art.Get("room_button");
+    s.roomButtonSelected = art.Get("room_button_selected");
+    const engine::PicturePtr frame = MainScreenArt::RoomFrame(static_cast<int>(kRoomButton) + 10);
+    const engine::PicturePtr badge = art.Get("badge");
+    for (int i = 0; i < MainScreen::ROOM_COUNT; ++i) {
+        const std::string index = std::to_string(i);
+        MainScreen::Room room;
+        room.image = Picture(*s.switchRoomPanel, "RoomButton" + index,
+                             RectTransform::At({0.5f, 0}, {kRoomButton, kRoomButton}, {buttonX, slot(i)}),
+                             i == 0 ? s.roomButtonSelected : s.roomButtonNormal);
+        room.button = room.image->node();
+        room.kButton = MakeButton(*room.button, room.image);
+
+        room.indicator = Picture(*room.button, "RoomIndicator" + index, RectTransform::Stretch(-5, -5, -5, -5), frame);
+        Picture(*room.button, "RoomIcon" + index, RectTransform::Stretch(12, 12, 12, 12), art.Get("room_icon_" + index));
+
+        // Boxes waiting in the room: a red dot on the button's upper left.
+        Image* dot = Picture(*room.button, "BoxBadge" + index, RectTransform::At({0, 1}, {40, 40}, {4, -4}), badge);
+        room.boxBadge = dot->node();
+        room.boxBadgeLabel = Number(*room.boxBadge, "BoxBadgeLabel" + index, RectTransform::Stretch(0, 2, 0, 0), 22,
+                                    engine::TextAlign::Center, Color::White());
+        room.boxBadgeLabel->outlineWidth = 1.5f;
+        room.boxBadge->SetActive(false);
+
+        room.alarm = ControlPrefabs::Badge(*room.button, pictures, 36);
+        s.rooms.push_back(room);
+        s.roomButtons.push_back(room.button);
+    }
+}
+
+struct Slot {
+    Feature feature;
+    const char* glyph;
+    const char* tone;
+    Vec2 anchor;
+    Vec2 position;
+    float size;
+};
+
+void BuildFeatures(MainScreen& s, Node& parent, ArtLibrary& art) {
+    // Stretched over the safe area, so lifting it (above a banner) moves every button.
+    s.buttonsPanel = UiNode(parent, "ButtonsPanel", RectTransform::Stretch());
+    const PictureLookup pictures = Lookup(art);
+    const Vec2 row{0.5f, 0}, column{0, 0};
+    const float columnX = kEdge + kSideButton / 2;
+    auto up = [](int n) { return kSideColumnFirst + kSidePitch * static_cast<float>(n); };
+    // The bottom row holds what the player opens most; the left column the rest, the
+    // achievements lowest because the tutorial shows them first.
+    const Slot slots[] = {
+        {Feature::Upgrades, "feature_upgrades", "orange", row, {-200, kRowCentre}, kRowButton},
+        {Feature::Boosters, "feature_boosters", "purple", row, {-102, kRowCentre}, kRowButton},
+        {Feature::Shop, "feature_shop", "green", row, {0, kRowCentre + 4}, kShopButton},
+        {Feature::Map, "feature_map", "blue", row, {102, kRowCentre}, kRowButton},
+        {Feature::Settings, "feature_settings", "blue", row, {200, kRowCentre}, kRowButton},
+        {Feature::Achievements, "feature_achievements", "blue", column, {columnX, up(0)}, kSideButton},
+        {Feature::Missions, "feature_missions", "orange", column, {columnX, up(1)}, kSideButton},
+        {Feature::PiggyBank, "feature_piggybank", "purple", column, {columnX, up(2)}, kSideButton},
+        {Feature::Pedia, "feature_pedia", "yellow", column, {columnX, up(3)}, kSideButton},
+        {Feature::FreeMoney, "feature_freemoney", "red", column, {columnX, up(4)}, kSideButton},
+    };
+    for (const Slot& slot : slots) {
+        const std::string name = MainScreen::FeatureButtonName(slot.feature);
+        Image* face = Picture(*s.buttonsPanel, name, RectTransform::At(slot.anchor, {slot.size, slot.size}, slot.position),
+                              art.Get(std::string("button_round_") + slot.tone));
+        Node* node = face->node();
+        MainScreen::FeatureButton& fb = s.features[static_cast<size_t>(slot.feature)];
+        fb.node = node;
+        fb.button = MakeButton(*node, face);
+        const float inset = slot.size * 0.14f;
+        Picture(*node, name + "Icon", RectTransform::Stretch(inset, inset, inset, inset), art.Get(slot.glyph));
+        fb.alarm = ControlPrefabs::Badge(*node, pictures, 36);
+        fb.withAlarm = node->AddComponent<ObjectWithAlarm>();
+        fb.withAlarm->alarmUi = fb.alarm;
+        node->SetActive(false);
+    }
+    auto at = [&s](Feature f) { return s.features[static_cast<size_t>(f)].node; };
+    s.shopButton = at(Feature::Shop);
+    s.upgradesButton = at(Feature::Upgrades);
+    s.boostersButton = at(Feature::Boosters);
+    s.missionsButton = at(Feature::Missions);
+    s.achievementsButton = at(Feature::Achievements);
+    s.piggyBankButton = at(Feature::PiggyBank);
+    s.mapButton = at(Feature::Map);
+    s.pediaButton = at(Feature::Pedia);
+    s.settingsButton = at(Feature::Settings);
+    s.freeMoneyButton = at(Feature::FreeMoney);
+}
+
+}  // namespace
+
+MainScreen MainScreenBuilder::Build(engine::Scene&, engine::Node& canvas, ArtLibrary& art, Translation*) {
+    MainScreen s;
+    s.root = UiNode(canvas, "MainScreen", RectTransform::Stretch());
+    s.safeArea = UiNode(*s.root, "SafeArea", RectTransform::Stretch());
+    s.safeAreaFitter = s.safeArea->AddComponent<SafeAreaFitter>();
+
+    // Drawn in this order: the feature buttons go over the bubble's corner, nothing covers the
+    // counters.
+    BuildBubble(s, *s.safeArea, art);
+    BuildRooms(s, *s.safeArea, art);
+    BuildFeatures(s, *s.safeArea, art);
+    s.mixingBarSlot = UiNode(*s.safeArea, "MixingBarSlot", RectTransform::Stretch());
+    BuildTopBar(s, *s.safeArea, art);
+    return s;
+}
+
+}  // namespace game

@@ -265,9 +265,10 @@ int App::Run() {
         std::printf("catorium %s\n", CATORIUM_VERSION);
         return 0;
     }
-    if (int rc = SetUp(); rc != 0) return rc;
+    // Caught before set-up, so a signal during a slow start still leaves the way a phone does.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    if (int rc = SetUp(); rc != 0) return rc;
     return Loop();
 }
 

@@ -30,7 +30,9 @@ AutomationRunner::State AutomationRunner::Tick(bool blockForInput) {
     if (state_ != State::Running) return state_;
     if (action_) {
         if (!action_->Step()) return state_;
+        bool failed = Failed(*action_);
         action_.reset();
+        if (failed) return state_;
     }
     for (;;) {
         auto next = source_->Next(blockForInput && source_->interactive());
@@ -52,13 +54,23 @@ AutomationRunner::State AutomationRunner::Tick(bool blockForInput) {
             return state_;
         }
         if (result.action) {
+            actionLine_ = line->number;
             // The first step happens in this frame.
             if (!result.action->Step()) {
                 action_ = std::move(result.action);
                 return state_;
             }
+            if (Failed(*result.action)) return state_;
         }
     }
+}
+
+bool AutomationRunner::Failed(const ScriptAction& action) {
+    std::string why = action.failure();
+    if (why.empty()) return false;
+    error_ = "line " + std::to_string(actionLine_) + ": " + why;
+    state_ = State::Failed;
+    return true;
 }
 
 }  // namespace app

@@ -30,7 +30,11 @@ public:
 private:
     std::unique_ptr<ScriptSource> source_;
     const ScriptCommands& commands_;
+    // Ends the run when a finished action reports a failure.
+    bool Failed(const ScriptAction& action);
+
     std::unique_ptr<ScriptAction> action_;
+    int actionLine_ = 0;
     State state_ = State::Running;
     std::string error_;
 };

@@ -37,6 +37,35 @@ CommandResult Outcome(const std::string& error) {
     return error.empty() ? CommandResult{} : CommandResult::Fail(error);
 }
 
+// Cats walk about and overlap: a field command whose view is covered right now is tried again
+// each frame for a while, as a player would wait for the cat to step out, before it fails.
+class RetryWhileCovered : public ScriptAction {
+public:
+    static constexpr int kFrames = 300;
+    explicit RetryWhileCovered(std::function<std::string()> attempt) : attempt_(std::move(attempt)) {}
+    bool Step() override {
+        error_ = attempt_();
+        if (error_.empty() || error_.find("covered") == std::string::npos) return true;
+        return ++tries_ >= kFrames;
+    }
+    std::string failure() const override { return error_; }
+
+private:
+    std::function<std::string()> attempt_;
+    std::string error_;
+    int tries_ = 0;
+};
+
+CommandResult Retrying(std::function<std::string()> attempt) {
+    // A first try now keeps errors other than a covered view immediate.
+    std::string first = attempt();
+    if (first.empty()) return {};
+    if (first.find("covered") == std::string::npos) return CommandResult::Fail(first);
+    CommandResult r;
+    r.action = std::make_unique<RetryWhileCovered>(std::move(attempt));
+    return r;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene) {
@@ -157,13 +186,16 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // Automation.
     auto automation = std::make_shared<game::FieldAutomation>(scene, built);
     hooks.commands.Add("tap-box", "ii", [automation](const ScriptLine& l) {
-        return Outcome(automation->TapBox(std::stoi(l.args[0]), std::stoi(l.args[1])));
+        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
+        return Retrying([automation, room, i] { return automation->TapBox(room, i); });
     });
     hooks.commands.Add("tap-cat", "ii", [automation](const ScriptLine& l) {
-        return Outcome(automation->TapCat(std::stoi(l.args[0]), std::stoi(l.args[1])));
+        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
+        return Retrying([automation, room, i] { return automation->TapCat(room, i); });
     });
     hooks.commands.Add("drag-cat", "iii", [automation](const ScriptLine& l) {
-        return Outcome(automation->DragCat(std::stoi(l.args[0]), std::stoi(l.args[1]), std::stoi(l.args[2])));
+        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]), j = std::stoi(l.args[2]);
+        return Retrying([automation, room, i, j] { return automation->DragCat(room, i, j); });
     });
     hooks.commands.Add("show-room", "i", [automation](const ScriptLine& l) {
         return Outcome(automation->ShowRoom(std::stoi(l.args[0])));

@@ -16,6 +16,8 @@ class ScriptAction {
 public:
     virtual ~ScriptAction() = default;
     virtual bool Step() = 0;
+    // Why the command failed, once Step has finished it; empty on success.
+    virtual std::string failure() const { return {}; }
 };
 
 struct CommandResult {

@@ -90,7 +90,7 @@ engine::Prefab WindowPrefabs::FullRoomWindow(PictureLookup pictures) {
         Frame frame = BuildFrame(window, pictures, TranslateKey::Not_enough_space, {470, 420});
         frame.title->wrap = true;
         frame.title->fontSize = 28;
-        ControlPrefabs::Picture(*frame.content, "Icon", pictures, "room_button", {112, 112}, {0, -70}, {0.5f, 1});
+        ControlPrefabs::Picture(*frame.content, "Icon", pictures, "icon_cat_box", {112, 112}, {0, -70}, {0.5f, 1});
         engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {390, 80}, {0, 20}, 28, Dark(),
                                                       TranslateKey::Can_be_no_more_16_creatures);
         message->bold = true;

@@ -374,6 +374,8 @@ bool App::RenderOffscreen() {
     return true;
 }
 
+engine::Renderer* App::offscreenRenderer() { return offscreen_ ? &offscreen_->renderer() : nullptr; }
+
 bool App::Screenshot(const std::string& path, std::string& error) {
     bool ok;
     if (window_) {

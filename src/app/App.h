@@ -45,6 +45,8 @@ public:
     nlohmann::json Dump();
     // Draws the current frame into the offscreen surface (headless runs); false on failure.
     bool RenderOffscreen();
+    // The offscreen surface's renderer after RenderOffscreen, else null.
+    engine::Renderer* offscreenRenderer();
     engine::SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
     const ScriptCommands& commands() const { return commands_; }
 

@@ -1,0 +1,84 @@
+// The game's own scene, built by the scene builder the game uses, on the demo save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        dir_ = fs::temp_directory_path() / ("catorium-scene-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+        app::Options o;
+        o.headless = true;
+        o.dataDir = dir_.string();
+        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+        o.seedGiven = true;
+        o.seed = 3;
+        game_ = std::make_unique<app::App>(o);
+        ASSERT_EQ(game_->SetUp(), 0);
+        for (int i = 0; i < 10; ++i) game_->Step();
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    uint32_t PixelAt(float x, float y) {
+        EXPECT_TRUE(game_->RenderOffscreen());
+        return game_->offscreenRenderer()->ReadPixel(static_cast<int>(x), static_cast<int>(y));
+    }
+    static nlohmann::json Named(const nlohmann::json& scene, const std::string& name) {
+        for (auto& n : scene)
+            if (n["name"] == name) return n;
+        return nullptr;
+    }
+    fs::path dir_;
+    std::unique_ptr<app::App> game_;
+};
+
+TEST_F(MainSceneTest, DemoSaveFillsTheFirstRoomAndTheLabels) {
+    auto dump = game_->Dump();
+    auto room0 = dump["field"]["rooms"][0];
+    EXPECT_EQ(room0["cats"].size(), 12u);
+    EXPECT_FALSE(room0["full"].get<bool>());
+    EXPECT_GT(dump["coinsPerSec"].get<double>(), 0);
+    for (const char* name : {"CoinLabel", "IncomeLabel", "GemsLabel", "DeliveryBubble", "RoomButton0", "RoomButton4"})
+        EXPECT_FALSE(Named(dump["scene"], name).is_null()) << name;
+    // The feature buttons wait for later unlocks.
+    EXPECT_TRUE(Named(dump["scene"], "ShopButton").is_null());
+}
+
+TEST_F(MainSceneTest, MainScreenAndCatsAreDrawn) {
+    auto dump = game_->Dump();
+    auto coin = Named(dump["scene"], "CoinIcon");
+    ASSERT_FALSE(coin.is_null());
+    float cx = coin["rect"][0].get<float>() + coin["rect"][2].get<float>() / 2;
+    float cy = coin["rect"][1].get<float>() + coin["rect"][3].get<float>() / 2;
+    auto cat = dump["field"]["rooms"][0]["cats"][0];
+    float kx = cat["x"].get<float>(), ky = cat["y"].get<float>();
+
+    uint32_t withUi = PixelAt(cx, cy);
+    uint32_t withCat = PixelAt(kx, ky);
+    // Hiding the canvas, then the field, must change what those pixels show.
+    game_->scene().root().FindPath("Canvas")->SetActive(false);
+    EXPECT_NE(PixelAt(cx, cy), withUi);
+    game_->scene().root().FindPath("Field")->SetActive(false);
+    EXPECT_NE(PixelAt(kx, ky), withCat);
+}
+
+}  // namespace

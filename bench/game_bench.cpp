@@ -8,12 +8,16 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/offscreen/OffscreenTarget.h"
 #include "game/art/ArtLibrary.h"
@@ -66,10 +70,14 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     std::string dir = FreshDir("startup");
     WriteFullFieldSave(dir);
     for (auto _ : state) {
-        app::App game(HeadlessIn(dir));
-        game.SetUp();
-        game.Step();
-        game.RenderOffscreen();
+        auto game = std::make_unique<app::App>(HeadlessIn(dir));
+        game->SetUp();
+        game->Step();
+        game->RenderOffscreen();
+        // Tearing down (which waits for the music still being made) is not start-up.
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -105,29 +113,96 @@ void BM_FullFieldLogicAndRender(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFieldLogicAndRender)->Unit(benchmark::kMicrosecond);
 
-// The same number of pictures of the same sizes, straight to the renderer.
-void BM_BareRenderer(benchmark::State& state) {
-    int count = 0;
-    {
-        RunningGame g("bare-count");
-        auto& r = g.game->sceneRenderer();
-        count = r.worldDrawn() + r.uiDrawn();
+// Records one frame's drawing calls so that they can be sent again straight to the renderer:
+// the same pictures at the same places, without the scene behind them.
+class RecordingRenderer : public engine::Renderer {
+public:
+    explicit RecordingRenderer(engine::Renderer& inner) : inner_(inner) {}
+    struct Picture {
+        const engine::Picture* picture;
+        engine::Rect dst;
+        engine::Color tint;
+        float rotation;
+        bool flipX, flipY;
+        engine::Rect src;
+    };
+    struct Geometry {
+        const engine::Picture* picture;
+        std::vector<engine::Vertex> vertices;
+        std::vector<int> indices;
+    };
+    struct Fill {
+        engine::Rect dst;
+        engine::Color color;
+    };
+    struct Clip {
+        bool push;
+        engine::Rect rect;
+    };
+    using Call = std::variant<Picture, Geometry, Fill, Clip>;
+
+    int width() const override { return inner_.width(); }
+    int height() const override { return inner_.height(); }
+    void BeginFrame(engine::Color clear) override {
+        clear_ = clear;
+        calls_.clear();
+        inner_.BeginFrame(clear);
     }
-    game::ArtLibrary art;
-    auto background = art.Get("room_p0_r0");
-    auto cat = art.Get("cat_p0_k3");
-    auto target = engine::OffscreenTarget::Create(540, 960);
-    auto& renderer = target->renderer();
-    for (auto _ : state) {
-        renderer.BeginFrame(engine::Color::Black());
-        renderer.DrawPicture(*background, {0, 0, 540, 960}, engine::Color::White());
-        for (int i = 1; i < count; ++i) {
-            float x = static_cast<float>((i * 73) % 440), y = static_cast<float>((i * 131) % 820);
-            renderer.DrawPicture(*cat, {x, y, 110, 110}, engine::Color::White());
+    void DrawPicture(const engine::Picture& p, engine::Rect dst, engine::Color tint, float rot, bool fx, bool fy,
+                     engine::Rect src) override {
+        calls_.push_back(Picture{&p, dst, tint, rot, fx, fy, src});
+        inner_.DrawPicture(p, dst, tint, rot, fx, fy, src);
+    }
+    void DrawGeometry(const engine::Picture* p, const std::vector<engine::Vertex>& v, const std::vector<int>& i) override {
+        calls_.push_back(Geometry{p, v, i});
+        inner_.DrawGeometry(p, v, i);
+    }
+    void FillRect(engine::Rect dst, engine::Color c) override {
+        calls_.push_back(Fill{dst, c});
+        inner_.FillRect(dst, c);
+    }
+    void PushClip(engine::Rect clip) override {
+        calls_.push_back(Clip{true, clip});
+        inner_.PushClip(clip);
+    }
+    void PopClip() override {
+        calls_.push_back(Clip{false, {}});
+        inner_.PopClip();
+    }
+    void EndFrame() override { inner_.EndFrame(); }
+    bool SavePng(const std::string& path) override { return inner_.SavePng(path); }
+    uint32_t ReadPixel(int x, int y) override { return inner_.ReadPixel(x, y); }
+    int drawCalls() const override { return static_cast<int>(calls_.size()); }
+
+    void Replay(engine::Renderer& to) const {
+        to.BeginFrame(clear_);
+        for (const Call& call : calls_) {
+            if (auto* p = std::get_if<Picture>(&call))
+                to.DrawPicture(*p->picture, p->dst, p->tint, p->rotation, p->flipX, p->flipY, p->src);
+            else if (auto* g = std::get_if<Geometry>(&call))
+                to.DrawGeometry(g->picture, g->vertices, g->indices);
+            else if (auto* f = std::get_if<Fill>(&call))
+                to.FillRect(f->dst, f->color);
+            else if (auto* c = std::get_if<Clip>(&call))
+                c->push ? to.PushClip(c->rect) : to.PopClip();
         }
-        renderer.EndFrame();
+        to.EndFrame();
     }
-    state.counters["drawn"] = count;
+
+private:
+    engine::Renderer& inner_;
+    engine::Color clear_;
+    std::vector<Call> calls_;
+};
+
+// The drawing calls of one full-field frame, sent straight to the same renderer.
+void BM_BareRenderer(benchmark::State& state) {
+    RunningGame g("bare");
+    engine::Renderer& target = *g.game->offscreenRenderer();
+    RecordingRenderer recorder(target);
+    g.game->sceneRenderer().Render(g.game->scene(), recorder, g.game->scene().services()->text);
+    for (auto _ : state) recorder.Replay(target);
+    state.counters["calls"] = recorder.drawCalls();
 }
 BENCHMARK(BM_BareRenderer)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "app/GameAssets.h"
 #include "app/ScreenToaster.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "game/services/Translation.h"
 #include "game/ui/controls/UIController.h"
 #include "game/ui/effects/EffectPrefabs.h"
+#include "game/ui/effects/PopUpActor.h"
 #include "game/ui/planet/PlanetLevelUI.h"
 #include "game/ui/windows/GameUI.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
@@ -174,6 +176,15 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     h.boxPuff = [effects](engine::Vec2 at) { effects->ExecuteBoxPuff(at); };
     h.missionBoxPuff = [effects](engine::Vec3 at) { effects->ExecuteMissionBoxPuff(at); };
     h.flyCat = [effects](engine::Vec2 from, const game::AnimalData& kind) { effects->ExecuteFlyCat(from, kind); };
+    h.popup = [pool](engine::Vec3 at, const std::string& text) {
+        try {
+            auto* popup = pool->Alloc<game::PopUpActor>(game::PoolObject::POPUP);
+            popup->node()->setPosition(at);
+            popup->Init(text);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("income pop-up: ") + e.what());
+        }
+    };
     h.mergeSound = [audio] { audio->PlaySound(game::Sounds::CatVorbel); };
     h.openBoxSound = [audio] { audio->PlaySound(game::Sounds::OpenBox); };
     h.mixing = [mixing] { mixing->Mixing(); };

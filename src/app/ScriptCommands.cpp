@@ -8,12 +8,12 @@
 namespace app {
 
 void ScriptCommands::Add(std::string name, std::string argKinds, Handler handler, std::string help) {
-    commands_[std::move(name)] = Spec{std::move(argKinds), std::move(handler), std::move(help)};
+    commands_[std::move(name)] = Entry{std::move(argKinds), std::move(handler), std::move(help)};
 }
 
 std::vector<std::string> ScriptCommands::Names() const {
     std::vector<std::string> out;
-    for (auto& [name, spec] : commands_) out.push_back(name);
+    for (auto& [name, entry] : commands_) out.push_back(name);
     return out;
 }
 

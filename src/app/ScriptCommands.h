@@ -51,12 +51,12 @@ public:
     static bool IsInteger(const std::string& s);
 
 private:
-    struct Spec {
+    struct Entry {
         std::string kinds;
         Handler handler;
         std::string help;
     };
-    std::map<std::string, Spec> commands_;
+    std::map<std::string, Entry> commands_;
 };
 
 }  // namespace app

@@ -16,7 +16,7 @@ struct Pong {};
 TEST(EventBusTest, DeliversInSubscriptionOrderToItsTypeOnly) {
     engine::EventBus bus;
     std::vector<std::string> calls;
-    int a, b, c;
+    int a = 0, b = 0, c = 0;
     bus.Subscribe<Ping>(&a, [&](const Ping& p) { calls.push_back("a" + std::to_string(p.value)); });
     bus.Subscribe<Pong>(&b, [&](const Pong&) { calls.push_back("pong"); });
     bus.Subscribe<Ping>(&c, [&](const Ping& p) { calls.push_back("c" + std::to_string(p.value)); });
@@ -27,7 +27,7 @@ TEST(EventBusTest, DeliversInSubscriptionOrderToItsTypeOnly) {
 TEST(EventBusTest, SubscribingAndUnsubscribingDuringDelivery) {
     engine::EventBus bus;
     std::vector<std::string> calls;
-    int first, second, third, late;
+    int first = 0, second = 0, third = 0, late = 0;
     bus.Subscribe<Ping>(&first, [&](const Ping&) {
         calls.push_back("first");
         bus.Unsubscribe<Ping>(&second);  // not called in this delivery
@@ -47,7 +47,7 @@ TEST(EventBusTest, SubscribingAndUnsubscribingDuringDelivery) {
 
 TEST(EventBusTest, ListenerAddingManyListenersDuringDeliveryStaysValid) {
     engine::EventBus bus;
-    int owner;
+    int owner = 0;
     int calls = 0;
     bus.Subscribe<Ping>(&owner, [&](const Ping&) {
         // Forces the listener vector to grow while this handler runs.

@@ -10,10 +10,11 @@ TEST(SettingsTest, ShippedFileLoadsWithItsAddresses) {
     std::string error;
     auto settings = Settings::Load(Settings::PathIn(std::string(CATORIUM_SOURCE_DIR) + "/assets"), &error);
     ASSERT_TRUE(settings) << error;
-    for (const std::string* url : {&settings->timeUrl, &settings->siteUrl, &settings->appUrl, &settings->policyUrl,
-                                   &settings->remoteConfigUrl}) {
+    for (const std::string* url : {&settings->timeUrl, &settings->siteUrl, &settings->appUrl, &settings->policyUrl}) {
         EXPECT_EQ(url->rfind("https://", 0), 0u) << *url;
     }
+    // No remote configuration service yet: the game runs on its defaults (and --remote-config).
+    EXPECT_EQ(settings->remoteConfigUrl, "");
 }
 
 TEST(SettingsTest, ReadsNestedAdIdsAndLeavesAbsentKeysEmpty) {

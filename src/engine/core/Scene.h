@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class Services;
+struct Services;
 
 // The scene: the node tree, the component lifecycle and the frame loop's logic steps.
 //

@@ -120,8 +120,10 @@ bool PreferenceStore::Save(std::string* error) {
         return false;
     }
     json doc = json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { doc[key] = v; }, entry.second);
+    }
     // Invalid UTF-8 in a key or text is replaced rather than thrown on.
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
     text.push_back('\n');

@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 using engine::Color;
-constexpr Color kInk = Painter::Hex(0x3A2A3F);
 constexpr Color kCream = Painter::Hex(0xFFF6E5);
 
 // A raised, glossy rounded shape: a darker lip below, a lighter face, a shine on top.

@@ -6,20 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "TweenScene.h"
 
 using namespace engine;
 
 namespace {
 
-class SequenceTest : public ::testing::Test {
-protected:
-    void SetUp() override { Log::SetEcho(false); }
-    void Run(float seconds, float step) {
-        for (double t = 0; t < seconds - 1e-6; t += step) scene.Frame(step);
-    }
-    Scene scene;
-    Node* node = scene.root().AddChild("n");
-};
+using SequenceTest = TweenScene;
 
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbackTiming) {
     std::vector<std::string> log;

@@ -9,6 +9,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
+#include "TweenScene.h"
 
 using namespace engine;
 
@@ -18,16 +19,7 @@ struct Swatch : Graphic {
     void Draw(DrawContext&) override {}
 };
 
-class TweenTest : public ::testing::Test {
-protected:
-    void SetUp() override { Log::SetEcho(false); }
-    // Runs frames of the given step until at least `seconds` have passed.
-    void Run(float seconds, float step) {
-        for (double t = 0; t < seconds - 1e-6; t += step) scene.Frame(step);
-    }
-    Scene scene;
-    Node* node = scene.root().AddChild("n");
-};
+using TweenTest = TweenScene;
 
 // Every kind of target, eased or not, ends exactly on its end value whatever the frame steps.
 TEST_F(TweenTest, LandsExactlyOnEndValuesUnderUnevenSteps) {

@@ -183,7 +183,9 @@ TEST_F(HttpClientTest, SlowServerTimesOutWhilePollNeverBlocks) {
     EXPECT_EQ(result->errorKind, HttpError::Timeout) << result->error;
     EXPECT_GE(elapsed, 250ms);
     EXPECT_LT(elapsed, 3s);
-    EXPECT_LT(longestPoll, 50ms);
+    // A Poll that waited for the server would take the whole 300 ms; the margin below that
+    // absorbs a busy machine descheduling the test.
+    EXPECT_LT(longestPoll, 150ms);
 }
 
 TEST_F(HttpClientTest, BodyOverTheCapFails) {

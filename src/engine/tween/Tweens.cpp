@@ -62,6 +62,19 @@ Tween GraphicTween(Graphic* graphic, Get get, Set set, T to, float duration) {
     return Register(graphic->scene(), std::move(core));
 }
 
+// One axis of a node's position, world or local.
+Tween AxisTween(Node* node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), float Vec3::*axis, float to,
+                float duration) {
+    return NodeTween<float>(
+        node, [node, get, axis] { return (node->*get)().*axis; },
+        [node, get, set, axis](float v) {
+            Vec3 p = (node->*get)();
+            p.*axis = v;
+            (node->*set)(p);
+        },
+        to, duration);
+}
+
 bool HasRect(Node* node) {
     if (!node) return false;
     if (node->rectOrNull()) return true;
@@ -79,25 +92,11 @@ Tween Tweens::Move(Node* node, Vec3 to, float duration) {
 }
 
 Tween Tweens::MoveX(Node* node, float to, float duration) {
-    return NodeTween<float>(
-        node, [node] { return node->position().x; },
-        [node](float v) {
-            Vec3 p = node->position();
-            p.x = v;
-            node->setPosition(p);
-        },
-        to, duration);
+    return AxisTween(node, &Node::position, &Node::setPosition, &Vec3::x, to, duration);
 }
 
 Tween Tweens::MoveY(Node* node, float to, float duration) {
-    return NodeTween<float>(
-        node, [node] { return node->position().y; },
-        [node](float v) {
-            Vec3 p = node->position();
-            p.y = v;
-            node->setPosition(p);
-        },
-        to, duration);
+    return AxisTween(node, &Node::position, &Node::setPosition, &Vec3::y, to, duration);
 }
 
 Tween Tweens::LocalMove(Node* node, Vec3 to, float duration) {
@@ -107,25 +106,11 @@ Tween Tweens::LocalMove(Node* node, Vec3 to, float duration) {
 }
 
 Tween Tweens::LocalMoveX(Node* node, float to, float duration) {
-    return NodeTween<float>(
-        node, [node] { return node->localPosition().x; },
-        [node](float v) {
-            Vec3 p = node->localPosition();
-            p.x = v;
-            node->setLocalPosition(p);
-        },
-        to, duration);
+    return AxisTween(node, &Node::localPosition, &Node::setLocalPosition, &Vec3::x, to, duration);
 }
 
 Tween Tweens::LocalMoveY(Node* node, float to, float duration) {
-    return NodeTween<float>(
-        node, [node] { return node->localPosition().y; },
-        [node](float v) {
-            Vec3 p = node->localPosition();
-            p.y = v;
-            node->setLocalPosition(p);
-        },
-        to, duration);
+    return AxisTween(node, &Node::localPosition, &Node::setLocalPosition, &Vec3::y, to, duration);
 }
 
 Tween Tweens::AnchorPos(Node* node, Vec2 to, float duration) {

@@ -1,6 +1,5 @@
 #include "app/AutomationRunner.h"
 
-
 namespace app {
 
 AutomationRunner::AutomationRunner(std::unique_ptr<ScriptSource> source, const ScriptCommands& commands)
@@ -8,10 +7,7 @@ AutomationRunner::AutomationRunner(std::unique_ptr<ScriptSource> source, const S
 
 std::optional<std::string> AutomationRunner::Precheck() {
     if (source_->interactive()) return std::nullopt;
-    // Re-read through a copy: a file source is fully buffered.
-    std::string all;
-    std::vector<std::string> lines;
-    while (auto next = source_->Next(false)) lines.push_back(next->second);
+    const std::vector<std::string> lines = source_->Buffered();
     for (size_t i = 0; i < lines.size(); ++i) {
         auto line = ScriptCommands::Tokenize(lines[i], static_cast<int>(i + 1));
         if (!line) continue;
@@ -21,8 +17,6 @@ std::optional<std::string> AutomationRunner::Precheck() {
             return error_;
         }
     }
-    for (auto& l : lines) all += l + "\n";
-    source_ = ScriptSource::FromText(all);
     return std::nullopt;
 }
 

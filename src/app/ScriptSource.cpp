@@ -54,6 +54,11 @@ std::optional<std::pair<int, std::string>> ScriptSource::Next(bool block) {
     return std::make_pair(++number_, std::move(line));
 }
 
+std::vector<std::string> ScriptSource::Buffered() {
+    std::lock_guard lock(queue_->mutex);
+    return {queue_->lines.begin(), queue_->lines.end()};
+}
+
 bool ScriptSource::ended() {
     std::lock_guard lock(queue_->mutex);
     return queue_->eof && queue_->lines.empty();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -21,6 +22,8 @@ public:
     // without block, when nothing has arrived yet: then ended() is false).
     std::optional<std::pair<int, std::string>> Next(bool block);
     bool ended();
+    // The lines that have arrived and not been taken yet (all of a file's lines before it runs).
+    std::vector<std::string> Buffered();
     bool interactive() const { return interactive_; }
 
 private:

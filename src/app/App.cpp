@@ -422,12 +422,9 @@ bool App::ScreenRectOf(engine::Node& node, engine::Rect& out) {
 
 void App::DumpNode(engine::Node& node, nlohmann::json& out) {
     if (!node.activeInHierarchy()) return;
-    bool interesting = node.GetComponent<engine::Graphic>() || node.GetComponent<engine::BoxCollider2D>() ||
-                       dynamic_cast<engine::IPointerHandler*>(node.GetComponent<engine::Component>());
-    if (!interesting) {
-        for (auto& c : node.components())
-            if (dynamic_cast<engine::IPointerHandler*>(c.get())) interesting = true;
-    }
+    bool interesting = node.GetComponent<engine::Graphic>() || node.GetComponent<engine::BoxCollider2D>();
+    for (auto& c : node.components())
+        if (!interesting && dynamic_cast<engine::IPointerHandler*>(c.get())) interesting = true;
     engine::Rect r;
     if (interesting && ScreenRectOf(node, r)) {
         out.push_back({{"name", node.name()}, {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)}}});

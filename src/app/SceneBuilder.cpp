@@ -1,6 +1,7 @@
 #include "app/SceneBuilder.h"
 
 #include "app/GameAssets.h"
+#include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -75,21 +76,32 @@ std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene)
 }
 
 std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
+    SceneContext ctx(scene, options_, hooks);
+    std::string error = BuildCore(ctx);
+    if (!error.empty()) return error;
+    // Each feature wires the components it owns, in the order the scene needs them.
+    BuildAutomation(ctx);
+    return {};
+}
+
+std::string SceneBuilder::BuildCore(SceneContext& ctx) {
+    engine::Scene& scene = ctx.scene;
+
     // The game manager comes first: it sets the game up when it is added, before any other
     // component exists.
     game::GameManager::Options gmOptions;
-    gmOptions.configDir = options_.configDir;
-    auto* gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));
+    gmOptions.configDir = ctx.options.configDir;
+    auto* gm = ctx.gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));
     if (!gm->IsReady()) return gm->StartupError();
 
-    auto* translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
+    auto* translation = ctx.translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
-    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(options_.remoteConfigUrl);
+    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(ctx.options.remoteConfigUrl);
 
     engine::Node* assetsNode = scene.root().AddChild("Assets");
-    auto* assets = assetsNode->AddComponent<GameAssets>();
-    game::PictureLookup pictures = [assets](const std::string& name) { return assets->art.Get(name); };
+    auto* assets = ctx.assets = assetsNode->AddComponent<GameAssets>();
+    game::PictureLookup pictures = ctx.pictures = [assets](const std::string& name) { return assets->art.Get(name); };
 
     // Sound: one source for effects, one for music.
     engine::Node* audioNode = scene.root().AddChild("AudioController");
@@ -97,7 +109,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     effectsSource->loop = false;
     auto* musicSource = audioNode->AddChild("Music")->AddComponent<engine::AudioSource>();
     musicSource->loop = true;
-    auto* audio = audioNode->AddComponent<game::AudioController>();
+    auto* audio = ctx.audio = audioNode->AddComponent<game::AudioController>();
     audio->_audioSource = effectsSource;
     audio->_musicSource = musicSource;
     audio->clips = assets->sounds;
@@ -105,30 +117,30 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     assets->musicSource = musicSource;
 
     // The pool sits before the canvas, so windows cover the pop-ups it hands out.
-    auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
+    auto* pool = ctx.pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
     pool->objectForPool = gm->gameData().poolDatas;
     game::EffectPrefabs::RegisterAll(*pool, pictures);
 
     engine::Node* camNode = scene.root().AddChild("MainCamera");
-    auto* cam = camNode->AddComponent<engine::Camera>();
+    auto* cam = ctx.camera = camNode->AddComponent<engine::Camera>();
     cam->background = engine::Color::Rgb(0x2b2250);
 
-    engine::Node* canvas = scene.root().AddChild("Canvas");
+    engine::Node* canvas = ctx.canvas = scene.root().AddChild("Canvas");
     canvas->rect() = engine::RectTransform::Stretch();
-    scene.root().AddChild("UIController")->AddComponent<game::UIController>();
+    ctx.uiController = scene.root().AddChild("UIController")->AddComponent<game::UIController>();
 
-    game::MainScreen screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
+    game::MainScreen screen = ctx.screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
 
     // The planet's mixing bar and its level-up window.
-    auto* mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+    auto* mixing = ctx.mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
     engine::Node* mixingPanel = (screen.mixingBarSlot ? screen.mixingBarSlot : canvas)
                                     ->Instantiate(game::PlanetLevelUI::MixingScalePanel(), game::PlanetLevelUI::PANEL);
     mixing->hooks.playLevelUpSound = [audio] { audio->PlaySound(game::Sounds::LevelUp); };
 
     // Effects fly on their own layer above the screen.
-    engine::Node* effectLayer = canvas->AddChild("EffectLayer");
+    engine::Node* effectLayer = ctx.effectLayer = canvas->AddChild("EffectLayer");
     effectLayer->rect() = engine::RectTransform::Stretch();
-    auto* effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
+    auto* effects = ctx.effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
     effects->_effectTransform = effectLayer;
     effects->pictures = pictures;
     effects->rewardTargets = {screen.coinIcon, screen.gemIcon};
@@ -138,19 +150,19 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     };
 
     // Windows, above everything else of the screen.
-    engine::Node* windows = canvas->AddChild("Windows");
+    engine::Node* windows = ctx.windows = canvas->AddChild("Windows");
     windows->rect() = engine::RectTransform::Stretch();
     engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
     engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");
-    auto* newAnimal = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
+    auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
     newAnimal->_effectController = effects;
-    auto* gameUi = scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
+    auto* gameUi = ctx.gameUi = scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
     gameUi->fullRoomWindow = fullRoom;
     gameUi->newAnimalWIndow = newAnimal;
     engine::Node* levelWindow = windows->Instantiate(game::PlanetLevelUI::LevelUpWindow(pictures), game::PlanetLevelUI::WINDOW);
     game::PlanetLevelUI::Wire(*mixing, mixingPanel, levelWindow);
 
-    auto* achievements = scene.Singleton<game::AchievementController>();
+    auto* achievements = ctx.achievements = scene.Singleton<game::AchievementController>();
     achievements->achievementButton = screen.achievementsButton;
     achievements->hooks.alarmVisible = [screen](bool visible) { screen.SetAchievementBadge(visible); };
     achievements->hooks.executeAchievement = [effects, screen](engine::Vec3 from, engine::Vec3 to, const game::AchieveData& d) {
@@ -193,9 +205,19 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     h.showNewAnimalWindow = [gameUi](const game::AnimalData& kind) { gameUi->ShowNewAnimalWindow(kind); };
     game::Field built = game::FieldBuilder::Build(scene, *gm, std::move(field));
     newAnimal->addOpenCatReward = [gc = built.gameController] { gc->AddOpenCatReward(); };
+    ctx.field = built;
+    ctx.fieldAutomation = std::make_shared<game::FieldAutomation>(scene, built);
 
+    return {};
+}
+
+void SceneBuilder::BuildAutomation(SceneContext& ctx) {
+    auto* gm = ctx.gm;
+    auto* translation = ctx.translation;
+    engine::Scene& scene = ctx.scene;
+    AutomationHooks& hooks = ctx.hooks;
     // Automation.
-    auto automation = std::make_shared<game::FieldAutomation>(scene, built);
+    auto automation = ctx.fieldAutomation;
     hooks.commands.Add("tap-box", "ii", [automation](const ScriptLine& l) {
         int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
         return Retrying([automation, room, i] { return automation->TapBox(room, i); });
@@ -216,7 +238,6 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     hooks.AddDump("language", [translation] { return translation->LANG(); });
     hooks.AddDump("windows", [&scene] { return game::UIController::OpenWindowNames(scene); });
     hooks.AddDump("field", [automation] { return automation->DumpField(); });
-    return {};
 }
 
 }  // namespace app

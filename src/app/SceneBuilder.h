@@ -12,6 +12,8 @@ class Toaster;
 
 namespace app {
 
+struct SceneContext;
+
 // Builds the main scene: which node holds which component and which reference points where.
 class SceneBuilder {
 public:
@@ -22,6 +24,10 @@ public:
     std::string Build(engine::Scene& scene, AutomationHooks& hooks);
 
 private:
+    // The engine services, the main screen, the field and the windows every feature needs.
+    std::string BuildCore(SceneContext& ctx);
+    void BuildAutomation(SceneContext& ctx);
+
     const Options& options_;
 };
 

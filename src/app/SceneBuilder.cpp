@@ -3,6 +3,9 @@
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/ShopWiring.h"
+#include "app/wiring/UpgradeShopWiring.h"
+#include "app/wiring/WindowWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -80,6 +83,10 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    ShopWiring::Wire(ctx);
+    UpgradeShopWiring::Wire(ctx);
+    // After every feature has named the windows it opens.
+    WindowWiring::AddCommands(ctx);
     BuildAutomation(ctx);
     return {};
 }

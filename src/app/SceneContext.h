@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/AutomationHooks.h"
 #include "app/CommandLine.h"
@@ -15,6 +18,7 @@ class Scene;
 
 namespace game {
 class AchievementController;
+class AnimalShopController;
 class AudioController;
 class EffectController;
 class FieldAutomation;
@@ -23,8 +27,10 @@ class GameUI;
 class MixingScaleController;
 class NewAnimalWIndow;
 class Pool;
+class ShopWindow;
 class Translation;
 class UIController;
+class UpgradeShopController;
 }  // namespace game
 
 namespace app {
@@ -60,6 +66,12 @@ struct SceneContext {
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;
+    // The cat shop: its window raises ShopWindowShown on the event bus each time it is shown.
+    game::ShopWindow* shopWindow = nullptr;
+    game::AnimalShopController* animalShop = nullptr;
+    game::UpgradeShopController* upgradeShop = nullptr;
+    // What the script command `open NAME` opens, by name; a feature adds its own windows.
+    std::map<std::string, std::function<void()>> windowOpeners;
 };
 
 }  // namespace app

@@ -99,6 +99,7 @@ void AnimalShopController::FillShop() {
     const int open = static_cast<int>(std::count_if(all.begin(), all.end(), [](const AnimalModel* m) { return m->isOpen; }));
     const int count = std::min(OfferedCount(open), static_cast<int>(all.size()));
     Pool* pool = scene()->Singleton<Pool>();
+    _shopVideoCell.Reset(false);
     for (int index = count - 1; index >= 0; --index) {
         AnimalModel& model = *all[static_cast<size_t>(index)];
         if (!model.animalData) continue;
@@ -126,9 +127,10 @@ void AnimalShopController::FillShop() {
         }
         if (cell->freeBtn) cell->freeBtn->node()->setName("ShopFree" + k);
         cells.push_back(cell);
-        const bool videoRow = index == count - 2;
-        _shopVideoCell.Reset(videoRow);
-        if (videoRow) {
+        // The second row from the top waits for a video. It stays the video row while the rows
+        // below it are built, so an answer that arrives after the fill still reaches it.
+        if (index == count - 2) {
+            _shopVideoCell.Reset(true);
             _shopVideoCell.ShopCell = cell;
             if (cell->freeBtn) cell->freeBtn->AddListener([this, cell] { OfferVideo(*cell); });
             RequestVideo();

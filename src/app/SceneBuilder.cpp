@@ -3,6 +3,7 @@
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/AchievementsWiring.h"
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/UpgradeShopWiring.h"
 #include "app/wiring/WindowWiring.h"
@@ -85,6 +86,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // Each feature wires the components it owns, in the order the scene needs them.
     ShopWiring::Wire(ctx);
     UpgradeShopWiring::Wire(ctx);
+    AchievementsWiring::Wire(ctx);
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
     BuildAutomation(ctx);

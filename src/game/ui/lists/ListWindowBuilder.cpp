@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ui/lists/PanelFitter.h"
+#include "game/ui/lists/TextFitter.h"
 
 namespace game {
 
@@ -30,6 +31,9 @@ WindowPrefabs::Frame ListWindowBuilder::FittedFrame(engine::Node& window, const 
             t.anchorMin = {0.07f, 0.5f};
             t.anchorMax = {0.93f, 0.5f};
             t.sizeDelta = {0, th};
+            auto* fit = frame.title->node()->AddComponent<TextFitter>();
+            fit->maxSize = frame.title->fontSize;
+            fit->minSize = 18;
         }
     }
     return frame;
@@ -40,6 +44,8 @@ ListWindowBuilder::Parts ListWindowBuilder::Build(engine::Node& window, const Pi
                                                   engine::Vec2 listInsetsBottomTop) {
     Parts parts;
     parts.frame = FittedFrame(window, pictures, title, maxPanelSize);
+    // Rows have their own frames: the list takes nearly the panel's whole width.
+    parts.frame.content->rect() = engine::RectTransform::Stretch(14, 24, 14, 70);
     engine::Node* list = parts.list = parts.frame.content->AddChild("List");
     list->rect() = engine::RectTransform::Stretch(0, listInsetsBottomTop.x, 0, listInsetsBottomTop.y);
     list->AddComponent<engine::Mask>();
@@ -56,6 +62,9 @@ ListWindowBuilder::Parts ListWindowBuilder::Build(engine::Node& window, const Pi
     layout->spacing = rowSpacing;
     layout->padding.top = 16;
     layout->padding.bottom = 4;
+    // Room for the badges that stick out of the rows' top-right corners.
+    layout->padding.left = 2;
+    layout->padding.right = 14;
     parts.scrollList->setContent(rows);
     return parts;
 }

@@ -7,6 +7,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/ui/controls/ControlPrefabs.h"
 #include "game/ui/controls/KButton.h"
+#include "game/ui/lists/TextFitter.h"
 
 namespace game {
 
@@ -52,6 +53,12 @@ engine::Text* RowLayout::LeftLabel(engine::Node& parent, const std::string& name
     return text;
 }
 
+void RowLayout::Fit(engine::Text& label, float minSize) {
+    auto* fitter = label.node()->AddComponent<TextFitter>();
+    fitter->maxSize = label.fontSize;
+    fitter->minSize = minSize;
+}
+
 KButton* RowLayout::PriceButton(engine::Node& parent, const std::string& name, const PictureLookup& pictures,
                                 const std::string& face, const std::string& icon, const engine::RectTransform& rect,
                                 float fontSize) {
@@ -65,6 +72,7 @@ KButton* RowLayout::PriceButton(engine::Node& parent, const std::string& name, c
         const float left = 10 + iconSize;
         label->node()->rect() = engine::RectTransform::At({0, 0.5f}, {w - left - 8, h - 6}, {left + (w - left - 8) / 2, 2});
         label->fontSize = fontSize;
+        Fit(*label, fontSize * 0.6f);
     }
     return button;
 }

@@ -31,6 +31,8 @@ public:
     // A label aligned left, wrapping inside its box.
     static engine::Text* LeftLabel(engine::Node& parent, const std::string& name, const engine::RectTransform& rect,
                                    float fontSize, engine::Color color, bool bold = false);
+    // Lets the label's font shrink (down to minSize) when its text does not fit.
+    static void Fit(engine::Text& label, float minSize);
     // A price button: its face, a currency icon on the left and the price beside it.
     static KButton* PriceButton(engine::Node& parent, const std::string& name, const PictureLookup& pictures,
                                 const std::string& face, const std::string& icon, const engine::RectTransform& rect,

@@ -24,7 +24,7 @@ class KButton;
 class ShopCellView : public engine::Component, public IPoolable {
 public:
     // Sizes of the fitted pictures, in canvas units.
-    static constexpr float ICON_BOX = 118;
+    static constexpr float ICON_BOX = 104;
     static constexpr float ROOM_ICON_BOX = 40;
     static constexpr float JUMP_HEIGHT = 30;
     static constexpr float JUMP_TIME = 0.15f;

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr float kButtonW = 132, kButtonH = 58;
+constexpr float kButtonW = 124, kButtonH = 58;
 
 engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
 
@@ -49,8 +49,11 @@ engine::Prefab ShopPrefabs::Cell(PictureLookup pictures) {
         cell->coinPerSecondText =
             RowLayout::LeftLabel(row, "Income", RowLayout::Span(textLeft, textRight, 74, 30), 21, engine::Color::Rgb(0x2f8a2a), true);
         cell->coinPerSecondText->wrap = false;
+        RowLayout::Fit(*cell->nameText, 15);
+        RowLayout::Fit(*cell->coinPerSecondText, 14);
         cell->purchaseText = RowLayout::LeftLabel(row, "Purchased", RowLayout::Span(textLeft, textRight, 106, 30), 19, Dark());
         cell->purchaseText->wrap = false;
+        RowLayout::Fit(*cell->purchaseText, 13);
 
         cell->coinButton = RowLayout::PriceButton(row, "CoinButton", pictures, "button_green", "icon_coins",
                                                   RowLayout::Right(10, 42, {kButtonW, kButtonH}), 22);

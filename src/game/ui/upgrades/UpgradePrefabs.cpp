@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr float kButtonW = 132, kButtonH = 60;
+constexpr float kButtonW = 124, kButtonH = 60;
 
 engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
 
@@ -46,8 +46,11 @@ engine::Prefab UpgradePrefabs::Cell(PictureLookup pictures) {
         cell->valueText = RowLayout::LeftLabel(row, "Value", RowLayout::Span(textLeft, textRight, 44, 30), 21,
                                                engine::Color::Rgb(0x2f6fb0), true);
         cell->valueText->wrap = false;
+        RowLayout::Fit(*cell->nameText, 15);
+        RowLayout::Fit(*cell->valueText, 14);
         cell->descriptionLabel = RowLayout::LeftLabel(row, "Description", RowLayout::Span(12, textRight, 112, 48), 18, Dark());
         cell->descriptionLabel->verticalAlignment = engine::TextVAlign::Top;
+        RowLayout::Fit(*cell->descriptionLabel, 13);
 
         cell->buyButton = RowLayout::PriceButton(row, "BuyButton", pictures, "button_green", "icon_coins",
                                                  RowLayout::Right(12, ROW_HEIGHT / 2, {kButtonW, kButtonH}), 24);

@@ -4,6 +4,7 @@
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/AchievementsWiring.h"
+#include "app/wiring/PediaWiring.h"
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/UpgradeShopWiring.h"
 #include "app/wiring/WindowWiring.h"
@@ -87,6 +88,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     ShopWiring::Wire(ctx);
     UpgradeShopWiring::Wire(ctx);
     AchievementsWiring::Wire(ctx);
+    PediaWiring::Wire(ctx);
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
     BuildAutomation(ctx);

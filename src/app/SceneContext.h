@@ -26,8 +26,10 @@ class GameManager;
 class GameUI;
 class MixingScaleController;
 class NewAnimalWIndow;
+class PediaController;
 class Pool;
 class ShopWindow;
+class StatsController;
 class Translation;
 class UIController;
 class UpgradeShopController;
@@ -70,6 +72,8 @@ struct SceneContext {
     game::ShopWindow* shopWindow = nullptr;
     game::AnimalShopController* animalShop = nullptr;
     game::UpgradeShopController* upgradeShop = nullptr;
+    game::PediaController* pedia = nullptr;
+    game::StatsController* stats = nullptr;
     // What the script command `open NAME` opens, by name; a feature adds its own windows.
     std::map<std::string, std::function<void()>> windowOpeners;
 };

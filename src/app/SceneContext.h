@@ -3,6 +3,7 @@
 
 #include "app/AutomationHooks.h"
 #include "app/CommandLine.h"
+#include "game/ads/AdNetworks.h"
 #include "game/field/Field.h"
 #include "game/screen/MainScreen.h"
 #include "game/ui/PictureLookup.h"
@@ -15,11 +16,13 @@ class Scene;
 
 namespace game {
 class AchievementController;
+class AdController;
 class AudioController;
 class EffectController;
 class FieldAutomation;
 class GameManager;
 class GameUI;
+class MediationAds;
 class MixingScaleController;
 class NewAnimalWIndow;
 class Pool;
@@ -60,6 +63,10 @@ struct SceneContext {
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;
+    // Ads: the networks the mediation uses (none configured: no ads), the mediation and pacing.
+    game::AdNetworks adNetworks;
+    game::MediationAds* mediationAds = nullptr;
+    game::AdController* adController = nullptr;
 };
 
 }  // namespace app

@@ -3,6 +3,9 @@
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/BoostersWiring.h"
+#include "app/wiring/PiggyBankWiring.h"
+#include "app/wiring/TrustedTimeWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -80,6 +83,10 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    BoostersWiring::Wire(ctx);
+    PiggyBankWiring::Wire(ctx);
+    // After the features it times: it points at them.
+    TrustedTimeWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

@@ -16,6 +16,10 @@ class Scene;
 namespace game {
 class AchievementController;
 class AudioController;
+class BoosterTimeController;
+class BoostersController;
+class InternetTimeManager;
+class PiggyBankController;
 class EffectController;
 class FieldAutomation;
 class GameManager;
@@ -60,6 +64,10 @@ struct SceneContext {
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;
+    game::BoosterTimeController* boosterTime = nullptr;
+    game::BoostersController* boosters = nullptr;
+    game::PiggyBankController* piggyBank = nullptr;
+    game::InternetTimeManager* timeManager = nullptr;
 };
 
 }  // namespace app

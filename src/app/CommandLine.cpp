@@ -37,6 +37,8 @@ std::string UsageText() {
            "  --config DIR          read the game configuration from DIR\n"
            "  --assets DIR          read all game assets from DIR\n"
            "  --remote-config URL   fetch the remote configuration from URL\n"
+           "  --time-url URL        take the trusted time from URL's Date header (https, or\n"
+           "                        http on a loopback address)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -108,6 +110,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfigUrl)) return r;
+        } else if (a == "--time-url") {
+            if (!value(o.timeUrl)) return r;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -4,6 +4,9 @@
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/AdsWiring.h"
+#include "app/wiring/BoostersWiring.h"
+#include "app/wiring/PiggyBankWiring.h"
+#include "app/wiring/TrustedTimeWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -82,6 +85,10 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
     AdsWiring::Wire(ctx);
+    BoostersWiring::Wire(ctx);
+    PiggyBankWiring::Wire(ctx);
+    // After the features it times: it points at them.
+    TrustedTimeWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

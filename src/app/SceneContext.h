@@ -18,6 +18,10 @@ namespace game {
 class AchievementController;
 class AdController;
 class AudioController;
+class BoosterTimeController;
+class BoostersController;
+class InternetTimeManager;
+class PiggyBankController;
 class EffectController;
 class FieldAutomation;
 class GameManager;
@@ -67,6 +71,10 @@ struct SceneContext {
     game::AdNetworks adNetworks;
     game::MediationAds* mediationAds = nullptr;
     game::AdController* adController = nullptr;
+    game::BoosterTimeController* boosterTime = nullptr;
+    game::BoostersController* boosters = nullptr;
+    game::PiggyBankController* piggyBank = nullptr;
+    game::InternetTimeManager* timeManager = nullptr;
 };
 
 }  // namespace app

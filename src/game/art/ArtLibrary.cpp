@@ -12,6 +12,7 @@
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/TimeArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -76,6 +77,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_clock"] = IconOf(G::Clock);
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
+        t["icon_no_connection"] = TimeArt::NoConnection;
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);

@@ -2,6 +2,7 @@
 
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "game/screen/MainScreen.h"
 #include "game/services/Analytics.h"
 #include "game/services/FBConfig.h"
+#include "game/services/NotificationsChannel.h"
 #include "game/services/Translation.h"
 #include "game/ui/controls/UIController.h"
 #include "game/ui/effects/EffectPrefabs.h"
@@ -80,6 +82,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    NotificationsWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }
@@ -91,11 +94,14 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     // component exists.
     game::GameManager::Options gmOptions;
     gmOptions.configDir = ctx.options.configDir;
+    static game::NotificationsChannel notificationChannel;
+    gmOptions.notifications = &notificationChannel;
     auto* gm = ctx.gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));
     if (!gm->IsReady()) return gm->StartupError();
 
     auto* translation = ctx.translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
+    game::NotificationsController::SetTranslation(translation);
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
     scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(ctx.options.remoteConfigUrl);
 

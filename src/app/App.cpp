@@ -28,6 +28,11 @@
 #include "engine/platform/RecordingToaster.h"
 #include "engine/platform/SystemBrowser.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/platform/notify/DesktopNotificationService.h"
+#include "engine/platform/notify/NoNotificationService.h"
+#include "engine/platform/notify/RecordingNotificationService.h"
+#include "game/services/NotificationsController.h"
+#include "game/services/Toast.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneRenderer.h"
@@ -138,6 +143,44 @@ App::~App() {
     // other services while they are destroyed.
     if (http_) http_->Detach();
     scene_.reset();
+    game::NotificationsController::Bind(nullptr, {});
+    game::NotificationsController::SetTranslation(nullptr);
+    game::Toast::Bind(nullptr);
+}
+
+namespace {
+
+std::string SelfPath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("catorium") : exe.string();
+}
+
+}  // namespace
+
+void App::MakeNotifications() {
+    std::string kind = options_.notifications;
+    if (kind.empty()) kind = options_.headless ? "recording" : "desktop";
+    if (kind == "desktop") {
+        engine::DesktopNotificationService::Options o;
+        o.program = SelfPath();
+        o.programArgs = {"--data-dir", services_.dataDir};
+        notifications_ = std::make_unique<engine::DesktopNotificationService>(std::move(o));
+    } else if (kind == "recording") {
+        notifications_ = std::make_unique<engine::RecordingNotificationService>();
+    } else {
+        notifications_ = std::make_unique<engine::NoNotificationService>();
+    }
+    services_.notifications = notifications_.get();
+    services_.openParameter = options_.openParam;
+    game::NotificationsController::Bind(notifications_.get(), options_.openParam);
+}
+
+int App::ShowReminder() {
+    std::vector<std::string> args;
+    if (!options_.dataDir.empty()) args = {"--data-dir", options_.dataDir};
+    return engine::DesktopNotificationService::ShowReminderAndWait(options_.reminderTitle, options_.reminderText,
+                                                                   options_.openParam, SelfPath(), args);
 }
 
 std::string App::LocateAssets() const {
@@ -193,6 +236,7 @@ int App::SetUp() {
     else
         browser_ = std::make_unique<engine::SystemBrowser>();
     services_.browser = browser_.get();
+    MakeNotifications();
 
     if (!options_.headless) {
         engine::SdlWindow::Options wo;
@@ -230,6 +274,7 @@ int App::SetUp() {
     auto toaster = builder.MakeToaster(*scene_);
     toaster_ = std::move(toaster);
     services_.toaster = toaster_.get();
+    game::Toast::Bind(toaster_.get());
     ApplyViewport(width_, height_);
     if (auto err = builder.Build(*scene_, hooks); !err.empty()) {
         std::fprintf(stderr, "catorium: %s\n", err.c_str());
@@ -281,6 +326,7 @@ int App::Run() {
         std::printf("catorium %s\n", CATORIUM_VERSION);
         return 0;
     }
+    if (options_.showReminder >= 0) return ShowReminder();
     // Caught before set-up, so a signal during a slow start still leaves the way a phone does.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

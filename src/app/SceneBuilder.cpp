@@ -2,6 +2,7 @@
 
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/AdsWiring.h"
 #include "app/wiring/BoostersWiring.h"
@@ -28,6 +29,7 @@
 #include "game/screen/MainScreen.h"
 #include "game/services/Analytics.h"
 #include "game/services/FBConfig.h"
+#include "game/services/NotificationsChannel.h"
 #include "game/services/Translation.h"
 #include "game/ui/controls/UIController.h"
 #include "game/ui/effects/EffectPrefabs.h"
@@ -85,6 +87,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
     AdsWiring::Wire(ctx);
+    NotificationsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);
     PiggyBankWiring::Wire(ctx);
     // After the features it times: it points at them.
@@ -100,11 +103,14 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     // component exists.
     game::GameManager::Options gmOptions;
     gmOptions.configDir = ctx.options.configDir;
+    static game::NotificationsChannel notificationChannel;
+    gmOptions.notifications = &notificationChannel;
     auto* gm = ctx.gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));
     if (!gm->IsReady()) return gm->StartupError();
 
     auto* translation = ctx.translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
+    game::NotificationsController::SetTranslation(translation);
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
     scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(ctx.options.remoteConfigUrl);
 

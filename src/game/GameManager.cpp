@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include "game/controllers/AchievementController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "game/controllers/AchievementController.h"
 #include "game/data/Balance.h"
 #include "game/data/ConfigError.h"
 #include "game/data/ConfigLoader.h"
@@ -342,6 +345,7 @@ void GameManager::OnNewAnimalOpened(AnimalModel& model) {
     const AnimalData& kind = *model.animalData;
     if (scene()) Analytics::OpenCat(kind.EngName(*scene()->Singleton<Translation>()), kind.planetIndex);
     if (relay_) relay_->OnNewAnimalOpened(model);
+    if (scene()) scene()->Singleton<AchievementController>()->SetValue(AchieveType::NewKind, 1);
 }
 
 void GameManager::OnMissionStart(MissionModel& model) {

@@ -73,6 +73,24 @@ TEST_F(CliTest, BadScriptLineExitsWithItsLineNumberBeforeRunning) {
     EXPECT_NE(r.err.find("line 4: 'tap' takes 2 argument(s), got 1"), std::string::npos) << r.err;
 }
 
+TEST_F(CliTest, HostileScriptLinesAreRefusedBeforeRunningAndNeverAbort) {
+    const char* lines[] = {"tap 1e39 0",          "tap 1e-50 0",          "drag 0 0 1e39 1",
+                           "drag 0 0 1 1 1e-50",  "wait 1e-320",          "tap-cat 0 2147483648",
+                           "tap-box 0 -2147483649", "show-room 2147483648", "drag 0 0 10 10 1e10",
+                           "frames -9223372036854775808"};
+    for (const char* line : lines) {
+        std::string script = Write("s.txt", std::string(line) + "\n");
+        RunResult r = RunGame(Base() + " --script '" + script + "'");
+        EXPECT_EQ(r.status, 2) << line << ": " << r.err;
+        EXPECT_NE(r.err.find("line 1: '"), std::string::npos) << line << ": " << r.err;
+        // Read line by line, the same check stops the run.
+        EXPECT_EQ(RunGame(Base() + " --script -", std::string(line) + "\n").status, 2) << line;
+    }
+    RunResult dir = RunGame(Base() + " --script '" + dir_.string() + "'");
+    EXPECT_EQ(dir.status, 2);
+    EXPECT_NE(dir.err.find("is a directory"), std::string::npos) << dir.err;
+}
+
 TEST_F(CliTest, MissingNodeAndBadOptionsExitTwo) {
     EXPECT_EQ(RunGame(Base() + " --script -", "click NoSuchNode\n").status, 2);
     EXPECT_EQ(RunGame("--size 12", "").status, 2);

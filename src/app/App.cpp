@@ -37,6 +37,7 @@
 #include "engine/render/text/TtfTextRasterizer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
+#include "game/GameManager.h"
 
 #ifndef CATORIUM_VERSION
 #define CATORIUM_VERSION "dev"
@@ -362,6 +363,11 @@ int App::Loop() {
         }
     }
     Leave();
+    // The leaving save is the last chance to keep the game: a failure must not look like success.
+    if (auto* gm = scene_->FindObjectOfType<game::GameManager>(); gm && !gm->LastSaveError().empty()) {
+        std::fprintf(stderr, "catorium: the game was not saved: %s\n", gm->LastSaveError().c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
     return exitCode;
 }
 

@@ -39,6 +39,7 @@ void GameManager::Awake() {
     currencyProcess_ = std::make_unique<CurrencyManager>(*this);
     // Made once: every save reports through the same handler.
     onSaveComplete_ = [this](bool ok, const std::string& message) {
+        lastSaveError_ = ok ? std::string() : message;
         if (!ok) ShowSaveError(message);
     };
 }

@@ -234,19 +234,19 @@ void SceneBuilder::BuildAutomation(SceneContext& ctx) {
     // Automation.
     auto automation = ctx.fieldAutomation;
     hooks.commands.Add("tap-box", "ii", [automation](const ScriptLine& l) {
-        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
+        int room = l.Int(0), i = l.Int(1);
         return Retrying([automation, room, i] { return automation->TapBox(room, i); });
     });
     hooks.commands.Add("tap-cat", "ii", [automation](const ScriptLine& l) {
-        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
+        int room = l.Int(0), i = l.Int(1);
         return Retrying([automation, room, i] { return automation->TapCat(room, i); });
     });
     hooks.commands.Add("drag-cat", "iii", [automation](const ScriptLine& l) {
-        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]), j = std::stoi(l.args[2]);
+        int room = l.Int(0), i = l.Int(1), j = l.Int(2);
         return Retrying([automation, room, i, j] { return automation->DragCat(room, i, j); });
     });
     hooks.commands.Add("show-room", "i", [automation](const ScriptLine& l) {
-        return Outcome(automation->ShowRoom(std::stoi(l.args[0])));
+        return Outcome(automation->ShowRoom(l.Int(0)));
     });
     hooks.AddDump("model", [gm] { return game::SaveCodec::ToJson(gm->gameModel()); });
     hooks.AddDump("coinsPerSec", [gm] { return gm->GetCoinsPerSec(); });

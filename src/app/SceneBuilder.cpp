@@ -8,6 +8,11 @@
 #include "app/wiring/BoostersWiring.h"
 #include "app/wiring/PiggyBankWiring.h"
 #include "app/wiring/TrustedTimeWiring.h"
+#include "app/wiring/AchievementsWiring.h"
+#include "app/wiring/PediaWiring.h"
+#include "app/wiring/ShopWiring.h"
+#include "app/wiring/UpgradeShopWiring.h"
+#include "app/wiring/WindowWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -92,6 +97,12 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     PiggyBankWiring::Wire(ctx);
     // After the features it times: it points at them.
     TrustedTimeWiring::Wire(ctx);
+    ShopWiring::Wire(ctx);
+    UpgradeShopWiring::Wire(ctx);
+    AchievementsWiring::Wire(ctx);
+    PediaWiring::Wire(ctx);
+    // After every feature has named the windows it opens.
+    WindowWiring::AddCommands(ctx);
     BuildAutomation(ctx);
     return {};
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/AutomationHooks.h"
 #include "app/CommandLine.h"
@@ -17,6 +20,7 @@ class Scene;
 namespace game {
 class AchievementController;
 class AdController;
+class AnimalShopController;
 class AudioController;
 class BoosterTimeController;
 class BoostersController;
@@ -29,9 +33,13 @@ class GameUI;
 class MediationAds;
 class MixingScaleController;
 class NewAnimalWIndow;
+class PediaController;
 class Pool;
+class ShopWindow;
+class StatsController;
 class Translation;
 class UIController;
+class UpgradeShopController;
 }  // namespace game
 
 namespace app {
@@ -75,6 +83,14 @@ struct SceneContext {
     game::BoostersController* boosters = nullptr;
     game::PiggyBankController* piggyBank = nullptr;
     game::InternetTimeManager* timeManager = nullptr;
+    // The cat shop: its window raises ShopWindowShown on the event bus each time it is shown.
+    game::ShopWindow* shopWindow = nullptr;
+    game::AnimalShopController* animalShop = nullptr;
+    game::UpgradeShopController* upgradeShop = nullptr;
+    game::PediaController* pedia = nullptr;
+    game::StatsController* stats = nullptr;
+    // What the script command `open NAME` opens, by name; a feature adds its own windows.
+    std::map<std::string, std::function<void()>> windowOpeners;
 };
 
 }  // namespace app

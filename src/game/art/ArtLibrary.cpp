@@ -8,6 +8,7 @@
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/ListArt.h"
 #include "game/art/Painter.h"
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
@@ -61,6 +62,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["room_button_selected"] = [](const std::string& n) { return UiArt::RoomButton(true, n); };
         t["room_marker"] = UiArt::Marker;
         t["cell"] = UiArt::Cell;
+        t["achieve_back"] = ListArt::AchieveBack;
         t["popup_back"] = UiArt::Pill;
         t["toggle_on"] = [](const std::string& n) { return UiArt::Toggle(true, n); };
         t["toggle_off"] = [](const std::string& n) { return UiArt::Toggle(false, n); };

@@ -23,6 +23,9 @@ class GameUI;
 class MixingScaleController;
 class NewAnimalWIndow;
 class Pool;
+class ProgressManager;
+class SwitchRoomController;
+class SwitchRoomPanel;
 class Translation;
 class UIController;
 }  // namespace game
@@ -60,6 +63,9 @@ struct SceneContext {
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;
+    game::SwitchRoomPanel* switchRoomPanel = nullptr;
+    game::SwitchRoomController* switchRoomController = nullptr;
+    game::ProgressManager* progress = nullptr;
 };
 
 }  // namespace app

@@ -89,8 +89,9 @@ public:
 
     // Builds the field with its real collaborators (effects from the pool, sound on a silent
     // device, the mixing scale, achievements and progress as the scene's single instances)
-    // and runs the first frame, which builds the rooms from the model.
-    void Start() {
+    // and runs the first frame, which builds the rooms from the model. Build() alone leaves
+    // the first frame to the test, for references set between the two.
+    void Build() {
         auto* pool = scene.Singleton<game::Pool>();
         pool->objectForPool = manager->gameData().poolDatas;
         game::EffectPrefabs::RegisterAll(*pool, Pictures());
@@ -116,6 +117,9 @@ public:
         if (configure) configure(options);
         field = game::FieldBuilder::Build(scene, *manager, std::move(options));
         automation = std::make_unique<game::FieldAutomation>(scene, field);
+    }
+    void Start() {
+        Build();
         Frame();
     }
 

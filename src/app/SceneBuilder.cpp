@@ -3,6 +3,7 @@
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/MagnetWiring.h"
 #include "app/wiring/ProgressWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
     ProgressWiring::Wire(ctx);
+    MagnetWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

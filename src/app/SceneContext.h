@@ -20,6 +20,7 @@ class EffectController;
 class FieldAutomation;
 class GameManager;
 class GameUI;
+class MagnetController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class Pool;
@@ -66,6 +67,7 @@ struct SceneContext {
     game::SwitchRoomPanel* switchRoomPanel = nullptr;
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;
+    game::MagnetController* magnet = nullptr;
 };
 
 }  // namespace app

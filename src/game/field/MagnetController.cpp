@@ -34,7 +34,7 @@ void MagnetController::Start() {
 }
 
 void MagnetController::OnDestroy() {
-    if (magnetUpgradeModel && !managerLife_.expired()) magnetUpgradeModel->onUpgrade = nullptr;
+    if (magnetUpgradeModel && !managerLife_.expired()) magnetUpgradeModel->onUpgrade.Clear();
 }
 
 void MagnetController::BindPlanet() {
@@ -46,7 +46,7 @@ void MagnetController::BindPlanet() {
     managerLife_ = gameManager->lifetime();
     // The field is rebuilt after this: a pair on its way is gone with it.
     EndPull();
-    if (magnetUpgradeModel) magnetUpgradeModel->onUpgrade = nullptr;
+    if (magnetUpgradeModel) magnetUpgradeModel->onUpgrade.Clear();
     magnetUpgradeModel = gameManager->GetUpgradeModel(UpgradeType::MagnetTime);
     const bool owned = magnetUpgradeModel && magnetUpgradeModel->IsOpen();
     SetButtonShown(owned);

@@ -13,6 +13,8 @@
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/UpgradeShopWiring.h"
 #include "app/wiring/WindowWiring.h"
+#include "app/wiring/MagnetWiring.h"
+#include "app/wiring/ProgressWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,7 +40,6 @@
 #include "game/services/Translation.h"
 #include "game/ui/controls/UIController.h"
 #include "game/ui/effects/EffectPrefabs.h"
-#include "game/ui/effects/PopUpActor.h"
 #include "game/ui/planet/PlanetLevelUI.h"
 #include "game/ui/windows/GameUI.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
@@ -91,6 +92,8 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    ProgressWiring::Wire(ctx);
+    MagnetWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
     NotificationsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);
@@ -206,29 +209,10 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     field.coinPerSecUi = screen.incomeLabel;
     field.gemsUi = screen.gemsLabel;
     for (auto& room : screen.rooms) field.roomUi.push_back({room.indicator, room.boxBadge, room.boxBadgeLabel});
-    auto& h = field.hooks;
-    h.catPicture = [assets](const game::AnimalData& kind) { return assets->art.Get(kind.gameSprite); };
-    h.boxPicture = [assets](bool mission) { return assets->art.Get(mission ? "box_mission" : "box"); };
-    h.roomBackground = [assets](const game::RoomData& room) { return assets->art.Get(room.background); };
-    h.puff = [effects](engine::Vec2 at) { effects->ExecutePuff(at); };
-    h.boxPuff = [effects](engine::Vec2 at) { effects->ExecuteBoxPuff(at); };
-    h.missionBoxPuff = [effects](engine::Vec3 at) { effects->ExecuteMissionBoxPuff(at); };
-    h.flyCat = [effects](engine::Vec2 from, const game::AnimalData& kind) { effects->ExecuteFlyCat(from, kind); };
-    h.popup = [pool](engine::Vec3 at, const std::string& text) {
-        try {
-            auto* popup = pool->Alloc<game::PopUpActor>(game::PoolObject::POPUP);
-            popup->node()->setPosition(at);
-            popup->Init(text);
-        } catch (const std::exception& e) {
-            engine::Log::Warning(std::string("income pop-up: ") + e.what());
-        }
-    };
-    h.mergeSound = [audio] { audio->PlaySound(game::Sounds::CatVorbel); };
-    h.openBoxSound = [audio] { audio->PlaySound(game::Sounds::OpenBox); };
-    h.mixing = [mixing] { mixing->Mixing(); };
-    h.achievement = [achievements](game::AchieveType type, int amount) { achievements->SetValue(type, amount); };
-    h.bindMixingScale = [mixing] { mixing->BindPlanet(); };
-    h.showNewAnimalWindow = [gameUi](const game::AnimalData& kind) { gameUi->ShowNewAnimalWindow(kind); };
+    field.pictures = pictures;
+    field.effectController = effects;
+    field.mixingScaleController = mixing;
+    field.gameUi = gameUi;
     game::Field built = game::FieldBuilder::Build(scene, *gm, std::move(field));
     newAnimal->addOpenCatReward = [gc = built.gameController] { gc->AddOpenCatReward(); };
     ctx.field = built;

@@ -31,12 +31,16 @@ class FieldAutomation;
 class GameManager;
 class GameUI;
 class MediationAds;
+class MagnetController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class PediaController;
 class Pool;
 class ShopWindow;
 class StatsController;
+class ProgressManager;
+class SwitchRoomController;
+class SwitchRoomPanel;
 class Translation;
 class UIController;
 class UpgradeShopController;
@@ -91,6 +95,10 @@ struct SceneContext {
     game::StatsController* stats = nullptr;
     // What the script command `open NAME` opens, by name; a feature adds its own windows.
     std::map<std::string, std::function<void()>> windowOpeners;
+    game::SwitchRoomPanel* switchRoomPanel = nullptr;
+    game::SwitchRoomController* switchRoomController = nullptr;
+    game::ProgressManager* progress = nullptr;
+    game::MagnetController* magnet = nullptr;
 };
 
 }  // namespace app

@@ -80,6 +80,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
         t["icon_no_connection"] = TimeArt::NoConnection;
+        t["icon_magnet"] = IconOf(G::Magnet);
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/RecordingToaster.h"
 #include "engine/platform/SystemBrowser.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneRenderer.h"
@@ -135,6 +137,7 @@ App::~App() {
     // other services while they are destroyed.
     if (http_) http_->Detach();
     scene_.reset();
+    if (crashReporterInstalled_) engine::CrashReporter::Uninstall();
 }
 
 std::string App::LocateAssets() const {
@@ -164,6 +167,11 @@ int App::SetUp() {
     services_.dataDir = *dataDir;
     services_.assetsDir = LocateAssets();
     services_.versionText = CATORIUM_VERSION;
+    // As early as the data directory is known, so a crash during set-up leaves a report too.
+    crashReporterInstalled_ = engine::CrashReporter::Install(services_.dataDir, services_.versionText);
+    if (!crashReporterInstalled_) engine::Log::Warning("crash reporter: cannot set the signal handlers");
+    messaging_ = std::make_unique<engine::UnavailablePushMessaging>();
+    services_.messaging = messaging_.get();
     services_.systemLanguage = engine::SystemInfo::ResolveLanguage(options_.systemLang);
     services_.headless = options_.headless;
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);

@@ -24,6 +24,7 @@ class SceneRenderer;
 class PointerInput;
 class Renderer;
 class Node;
+class PushMessaging;
 }  // namespace engine
 
 namespace app {
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<engine::Toaster> toaster_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::TextRasterizer> text_;
+    std::unique_ptr<engine::PushMessaging> messaging_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::OffscreenTarget> offscreen_;
@@ -82,6 +84,7 @@ private:
     bool quitRequested_ = false;
     bool left_ = false;
     bool paused_ = false;
+    bool crashReporterInstalled_ = false;
 };
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/ErrorReportingWiring.h"
+#include "app/wiring/SettingsWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -77,9 +79,12 @@ std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene)
 
 std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     SceneContext ctx(scene, options_, hooks);
+    // The error log first: it records what goes wrong while the rest is set up.
+    ErrorReportingWiring::Wire(ctx);
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    SettingsWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

@@ -23,6 +23,7 @@ class GameUI;
 class MixingScaleController;
 class NewAnimalWIndow;
 class Pool;
+class RateUsController;
 class Translation;
 class UIController;
 }  // namespace game
@@ -60,6 +61,8 @@ struct SceneContext {
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;
+    // Counts each merge towards the rating prompt (RateUsController::Process).
+    game::RateUsController* rateUs = nullptr;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@ class PreferenceStore;
 class HttpClient;
 class AudioDevice;
 class TextRasterizer;
+class PushMessaging;
 
 // Opens addresses in the system browser (headless runs only record them).
 class Browser {
@@ -40,6 +41,7 @@ struct Services {
     Toaster* toaster = nullptr;
     AudioDevice* audio = nullptr;
     TextRasterizer* text = nullptr;
+    PushMessaging* messaging = nullptr;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -131,6 +132,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["achieve_OpenSettingsWindow"] = IconOf(G::Gear);
         t["achieve_SwitchRoom"] = IconOf(G::Swap);
         t["achieve_TapOnAnimal"] = ComboOf(G::Paw, G::Heart);
+        for (const std::string& name : SettingsArt::Names()) t[name] = SettingsArt::Paint;
         return t;
     }();
     return table;

@@ -46,6 +46,9 @@
 #ifndef CATORIUM_SOURCE_ASSETS
 #define CATORIUM_SOURCE_ASSETS ""
 #endif
+#ifndef CATORIUM_INSTALLED_ASSETS
+#define CATORIUM_INSTALLED_ASSETS "../share/catorium"
+#endif
 
 namespace app {
 namespace {
@@ -143,13 +146,15 @@ App::~App() {
 std::string App::LocateAssets() const {
     namespace fs = std::filesystem;
     if (!options_.assetsDir.empty()) return options_.assetsDir;
-    if (const char* env = std::getenv("CATORIUM_ASSETS")) return env;
+    if (const char* env = std::getenv("CATORIUM_ASSETS"); env && *env) return env;
+    // An installed game keeps its assets beside its binary's prefix (bin/../share/catorium), so
+    // a relocated or DESTDIR install still finds them; a development build falls back to the
+    // source tree it was configured from. The working directory never counts.
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (fs::exists(dir / "assets" / "config", ec)) return (dir / "assets").string();
-        }
+        fs::path installed = exe.parent_path() / CATORIUM_INSTALLED_ASSETS;
+        if (fs::is_directory(installed / "config", ec)) return installed.lexically_normal().string();
     }
     return CATORIUM_SOURCE_ASSETS;
 }
@@ -166,6 +171,17 @@ int App::SetUp() {
     }
     services_.dataDir = *dataDir;
     services_.assetsDir = LocateAssets();
+    {
+        std::error_code ec;
+        if (services_.assetsDir.empty() || !std::filesystem::is_directory(services_.assetsDir + "/config", ec)) {
+            std::fprintf(stderr,
+                         "catorium: the game's assets are not installed beside the binary (%s); "
+                         "give their folder with --assets DIR or CATORIUM_ASSETS\n",
+                         CATORIUM_INSTALLED_ASSETS);
+            return 2;
+        }
+        engine::Log::Info("assets: " + services_.assetsDir);
+    }
     services_.versionText = CATORIUM_VERSION;
     // As early as the data directory is known, so a crash during set-up leaves a report too.
     crashReporterInstalled_ = engine::CrashReporter::Install(services_.dataDir, services_.versionText);

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
@@ -33,6 +34,7 @@
 #include "engine/platform/notify/RecordingNotificationService.h"
 #include "game/services/NotificationsController.h"
 #include "game/services/Toast.h"
+#include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneRenderer.h"
@@ -147,6 +149,7 @@ App::~App() {
     game::NotificationsController::Bind(nullptr, {});
     game::NotificationsController::SetTranslation(nullptr);
     game::Toast::Bind(nullptr);
+    if (crashReporterInstalled_) engine::CrashReporter::Uninstall();
 }
 
 namespace {
@@ -224,6 +227,11 @@ int App::SetUp() {
         engine::Log::Info("assets: " + services_.assetsDir);
     }
     services_.versionText = CATORIUM_VERSION;
+    // As early as the data directory is known, so a crash during set-up leaves a report too.
+    crashReporterInstalled_ = engine::CrashReporter::Install(services_.dataDir, services_.versionText);
+    if (!crashReporterInstalled_) engine::Log::Warning("crash reporter: cannot set the signal handlers");
+    messaging_ = std::make_unique<engine::UnavailablePushMessaging>();
+    services_.messaging = messaging_.get();
     services_.systemLanguage = engine::SystemInfo::ResolveLanguage(options_.systemLang);
     services_.headless = options_.headless;
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);

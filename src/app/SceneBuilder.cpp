@@ -15,6 +15,8 @@
 #include "app/wiring/WindowWiring.h"
 #include "app/wiring/MagnetWiring.h"
 #include "app/wiring/ProgressWiring.h"
+#include "app/wiring/ErrorReportingWiring.h"
+#include "app/wiring/SettingsWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -89,6 +91,8 @@ std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene)
 
 std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     SceneContext ctx(scene, options_, hooks);
+    // The error log first: it records what goes wrong while the rest is set up.
+    ErrorReportingWiring::Wire(ctx);
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
@@ -106,6 +110,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     PediaWiring::Wire(ctx);
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
+    SettingsWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

@@ -41,6 +41,7 @@ class StatsController;
 class ProgressManager;
 class SwitchRoomController;
 class SwitchRoomPanel;
+class RateUsController;
 class Translation;
 class UIController;
 class UpgradeShopController;
@@ -99,6 +100,8 @@ struct SceneContext {
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;
     game::MagnetController* magnet = nullptr;
+    // Counts each merge towards the rating prompt (RateUsController::Process).
+    game::RateUsController* rateUs = nullptr;
 };
 
 }  // namespace app

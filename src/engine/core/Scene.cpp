@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-
 Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}
 
 Scene::~Scene() {
@@ -26,11 +25,8 @@ bool Scene::Guard(const char* what, const std::function<void()>& fn) {
     bool ok = true;
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what());
-        ok = false;
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception");
+        Log::CurrentException(what);
         ok = false;
     }
     --callbackDepth_;

@@ -14,6 +14,7 @@
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
 #include "game/art/TimeArt.h"
+#include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -136,6 +137,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["achieve_OpenSettingsWindow"] = IconOf(G::Gear);
         t["achieve_SwitchRoom"] = IconOf(G::Swap);
         t["achieve_TapOnAnimal"] = ComboOf(G::Paw, G::Heart);
+        for (const std::string& name : SettingsArt::Names()) t[name] = SettingsArt::Paint;
         return t;
     }();
     return table;

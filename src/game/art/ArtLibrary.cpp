@@ -13,6 +13,8 @@
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/TimeArt.h"
+#include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -78,6 +80,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_clock"] = IconOf(G::Clock);
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
+        t["icon_no_connection"] = TimeArt::NoConnection;
+        t["icon_magnet"] = IconOf(G::Magnet);
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);
@@ -133,6 +137,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["achieve_OpenSettingsWindow"] = IconOf(G::Gear);
         t["achieve_SwitchRoom"] = IconOf(G::Swap);
         t["achieve_TapOnAnimal"] = ComboOf(G::Paw, G::Heart);
+        for (const std::string& name : SettingsArt::Names()) t[name] = SettingsArt::Paint;
         return t;
     }();
     return table;

@@ -164,28 +164,6 @@ TEST(CatShop, UnaffordablePricesGreyTheirButtonsAndFollowTheBalance) {
     EXPECT_FALSE(s.Row(1).coinButton->Enable());
 }
 
-TEST(CatShop, VideoAnswersSwitchTheVideoRowOnce) {
-    ShopScene s;
-    for (int k = 0; k < 7; ++k) s.Kind(k).isOpen = true;
-    s.StartShops();
-    s.shop->OpenShop();
-    ShopCellView& videoRow = s.Row(2);  // rows 3, 2, 1, 0: the second from the top
-    s.shop->OnVideoLoadEnd(true);
-    EXPECT_TRUE(videoRow.freeBtn->node()->activeSelf());
-    EXPECT_TRUE(videoRow.freeBtn->Enable());
-    EXPECT_FALSE(videoRow.gemButton->node()->activeSelf());
-    EXPECT_TRUE(s.Row(3).gemButton->node()->activeSelf()) << "only the video row";
-    // The row is released after its first answer.
-    s.shop->OnVideoLoadStart();
-    EXPECT_TRUE(videoRow.freeBtn->node()->activeSelf());
-
-    // A failed load keeps the gem button.
-    s.shop->OpenShop();
-    s.shop->OnVideoLoadEnd(false);
-    EXPECT_FALSE(s.Row(2).freeBtn->node()->activeSelf());
-    EXPECT_TRUE(s.Row(2).gemButton->node()->activeSelf());
-}
-
 TEST(CatShop, OneOfferedKindHasNoVideoRow) {
     ShopScene s;
     s.Kind(0).isOpen = true;

@@ -157,8 +157,12 @@ void AnimalShopController::FillShop() {
 }
 
 bool AnimalShopController::CanSpawn(const AnimalData& animalData) {
-    if (animalSpawner && animalSpawner->CanSpawnAnimal(animalData)) return true;
-    if (!animalSpawner) engine::Log::Warning("AnimalShopController: no box spawner; the purchase is refused");
+    if (!animalSpawner) {
+        // Nowhere to put the box: refused, but the room is not full, so no full-room window.
+        engine::Log::Warning("AnimalShopController: no box spawner; the purchase is refused");
+        return false;
+    }
+    if (animalSpawner->CanSpawnAnimal(animalData)) return true;
     if (scene()) scene()->events().Raise(RoomIsFull{});
     return false;
 }

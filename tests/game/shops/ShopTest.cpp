@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/events/ShopWindowShown.h"
 #include "game/models/BoosterModel.h"
 #include "game/progress/ProgressFixture.h"
@@ -76,6 +78,21 @@ TEST(CatShop, TheDiscountLowersCoinPricesOnlyWhileItRuns) {
 
     discount->SetIsActive(false);
     EXPECT_EQ(s.Row(1).coinButtonText->text, game::GameUtils::FormatPrice(s.Kind(1).GetCoinsCurrency().value, true));
+}
+
+TEST(CatShop, DiscountFactorIgnoresValuesThatAreNoDiscount) {
+    game::BoosterData data;
+    game::BoosterModel booster(data);
+    booster.isActive = true;
+    const std::pair<double, double> cases[] = {{0.75, 0.75}, {1, 1}, {0, 1}, {-0.5, 1}, {1.5, 1}, {NAN, 1}};
+    for (auto [value, factor] : cases) {
+        data.value = value;
+        EXPECT_DOUBLE_EQ(ShopCellView::DiscountFactor(&booster), factor) << value;
+    }
+    booster.isActive = false;
+    data.value = 0.5;
+    EXPECT_DOUBLE_EQ(ShopCellView::DiscountFactor(&booster), 1) << "only while it runs";
+    EXPECT_DOUBLE_EQ(ShopCellView::DiscountFactor(nullptr), 1);
 }
 
 TEST(CatShop, DiscountWhileHiddenThenReopeningShowsEachKindOnce) {

@@ -3,6 +3,7 @@
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/WalkingAreaWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -80,6 +81,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    WalkingAreaWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

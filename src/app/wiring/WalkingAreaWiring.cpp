@@ -5,7 +5,7 @@
 #include "app/SceneContext.h"
 #include "game/GameManager.h"
 #include "game/field/CameraController.h"
-#include "game/field/FieldHooks.h"
+#include "game/field/FieldPictures.h"
 #include "game/models/AnimalModel.h"
 
 namespace app {
@@ -21,12 +21,11 @@ void WalkingAreaWiring::Wire(SceneContext& ctx) {
         half.x = std::max(half.x, 0.5f * static_cast<float>(picture->width()) / picture->pixelsPerUnit());
         half.y = std::max(half.y, 0.5f * static_cast<float>(picture->height()) / picture->pixelsPerUnit());
     };
-    if (ctx.field.hooks) {
-        grow(ctx.field.hooks->BoxPicture(false));
-        grow(ctx.field.hooks->BoxPicture(true));
-        for (const game::AnimalModel* kind : ctx.gm->GetAllAnimalModels())
-            if (kind->animalData && !kind->animalData->isGod) grow(ctx.field.hooks->CatPicture(*kind->animalData));
-    }
+    const game::PictureLookup& pictures = ctx.field.pictures;
+    grow(game::FieldPictures::Box(pictures, false));
+    grow(game::FieldPictures::Box(pictures, true));
+    for (const game::AnimalModel* kind : ctx.gm->GetAllAnimalModels())
+        if (kind->animalData && !kind->animalData->isGod) grow(game::FieldPictures::Cat(pictures, *kind->animalData));
     camera->itemHalfSize = half;
 }
 

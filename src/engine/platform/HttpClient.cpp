@@ -193,6 +193,8 @@ void HttpClient::Start(Request& r, const std::string& url, const HttpRequestOpti
     double seconds = options.timeoutSeconds;
     if (!(seconds > 0)) seconds = kDefaultTimeoutSeconds;
     long timeoutMs = static_cast<long>(std::ceil(std::min(seconds, 3600.0) * 1000));
+    double connectSeconds = options.connectTimeoutSeconds > 0 ? std::min(options.connectTimeoutSeconds, seconds) : seconds;
+    long connectTimeoutMs = static_cast<long>(std::ceil(connectSeconds * 1000));
 
     bool set = true;
     auto opt = [&](CURLoption option, auto value) { set = set && curl_easy_setopt(easy, option, value) == CURLE_OK; };
@@ -202,7 +204,7 @@ void HttpClient::Start(Request& r, const std::string& url, const HttpRequestOpti
     opt(CURLOPT_ERRORBUFFER, r.errorBuffer);
     opt(CURLOPT_NOSIGNAL, 1L);
     opt(CURLOPT_TIMEOUT_MS, timeoutMs);
-    opt(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    opt(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
     opt(CURLOPT_PROTOCOLS_STR, "http,https");
     opt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     opt(CURLOPT_FOLLOWLOCATION, 1L);
@@ -217,7 +219,8 @@ void HttpClient::Start(Request& r, const std::string& url, const HttpRequestOpti
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&r));
     if (r.headerList) opt(CURLOPT_HTTPHEADER, r.headerList);
-    if (!caBundle_.empty()) opt(CURLOPT_CAINFO, caBundle_.c_str());
+    const std::string& ca = options.caBundle.empty() ? caBundle_ : options.caBundle;
+    if (!ca.empty()) opt(CURLOPT_CAINFO, ca.c_str());
     // Not essential: lets a cancel skip waiting for a name lookup still in flight.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 

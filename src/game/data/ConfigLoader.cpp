@@ -165,14 +165,21 @@ std::string Label(const std::string& list, size_t i, const json& item) {
 
 class Files {
 public:
-    explicit Files(std::string dir) : dir_(std::move(dir)) {
+    explicit Files(std::string dir, const std::map<std::string, std::string>* texts = nullptr)
+        : dir_(std::move(dir)), texts_(texts) {
         if (!dir_.empty() && dir_.back() == '/') dir_.pop_back();
     }
 
     json Read(const std::string& name) const {
         const std::string path = Path(name);
         std::string error;
-        auto bytes = engine::FileSystem::ReadFile(path, &error);
+        std::optional<std::string> bytes;
+        if (texts_) {
+            if (auto it = texts_->find(name); it != texts_->end()) bytes = it->second;
+            else error = "no such file";
+        } else {
+            bytes = engine::FileSystem::ReadFile(path, &error);
+        }
         if (!bytes) throw ConfigError(path, "(file)", "cannot be read: " + error);
         json doc;
         try {
@@ -187,6 +194,7 @@ public:
 
 private:
     std::string dir_;
+    const std::map<std::string, std::string>* texts_;
 };
 
 void ReadDataObject(const Fields& f, DataObject& d) {
@@ -479,15 +487,7 @@ void CheckPlanets(const GameData& data, const std::string& file) {
     }
 }
 
-}  // namespace
-
-std::string ConfigLoader::DefaultDirectory(const std::string& assetsDir) {
-    if (assetsDir.empty()) return "config";
-    return assetsDir.back() == '/' ? assetsDir + "config" : assetsDir + "/config";
-}
-
-std::unique_ptr<GameData> ConfigLoader::Load(const std::string& configDir) {
-    Files files(configDir);
+std::unique_ptr<GameData> ReadAll(const Files& files, const std::string& configDir) {
     auto data = std::make_unique<GameData>();
     data->name = "GameData";
     ReadPlayer(files, *data);
@@ -497,8 +497,24 @@ std::unique_ptr<GameData> ConfigLoader::Load(const std::string& configDir) {
     ReadMissions(files, *data);
     ReadAchievements(files, *data);
     ReadPool(files, *data);
-    Check(*data, configDir);
+    ConfigLoader::Check(*data, configDir);
     return data;
+}
+
+}  // namespace
+
+std::string ConfigLoader::DefaultDirectory(const std::string& assetsDir) {
+    if (assetsDir.empty()) return "config";
+    return assetsDir.back() == '/' ? assetsDir + "config" : assetsDir + "/config";
+}
+
+std::unique_ptr<GameData> ConfigLoader::Load(const std::string& configDir) {
+    return ReadAll(Files(configDir), configDir);
+}
+
+std::unique_ptr<GameData> ConfigLoader::Parse(const std::map<std::string, std::string>& texts,
+                                              const std::string& configDir) {
+    return ReadAll(Files(configDir, &texts), configDir);
 }
 
 void ConfigLoader::Check(const GameData& data, const std::string& configDir) {

@@ -14,7 +14,6 @@ class Node;
 namespace game {
 
 class RoomView;
-struct FieldHooks;
 
 // On the main camera: measures the screen, moves between rooms, and widens the room
 // backgrounds on screens wider than the 9:16 they are drawn for.
@@ -27,7 +26,6 @@ public:
     engine::Vec2 cameraSize;
     int currentIndex = 0;
     engine::Camera* cam = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
     // The part of the screen no control covers, as fractions of its width and height (y up),
     // and the half-size of the largest thing standing on the field: rooms keep everything
     // that walks or lands wholly inside it, so whatever a player sees they can touch.

@@ -137,7 +137,7 @@ protected:
 
 TEST_F(HttpClientTest, OkResponseCarriesStatusBodyAndHeaders) {
     HttpClient client;
-    auto r = Fetch(client, Url("/ok"), {5, {{"X-Token", "abc"}}});
+    auto r = Fetch(client, Url("/ok"), {5, {{"X-Token", "abc"}}, 0, ""});
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->ok) << r->error;
     EXPECT_TRUE(r->Succeeded());
@@ -175,7 +175,7 @@ TEST_F(HttpClientTest, SlowServerTimesOutWhilePollNeverBlocks) {
     HttpClient client;
     std::optional<HttpResponse> result;
     auto started = std::chrono::steady_clock::now();
-    client.Get(Url("/slow"), {0.3, {}}, [&](const HttpResponse& r) { result = r; });
+    client.Get(Url("/slow"), {0.3, {}, 0, ""}, [&](const HttpResponse& r) { result = r; });
     auto longestPoll = std::chrono::steady_clock::duration::zero();
     ASSERT_TRUE(PollUntil(client, [&] {
         auto before = std::chrono::steady_clock::now();
@@ -253,8 +253,8 @@ TEST_F(HttpClientTest, RequestsThatCannotStartCompleteOnTheNextPoll) {
         {"gopher://127.0.0.1/", {}},
         {Url("/ok") + " extra", {}},
         {"", {}},
-        {Url("/ok"), {5, {{"X-Token", "a\r\nX-Injected: 1"}}}},
-        {Url("/ok"), {5, {{"Bad Name", "v"}}}},
+        {Url("/ok"), {5, {{"X-Token", "a\r\nX-Injected: 1"}}, 0, ""}},
+        {Url("/ok"), {5, {{"Bad Name", "v"}}, 0, ""}},
     };
     HttpClient client;
     for (const Row& row : rows) {

@@ -4,6 +4,8 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/FieldFixture.h"
+#include "game/ui/effects/BoxPuffEffect.h"
+#include "game/ui/effects/MissionBoxPuffEffect.h"
 #include "game/models/BoosterModel.h"
 #include "game/models/UpgradeModel.h"
 #include "game/utils/Timer.h"
@@ -94,10 +96,13 @@ TEST_P(OpenBoxBelowCapacity, CountsTheRoomFullForAMomentAndRestartsTheCountdown)
     EXPECT_EQ(f.Room(0).animalViews.back()->kindIndex(), 1);
     EXPECT_EQ(f.Room(0).animalViews.back()->node()->position().xy(), at);
     EXPECT_TRUE(f.Room(0).boxViews.empty());
-    EXPECT_EQ(f.rec.boxPuffs, mission ? 0 : 1);
-    EXPECT_EQ(f.rec.missionBoxPuffs, mission ? 1 : 0);
-    EXPECT_EQ(f.rec.boxPuffAt, std::vector<engine::Vec2>{at});
-    EXPECT_EQ(f.rec.boxSounds, 1);
+    auto puffs = f.Playing<game::BoxPuffEffect>();
+    auto missionPuffs = f.Playing<game::MissionBoxPuffEffect>();
+    EXPECT_EQ(puffs.size(), mission ? 0u : 1u);
+    ASSERT_EQ(missionPuffs.size(), mission ? 1u : 0u);
+    const engine::Node* puff = mission ? missionPuffs[0]->node() : puffs[0]->node();
+    EXPECT_EQ(puff->position().xy(), at);
+    EXPECT_EQ(f.Played(game::Sounds::OpenBox), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OrdinaryAndMission, OpenBoxBelowCapacity, ::testing::Bool());

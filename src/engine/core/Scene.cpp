@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-
 Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}
 
 Scene::~Scene() {
@@ -26,11 +25,8 @@ bool Scene::Guard(const char* what, const std::function<void()>& fn) {
     bool ok = true;
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what());
-        ok = false;
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception");
+        Log::CurrentException(what);
         ok = false;
     }
     --callbackDepth_;
@@ -66,10 +62,9 @@ void Scene::GuardCall(const char* what, Fn&& fn) {
     ++callbackDepth_;
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what());
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception");
+        // The same record as Guard's: the exception's type, its text and the stack of its throw.
+        Log::CurrentException(what);
     }
     --callbackDepth_;
 }

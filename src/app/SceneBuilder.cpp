@@ -151,6 +151,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     audio->clips = assets->sounds;
     audio->gameManager = gm;
     assets->musicSource = musicSource;
+    assets->audioController = audio;
 
     // The pool sits before the canvas, so windows cover the pop-ups it hands out.
     auto* pool = ctx.pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();

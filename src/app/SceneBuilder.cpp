@@ -4,6 +4,7 @@
 #include "app/SceneContext.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/AdsWiring.h"
+#include "app/wiring/FreeMoneyWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -82,6 +83,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
     AdsWiring::Wire(ctx);
+    FreeMoneyWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

@@ -19,9 +19,11 @@ class AchievementController;
 class AdController;
 class AudioController;
 class EffectController;
+class FreeMoneyController;
 class FieldAutomation;
 class GameManager;
 class GameUI;
+class HouseAdView;
 class MediationAds;
 class MixingScaleController;
 class NewAnimalWIndow;
@@ -67,6 +69,8 @@ struct SceneContext {
     game::AdNetworks adNetworks;
     game::MediationAds* mediationAds = nullptr;
     game::AdController* adController = nullptr;
+    game::HouseAdView* houseAds = nullptr;
+    game::FreeMoneyController* freeMoney = nullptr;
 };
 
 }  // namespace app

@@ -294,6 +294,14 @@ enum class TranslateKey : std::int32_t {
     Loading = 287,
     NoVideo = 288,
     not_save = 289,
+    // The game's own promotions (house ads).
+    HouseAd_Label = 900,
+    HouseAd_Tagline = 901,
+    HouseAd_Reward_in = 902,
+    HouseAd_Reward_earned = 903,
+    HouseAd_Close_in = 904,
+    HouseAd_Collect = 905,
+    HouseAd_Banner = 906,
 };
 
 struct TranslateKeyEntry {
@@ -302,7 +310,7 @@ struct TranslateKeyEntry {
 };
 
 // Every key in number order.
-inline constexpr std::array<TranslateKeyEntry, 283> kTranslateKeys{{
+inline constexpr std::array<TranslateKeyEntry, 290> kTranslateKeys{{
     {TranslateKey::EMPTY, "EMPTY"},
     {TranslateKey::BOX_UPGRADE_NAME, "BOX_UPGRADE_NAME"},
     {TranslateKey::BOX_UPGRADE_DESCRIPTION, "BOX_UPGRADE_DESCRIPTION"},
@@ -586,6 +594,13 @@ inline constexpr std::array<TranslateKeyEntry, 283> kTranslateKeys{{
     {TranslateKey::Loading, "Loading"},
     {TranslateKey::NoVideo, "NoVideo"},
     {TranslateKey::not_save, "not_save"},
+    {TranslateKey::HouseAd_Label, "HouseAd_Label"},
+    {TranslateKey::HouseAd_Tagline, "HouseAd_Tagline"},
+    {TranslateKey::HouseAd_Reward_in, "HouseAd_Reward_in"},
+    {TranslateKey::HouseAd_Reward_earned, "HouseAd_Reward_earned"},
+    {TranslateKey::HouseAd_Close_in, "HouseAd_Close_in"},
+    {TranslateKey::HouseAd_Collect, "HouseAd_Collect"},
+    {TranslateKey::HouseAd_Banner, "HouseAd_Banner"},
 }};
 
 // nullptr for a number that is not a key (a value read from outside).

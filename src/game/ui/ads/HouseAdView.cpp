@@ -106,6 +106,8 @@ int HouseAdView::Present(FullScreen ad) {
     state_.remaining = total_;
     node()->SetAsLastSibling();
     if (overlay_) {
+        // Over the banner too.
+        overlay_->SetAsLastSibling();
         overlay_->SetActive(true);
     }
     Refresh();

@@ -294,6 +294,9 @@ enum class TranslateKey : std::int32_t {
     Loading = 287,
     NoVideo = 288,
     not_save = 289,
+    // The game's own keys, numbered apart from the authored table.
+    No_internet = 410,
+    No_internet_desc = 411,
     // The game's own promotions (house ads).
     HouseAd_Label = 900,
     HouseAd_Tagline = 901,
@@ -310,7 +313,7 @@ struct TranslateKeyEntry {
 };
 
 // Every key in number order.
-inline constexpr std::array<TranslateKeyEntry, 290> kTranslateKeys{{
+inline constexpr std::array<TranslateKeyEntry, 292> kTranslateKeys{{
     {TranslateKey::EMPTY, "EMPTY"},
     {TranslateKey::BOX_UPGRADE_NAME, "BOX_UPGRADE_NAME"},
     {TranslateKey::BOX_UPGRADE_DESCRIPTION, "BOX_UPGRADE_DESCRIPTION"},
@@ -594,6 +597,8 @@ inline constexpr std::array<TranslateKeyEntry, 290> kTranslateKeys{{
     {TranslateKey::Loading, "Loading"},
     {TranslateKey::NoVideo, "NoVideo"},
     {TranslateKey::not_save, "not_save"},
+    {TranslateKey::No_internet, "No_internet"},
+    {TranslateKey::No_internet_desc, "No_internet_desc"},
     {TranslateKey::HouseAd_Label, "HouseAd_Label"},
     {TranslateKey::HouseAd_Tagline, "HouseAd_Tagline"},
     {TranslateKey::HouseAd_Reward_in, "HouseAd_Reward_in"},

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/controllers/FreeMoneyController.h"
+#include "game/services/GoogleTimeListener.h"
+#include "game/services/InternetTimeManager.h"
 #include "game/ui/controls/ControlPrefabs.h"
 #include "game/ui/controls/DialogWindow.h"
 #include "game/ui/controls/KButton.h"
@@ -51,6 +53,10 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
     fm->translation = ctx.translation;
     fm->boosterIcon = game::ControlPrefabs::Get(ctx.pictures, "booster_double_coin");
     fm->gemsIcon = game::ControlPrefabs::Get(ctx.pictures, "icon_gems");
+    if (game::InternetTimeManager* time = ctx.timeManager)
+        fm->getTime = [time](std::function<void(const std::string&)> onSuccess) {
+            time->GetTimeFromInternet(game::GoogleTimeListener(std::move(onSuccess)));
+        };
     ctx.freeMoney = fm;
 }
 

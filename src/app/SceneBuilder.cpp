@@ -6,6 +6,7 @@
 #include "app/ScreenToaster.h"
 #include "app/wiring/WalkingAreaWiring.h"
 #include "app/wiring/AdsWiring.h"
+#include "app/wiring/FreeMoneyWiring.h"
 #include "app/wiring/BoostersWiring.h"
 #include "app/wiring/PiggyBankWiring.h"
 #include "app/wiring/TrustedTimeWiring.h"
@@ -106,6 +107,8 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     PiggyBankWiring::Wire(ctx);
     // After the features it times: it points at them.
     TrustedTimeWiring::Wire(ctx);
+    // After the boosters and the trusted time, which it uses.
+    FreeMoneyWiring::Wire(ctx);
     ShopWiring::Wire(ctx);
     UpgradeShopWiring::Wire(ctx);
     AchievementsWiring::Wire(ctx);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "game/art/AdArt.h"
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
 #include "game/art/ItemArt.h"
@@ -97,6 +98,9 @@ const std::map<std::string, Maker>& Fixed() {
         t["feature_pedia"] = IconOf(G::Book);
         t["feature_settings"] = IconOf(G::Gear);
         t["feature_freemoney"] = ComboOf(G::CoinStack, G::Play);
+        t["feature_freebooster"] = ComboOf(G::Rocket, G::Play);
+        t["ad_backdrop"] = AdArt::Backdrop;
+        t["ad_banner"] = AdArt::BannerStrip;
 
         t["upgrade_BoxTime"] = ComboOf(G::Box, G::Clock);
         t["upgrade_CatInBox"] = ComboOf(G::Box, G::Paw);

@@ -4,6 +4,10 @@
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "game/controllers/BoosterTimeController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/ui/boosters/BoostersWindow.h"
+#include "game/ui/controls/KButton.h"
+#include "game/ui/windows/WindowPrefabs.h"
 #include "game/models/BoosterModel.h"
 #include "game/ui/boosters/BoosterLabel.h"
 #include "game/ui/boosters/BoostersUI.h"
@@ -29,6 +33,30 @@ void BoostersWiring::Wire(SceneContext& ctx) {
         time->bubbleBoosterLabel = game::BoostersUI::AddLabel(
             *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
             engine::RectTransform::At({0.5f, 1}, {150, 40}, {0, 2}, {0.5f, 0}));
+
+    auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>();
+    boosters->gameManager = ctx.gm;
+    boosters->_effectController = ctx.effects;
+    boosters->groupLabelTemplate = game::WindowPrefabs::GroupLabel(ctx.pictures);
+    boosters->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate(ctx.pictures);
+    boosters->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate(ctx.pictures);
+    engine::Node* window = ctx.windows->Instantiate(game::BoostersUI::Window(ctx.pictures), game::BoostersUI::WINDOW);
+    boosters->boostersWindow = window->GetComponent<game::BoostersWindow>();
+    const game::MainScreen::FeatureButton& button = screen.feature(game::MainScreen::Feature::Boosters);
+    if (button.button) button.button->AddListener([boosters] { boosters->OpenWindow(); });
+    ctx.hooks.commands.Add(
+        "open-boosters", "?s",
+        [boosters](const ScriptLine& l) {
+            if (l.args.empty()) {
+                boosters->OpenWindow();
+            } else if (l.args[0] == "coins") {
+                boosters->SnapAndShow(boosters->coinsTitle);
+            } else {
+                return CommandResult::Fail("open-boosters: expected nothing or \"coins\", got \"" + l.args[0] + "\"");
+            }
+            return CommandResult{};
+        },
+        "opens the booster window (\"coins\": scrolled to the coin offers)");
 
     ctx.hooks.AddDump("boosters", [time] {
         nlohmann::json out = nlohmann::json::array();

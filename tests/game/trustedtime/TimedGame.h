@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/controllers/BoosterTimeController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/ui/boosters/BoostersUI.h"
+#include "game/ui/boosters/BoostersWindow.h"
 #include "game/controllers/PiggyBankController.h"
 #include "game/models/BoosterModel.h"
 #include "game/services/Analytics.h"
@@ -106,6 +109,15 @@ struct TimedGame {
         time->pigyBankController = piggy;
         time->boosterTimeController = boosters;
         time->NoInternetObject = noInternet;
+
+        engine::Node* boostersNode = root.Instantiate(game::BoostersUI::Window({}), "BoostersWindow");
+        boostersWindow = boostersNode->GetComponent<game::BoostersWindow>();
+        shop = root.AddChild("BoostersController")->AddComponent<game::BoostersController>();
+        shop->gameManager = game.manager;
+        shop->boostersWindow = boostersWindow;
+        shop->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate({});
+        shop->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate({});
+        shop->internetTimeManager = time;
     }
     ~TimedGame() { client.Detach(); }
 
@@ -140,6 +152,8 @@ struct TimedGame {
     game::PiggyBankController* piggy = nullptr;
     CountingWindow* noInternet = nullptr;
     game::InternetTimeManager* time = nullptr;
+    game::BoostersWindow* boostersWindow = nullptr;
+    game::BoostersController* shop = nullptr;
     std::vector<int> reminders;  // seconds scheduled, -1 for a cancel
 };
 

@@ -21,6 +21,7 @@ struct HttpClient::Request {
     size_t maxBody = 0;
     size_t headerBytes = 0;
     bool tooLarge = false;
+    bool headersTooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -80,6 +81,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     r->headerBytes += n;
     if (r->headerBytes > HttpClient::kMaxHeaderBytes) {
         r->tooLarge = true;
+        r->headersTooLarge = true;
         return 0;
     }
     std::string_view line(data, n);
@@ -292,7 +294,8 @@ void HttpClient::Finish(RequestId id, int curlCode) {
         if (kind == HttpError::None) {
             r->response.ok = true;
         } else {
-            std::string reason = r->tooLarge ? "over " + std::to_string(r->maxBody) + " bytes"
+            std::string reason = r->headersTooLarge ? "response headers over " + std::to_string(kMaxHeaderBytes) + " bytes"
+                                 : r->tooLarge      ? "response body over " + std::to_string(r->maxBody) + " bytes"
                                  : r->errorBuffer[0] ? std::string(r->errorBuffer)
                                                      : std::string(curl_easy_strerror(code));
             Fail(r->response, kind, reason);

@@ -104,6 +104,10 @@ protected:
                 return true;
             });
         });
+        server_.Get("/many-headers", [](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 300; ++i) res.set_header("X-Fill-" + std::to_string(i), std::string(1000, 'h'));
+            res.set_content("small", "text/plain");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -203,6 +207,18 @@ TEST_F(HttpClientTest, BodyOverTheCapFails) {
         EXPECT_EQ(capped->errorKind, HttpError::TooLarge) << capped->error;
         EXPECT_TRUE(capped->body.empty());
     }
+}
+
+TEST_F(HttpClientTest, OversizedHeadersAreReportedAsHeaders) {
+    HttpClient client;
+    auto r = Fetch(client, Url("/many-headers"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->errorKind, HttpError::TooLarge) << r->error;
+    EXPECT_NE(r->error.find("headers over " + std::to_string(HttpClient::kMaxHeaderBytes)), std::string::npos) << r->error;
+    client.SetMaxBodyBytes(16 << 10);
+    auto body = Fetch(client, Url("/big"));
+    ASSERT_TRUE(body);
+    EXPECT_NE(body->error.find("body over 16384"), std::string::npos) << body->error;
 }
 
 TEST_F(HttpClientTest, RedirectsAreLimitedToThreeAndToHttp) {

@@ -44,19 +44,8 @@ void BoostersWiring::Wire(SceneContext& ctx) {
     boosters->boostersWindow = window->GetComponent<game::BoostersWindow>();
     const game::MainScreen::FeatureButton& button = screen.feature(game::MainScreen::Feature::Boosters);
     if (button.button) button.button->AddListener([boosters] { boosters->OpenWindow(); });
-    ctx.hooks.commands.Add(
-        "open-boosters", "?s",
-        [boosters](const ScriptLine& l) {
-            if (l.args.empty()) {
-                boosters->OpenWindow();
-            } else if (l.args[0] == "coins") {
-                boosters->SnapAndShow(boosters->coinsTitle);
-            } else {
-                return CommandResult::Fail("open-boosters: expected nothing or \"coins\", got \"" + l.args[0] + "\"");
-            }
-            return CommandResult{};
-        },
-        "opens the booster window (\"coins\": scrolled to the coin offers)");
+    ctx.windowOpeners["boosters"] = [boosters] { boosters->OpenWindow(); };
+    ctx.windowOpeners["exchange"] = [boosters] { boosters->SnapAndShow(boosters->coinsTitle); };
 
     ctx.hooks.AddDump("boosters", [time] {
         nlohmann::json out = nlohmann::json::array();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/trustedtime/TimedGame.h"
 
@@ -92,22 +94,48 @@ TEST(PiggyBankTest, ReminderAtTheCapacitysWholeHoursOnLeaving) {
         float capacityHours;
         int level;
         bool notifications;
-        std::vector<int> scheduled;  // -1: a cancel
+        int seconds;  // 0: none scheduled
     };
     const Case cases[] = {
-        {"2.5 h bank", 2.5f, 1, true, {-1, 7200, -1}},
-        {"notifications off", 2.5f, 1, false, {-1, -1}},
-        {"closed bank", 2.5f, 0, true, {-1, -1}},
+        {"2.5 h bank", 2.5f, 1, true, 7200},
+        {"notifications off", 2.5f, 1, false, 0},
+        {"closed bank", 2.5f, 0, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bank bank(c.capacityHours, c.level);
         bank.g.game.manager->SetNotification(c.notifications);
         bank.g.game.scene.SendApplicationFocus(false);
+        auto scheduled = bank.g.notifications->Scheduled();
+        ASSERT_EQ(scheduled.size(), c.seconds ? 1u : 0u);
+        if (c.seconds) {
+            EXPECT_EQ(scheduled[0].id, game::NotificationsController::PIGGY_BANK_ID);
+            const double left = std::chrono::duration<double>(scheduled[0].fireAt - std::chrono::system_clock::now()).count();
+            EXPECT_NEAR(left, c.seconds, 2);
+        }
         bank.g.game.scene.SendApplicationFocus(true);
-        // The first cancel is the one made at start.
-        EXPECT_EQ(bank.g.reminders, c.scheduled);
+        EXPECT_TRUE(bank.g.notifications->Scheduled().empty());
     }
+}
+
+TEST(PiggyBankTest, TheVideoRequestMarksTheDoubling) {
+    Bank bank(2);
+    bank.g.piggy->AddCoins(3600);
+    game::PiggyBankController::PiggyBankRewardVideoRequest request(bank.g.piggy);
+    EXPECT_EQ(request.GetId(), "piggy_bank");
+    engine::Button& twice = *bank.g.window->doubleBtn;
+    bank.g.piggy->OnVideoLoadEnd(false);
+    EXPECT_FALSE(twice.interactable());
+    EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "No");
+    bank.g.piggy->OnVideoLoadStart();
+    EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "Load");
+    bank.g.piggy->OnVideoLoadEnd(true);
+    EXPECT_TRUE(twice.interactable());
+    EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "X2");
+
+    request.OnReward();
+    EXPECT_TRUE(bank.g.piggy->_isVideoReward);
+    EXPECT_FALSE(twice.node()->activeSelf());
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/notify/RecordingNotificationService.h"
 #include "game/GameManager.h"
+#include "game/ads/Dispatcher.h"
+#include "game/services/NotificationsController.h"
 #include "game/controllers/BoosterTimeController.h"
 #include "game/controllers/BoostersController.h"
 #include "game/ui/boosters/BoostersUI.h"
@@ -71,6 +76,9 @@ struct TimedGame {
         game.model().playerModel.SetTutorialComplete(true);
 
         engine::Node& root = game.scene.root();
+        root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
+        notifications.emplace();
+        game::NotificationsController::Bind(&*notifications, "");
         for (const char* name : {"Coins", "Shop", "Bubble"}) {
             engine::Node* n = root.AddChild(std::string(name) + "Label");
             auto* label = n->AddComponent<game::BoosterLabel>();
@@ -87,12 +95,13 @@ struct TimedGame {
         window = windowNode->AddComponent<game::PiggyBankWindow>();
         window->coinLabel = windowNode->AddChild("Coins")->AddComponent<engine::Text>();
         window->aboutLabel = windowNode->AddChild("About")->AddComponent<engine::Text>();
+        engine::Node* doubleNode = windowNode->AddChild("Double");
+        window->doubleBtn = doubleNode->AddComponent<engine::Button>();
+        window->doubleBtnLabel = doubleNode->AddChild("Label")->AddComponent<engine::Text>();
         windowNode->SetActive(false);
         piggy = root.AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>();
         piggy->gameManager = game.manager;
         piggy->piggyBankWindow = window;
-        piggy->hooks.requestNotification = [this](int seconds) { reminders.push_back(seconds); };
-        piggy->hooks.cancelNotification = [this] { reminders.push_back(-1); };
 
         engine::Node* noInternetNode = root.AddChild("NoInternetWindow");
         noInternet = noInternetNode->AddComponent<CountingWindow>();
@@ -119,7 +128,10 @@ struct TimedGame {
         shop->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate({});
         shop->internetTimeManager = time;
     }
-    ~TimedGame() { client.Detach(); }
+    ~TimedGame() {
+        client.Detach();
+        game::NotificationsController::Bind(nullptr, "");
+    }
 
     // Runs frames until every time request is answered and its effects have run.
     bool Settle(double limitSeconds = 15) {
@@ -154,7 +166,7 @@ struct TimedGame {
     game::InternetTimeManager* time = nullptr;
     game::BoostersWindow* boostersWindow = nullptr;
     game::BoostersController* shop = nullptr;
-    std::vector<int> reminders;  // seconds scheduled, -1 for a cancel
+    std::optional<engine::RecordingNotificationService> notifications;
 };
 
 }  // namespace fixture

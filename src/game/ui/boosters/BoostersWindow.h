@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace engine {
 class Node;
@@ -8,8 +8,9 @@ class ScrollRect;
 
 namespace game {
 
-// The booster shop with the gem-to-coin offers below it.
-class BoostersWindow : public UIObject {
+// The booster shop with the gem-to-coin offers below it; opening it first offers an
+// interstitial.
+class BoostersWindow : public UIObjectWithFullAd {
 public:
     engine::Node* content = nullptr;
     engine::ScrollRect* scrollList = nullptr;

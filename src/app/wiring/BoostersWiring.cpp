@@ -19,12 +19,12 @@ void BoostersWiring::Wire(SceneContext& ctx) {
     auto* time = ctx.boosterTime =
         ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
     time->gameManager = ctx.gm;
-    // Doubled income under the top bar's coins, the discount on the shop button, faster
-    // boxes above the delivery bubble.
+    // Doubled income under the planet's level bar, the discount over the shop button,
+    // faster boxes under the delivery bubble.
     if (screen.topBar)
         time->coinsBoosterLabel = game::BoostersUI::AddLabel(
             *screen.topBar, game::BoostersUI::COINS_LABEL, ctx.pictures, "booster_double_coin",
-            engine::RectTransform::At({0, 0}, {150, 40}, {14, -6}, {0, 1}));
+            engine::RectTransform::At({0, 0}, {150, 38}, {132, -68}, {0, 1}));
     if (screen.shopButton)
         time->shopBoosterLabel = game::BoostersUI::AddLabel(*screen.shopButton, game::BoostersUI::SHOP_LABEL, ctx.pictures,
                                                             "booster_discount",
@@ -32,7 +32,7 @@ void BoostersWiring::Wire(SceneContext& ctx) {
     if (screen.deliveryBubble)
         time->bubbleBoosterLabel = game::BoostersUI::AddLabel(
             *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
-            engine::RectTransform::At({0.5f, 1}, {150, 40}, {0, 2}, {0.5f, 0}));
+            engine::RectTransform::At({0.5f, 0}, {150, 38}, {0, -2}, {0.5f, 1}));
 
     auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>();
     boosters->gameManager = ctx.gm;

@@ -19,7 +19,7 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
             WindowPrefabs::BuildFrame(window, pictures, TranslateKey::PIGGY_BANK_UPGRADE_NAME, {420, 640});
         const engine::Color dark = engine::Color::Rgb(ControlPrefabs::TEXT_DARK);
 
-        ControlPrefabs::Picture(*frame.content, "Pig", pictures, "feature_piggybank", {170, 170}, {0, -100}, {0.5f, 1});
+        ControlPrefabs::Picture(*frame.content, "Pig", pictures, "piggy_bank_large", {170, 170}, {0, -100}, {0.5f, 1});
         ui->aboutLabel = ControlPrefabs::Label(*frame.content, "About", {350, 70}, {0, -222}, 30, dark, TranslateKey::EMPTY,
                                                {0.5f, 1});
         ui->aboutLabel->bold = true;
@@ -35,6 +35,7 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
                                                 {-90, 56}, "X2", {0.5f, 0});
         ui->doubleBtn = twice->button();
         ui->doubleBtnLabel = twice->buttonText();
+        ui->doubleBtnLabel->fontSize = 32;
         ui->doubleBtnLabel->node()->rect().sizeDelta = {96, 76};
         ui->doubleBtnLabel->node()->rect().anchoredPosition = {22, 2};
         ControlPrefabs::Picture(*twice->node(), "PiggyDoubleIcon", pictures, "icon_video", {50, 50}, {-48, 2});
@@ -43,6 +44,7 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
                                               "", {0.5f, 0});
         ui->getBtn = get->button();
         get->buttonText()->node()->AddComponent<TranslateText>(TranslateKey::PICK_UP);
+        get->buttonText()->fontSize = 30;
         window.SetActive(false);
     };
 }

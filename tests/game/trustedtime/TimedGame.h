@@ -39,7 +39,7 @@ public:
     int shows = 0;
 };
 
-// Two-hour boosters and a piggy bank of `capacityHours` (open at level 1), with the manager,
+// Two-hour boosters with the shipped factors and a piggy bank of `capacityHours` (open at level 1), with the manager,
 // the countdown, the bank and a counting no-internet window in one headless scene. Nothing
 // runs until the first Frame, so a test can set the model up first.
 struct TimedGame {
@@ -48,6 +48,7 @@ struct TimedGame {
         for (auto& b : data->boosterDatas) {
             b.name = game::Analytics::BoosterName(b.id);
             b.duration = 2;
+            b.value = b.id == game::BoosterID::DiscountShop ? 0.75 : b.id == game::BoosterID::BoxTime ? 0.5 : 2;
         }
         for (auto& planet : data->planetDatas)
             for (auto& u : planet.upgradeDatas)

@@ -82,6 +82,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
         t["icon_no_connection"] = TimeArt::NoConnection;
+        // The piggy-bank window shows its pig large; painted at that size, not scaled up.
+        t["piggy_bank_large"] = [](const std::string& n) { return ItemArt::Icon(G::Pig, n, {1, 1, 1, 1}, 256); };
         t["icon_magnet"] = IconOf(G::Magnet);
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};

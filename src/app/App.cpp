@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
@@ -33,6 +34,7 @@
 #include "engine/platform/notify/RecordingNotificationService.h"
 #include "game/services/NotificationsController.h"
 #include "game/services/Toast.h"
+#include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneRenderer.h"
@@ -42,6 +44,7 @@
 #include "engine/render/text/TtfTextRasterizer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
+#include "game/GameManager.h"
 
 #ifndef CATORIUM_VERSION
 #define CATORIUM_VERSION "dev"
@@ -146,6 +149,7 @@ App::~App() {
     game::NotificationsController::Bind(nullptr, {});
     game::NotificationsController::SetTranslation(nullptr);
     game::Toast::Bind(nullptr);
+    if (crashReporterInstalled_) engine::CrashReporter::Uninstall();
 }
 
 namespace {
@@ -223,6 +227,11 @@ int App::SetUp() {
         engine::Log::Info("assets: " + services_.assetsDir);
     }
     services_.versionText = CATORIUM_VERSION;
+    // As early as the data directory is known, so a crash during set-up leaves a report too.
+    crashReporterInstalled_ = engine::CrashReporter::Install(services_.dataDir, services_.versionText);
+    if (!crashReporterInstalled_) engine::Log::Warning("crash reporter: cannot set the signal handlers");
+    messaging_ = std::make_unique<engine::UnavailablePushMessaging>();
+    services_.messaging = messaging_.get();
     services_.systemLanguage = engine::SystemInfo::ResolveLanguage(options_.systemLang);
     services_.headless = options_.headless;
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
@@ -424,6 +433,11 @@ int App::Loop() {
         }
     }
     Leave();
+    // The leaving save is the last chance to keep the game: a failure must not look like success.
+    if (auto* gm = scene_->FindObjectOfType<game::GameManager>(); gm && !gm->LastSaveError().empty()) {
+        std::fprintf(stderr, "catorium: the game was not saved: %s\n", gm->LastSaveError().c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
     return exitCode;
 }
 
@@ -513,27 +527,28 @@ nlohmann::json App::Dump() {
 }
 
 void App::RegisterCommands() {
-    commands_.Add("wait", "f", [this](const ScriptLine& l) {
+    commands_.Add("wait", "t", [this](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<WaitAction>(*scene_, std::stod(l.args[0]));
+        r.action = std::make_unique<WaitAction>(*scene_, l.Number(0));
         return r;
     });
-    commands_.Add("frames", "i", [](const ScriptLine& l) {
+    commands_.Add("frames", "n", [](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<FramesAction>(std::stoll(l.args[0]));
+        r.action = std::make_unique<FramesAction>(l.Int(0));
         return r;
     });
     commands_.Add("tap", "ff", [this](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<TapAction>(input_, engine::Vec2{std::stof(l.args[0]), std::stof(l.args[1])});
+        r.action = std::make_unique<TapAction>(input_, engine::Vec2{l.Float(0), l.Float(1)});
         return r;
     });
-    commands_.Add("drag", "ffff?f", [this](const ScriptLine& l) {
-        float seconds = l.args.size() > 4 ? std::stof(l.args[4]) : 0.25f;
-        int frames = static_cast<int>(std::ceil(std::max(seconds, 0.f) / options_.fixedDt));
+    commands_.Add("drag", "ffff?t", [this](const ScriptLine& l) {
+        double seconds = l.Has(4) ? l.Number(4) : 0.25;
+        double steps = std::ceil(seconds / std::max(static_cast<double>(options_.fixedDt), 1e-6));
+        int frames = static_cast<int>(std::min(steps, static_cast<double>(ScriptCommands::MAX_COUNT)));
         CommandResult r;
-        r.action = std::make_unique<DragAction>(input_, engine::Vec2{std::stof(l.args[0]), std::stof(l.args[1])},
-                                                engine::Vec2{std::stof(l.args[2]), std::stof(l.args[3])}, frames);
+        r.action = std::make_unique<DragAction>(input_, engine::Vec2{l.Float(0), l.Float(1)},
+                                                engine::Vec2{l.Float(2), l.Float(3)}, frames);
         return r;
     });
     commands_.Add("click", "s", [this](const ScriptLine& l) {

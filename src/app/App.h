@@ -25,6 +25,7 @@ class SceneRenderer;
 class PointerInput;
 class Renderer;
 class Node;
+class PushMessaging;
 }  // namespace engine
 
 namespace app {
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<engine::NotificationService> notifications_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::TextRasterizer> text_;
+    std::unique_ptr<engine::PushMessaging> messaging_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::OffscreenTarget> offscreen_;
@@ -86,6 +88,7 @@ private:
     bool quitRequested_ = false;
     bool left_ = false;
     bool paused_ = false;
+    bool crashReporterInstalled_ = false;
 };
 
 }  // namespace app

@@ -38,6 +38,8 @@ std::string UsageText() {
            "  --config DIR          read the game configuration from DIR\n"
            "  --assets DIR          read all game assets from DIR\n"
            "  --remote-config URL   fetch the remote configuration from URL\n"
+           "  --time-url URL        take the trusted time from URL's Date header (https, or\n"
+           "                        http on a loopback address)\n"
            "  --notifications KIND  reminders: desktop, recording or none\n"
            "                        (default: desktop with a window, recording headless)\n"
            "  --open-param TEXT     started from a reminder carrying TEXT (\"missions\"\n"
@@ -116,6 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfigUrl)) return r;
+        } else if (a == "--time-url") {
+            if (!value(o.timeUrl)) return r;
         } else if (a == "--notifications") {
             if (!value(o.notifications)) return r;
             if (o.notifications != "desktop" && o.notifications != "recording" && o.notifications != "none") {

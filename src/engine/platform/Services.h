@@ -11,6 +11,7 @@ class HttpClient;
 class AudioDevice;
 class TextRasterizer;
 class NotificationService;
+class PushMessaging;
 
 // Opens addresses in the system browser (headless runs only record them).
 class Browser {
@@ -44,6 +45,7 @@ struct Services {
     AudioDevice* audio = nullptr;
     TextRasterizer* text = nullptr;
     NotificationService* notifications = nullptr;
+    PushMessaging* messaging = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "app/ScreenToaster.h"
 #include "app/wiring/MagnetWiring.h"
 #include "app/wiring/ProgressWiring.h"
+#include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -83,6 +84,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // Each feature wires the components it owns, in the order the scene needs them.
     ProgressWiring::Wire(ctx);
     MagnetWiring::Wire(ctx);
+    TutorialWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

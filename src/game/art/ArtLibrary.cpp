@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
+#include "game/art/HandArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/Painter.h"
 #include "game/art/PlanetArt.h"
@@ -77,6 +78,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
         t["icon_magnet"] = IconOf(G::Magnet);
+        t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
+        t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);

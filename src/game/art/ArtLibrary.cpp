@@ -9,10 +9,13 @@
 #include "game/art/EffectArt.h"
 #include "game/art/HandArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/ListArt.h"
 #include "game/art/Painter.h"
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/TimeArt.h"
+#include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -61,6 +64,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["room_button_selected"] = [](const std::string& n) { return UiArt::RoomButton(true, n); };
         t["room_marker"] = UiArt::Marker;
         t["cell"] = UiArt::Cell;
+        t["achieve_back"] = ListArt::AchieveBack;
         t["popup_back"] = UiArt::Pill;
         t["toggle_on"] = [](const std::string& n) { return UiArt::Toggle(true, n); };
         t["toggle_off"] = [](const std::string& n) { return UiArt::Toggle(false, n); };
@@ -77,6 +81,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_clock"] = IconOf(G::Clock);
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
+        t["icon_no_connection"] = TimeArt::NoConnection;
         t["icon_magnet"] = IconOf(G::Magnet);
         t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
         t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
@@ -135,6 +140,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["achieve_OpenSettingsWindow"] = IconOf(G::Gear);
         t["achieve_SwitchRoom"] = IconOf(G::Swap);
         t["achieve_TapOnAnimal"] = ComboOf(G::Paw, G::Heart);
+        for (const std::string& name : SettingsArt::Names()) t[name] = SettingsArt::Paint;
         return t;
     }();
     return table;

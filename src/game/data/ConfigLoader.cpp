@@ -62,10 +62,12 @@ public:
     long long Integer(const char* key, long long lo, long long hi) const {
         const json& v = Get(key);
         if (!v.is_number_integer()) Fail(std::string("field '") + key + "' must be an integer");
-        const long long n = v.get<long long>();
-        if (n < lo || n > hi)
-            Fail(std::string("field '") + key + "' is " + std::to_string(n) + ", must be within " + std::to_string(lo) +
-                 ".." + std::to_string(hi));
+        // An unsigned value above the signed range would read back negative.
+        const bool tooBig = v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi);
+        const long long n = tooBig ? hi : v.get<long long>();
+        if (tooBig || n < lo || n > hi)
+            Fail(std::string("field '") + key + "' is " + v.dump() + ", out of range " + std::to_string(lo) + ".." +
+                 std::to_string(hi));
         return n;
     }
     int Int(const char* key, int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max()) const {
@@ -108,8 +110,10 @@ public:
     std::vector<std::int64_t> Prices(const char* key) const {
         std::vector<std::int64_t> out;
         for (const json& v : List(key)) {
-            if (!v.is_number_integer() || v.get<long long>() <= 0)
-                Fail(std::string("field '") + key + "' must hold positive integers");
+            if (!v.is_number_integer() || v.get<long long>() <= 0 ||
+                (v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<std::int64_t>::max()))
+                Fail(std::string("field '") + key + "' must hold positive integers up to " +
+                     std::to_string(std::numeric_limits<std::int64_t>::max()));
             out.push_back(v.get<std::int64_t>());
         }
         return out;
@@ -161,14 +165,21 @@ std::string Label(const std::string& list, size_t i, const json& item) {
 
 class Files {
 public:
-    explicit Files(std::string dir) : dir_(std::move(dir)) {
+    explicit Files(std::string dir, const std::map<std::string, std::string>* texts = nullptr)
+        : dir_(std::move(dir)), texts_(texts) {
         if (!dir_.empty() && dir_.back() == '/') dir_.pop_back();
     }
 
     json Read(const std::string& name) const {
         const std::string path = Path(name);
         std::string error;
-        auto bytes = engine::FileSystem::ReadFile(path, &error);
+        std::optional<std::string> bytes;
+        if (texts_) {
+            if (auto it = texts_->find(name); it != texts_->end()) bytes = it->second;
+            else error = "no such file";
+        } else {
+            bytes = engine::FileSystem::ReadFile(path, &error);
+        }
         if (!bytes) throw ConfigError(path, "(file)", "cannot be read: " + error);
         json doc;
         try {
@@ -183,6 +194,7 @@ public:
 
 private:
     std::string dir_;
+    const std::map<std::string, std::string>* texts_;
 };
 
 void ReadDataObject(const Fields& f, DataObject& d) {
@@ -475,15 +487,7 @@ void CheckPlanets(const GameData& data, const std::string& file) {
     }
 }
 
-}  // namespace
-
-std::string ConfigLoader::DefaultDirectory(const std::string& assetsDir) {
-    if (assetsDir.empty()) return "config";
-    return assetsDir.back() == '/' ? assetsDir + "config" : assetsDir + "/config";
-}
-
-std::unique_ptr<GameData> ConfigLoader::Load(const std::string& configDir) {
-    Files files(configDir);
+std::unique_ptr<GameData> ReadAll(const Files& files, const std::string& configDir) {
     auto data = std::make_unique<GameData>();
     data->name = "GameData";
     ReadPlayer(files, *data);
@@ -493,8 +497,24 @@ std::unique_ptr<GameData> ConfigLoader::Load(const std::string& configDir) {
     ReadMissions(files, *data);
     ReadAchievements(files, *data);
     ReadPool(files, *data);
-    Check(*data, configDir);
+    ConfigLoader::Check(*data, configDir);
     return data;
+}
+
+}  // namespace
+
+std::string ConfigLoader::DefaultDirectory(const std::string& assetsDir) {
+    if (assetsDir.empty()) return "config";
+    return assetsDir.back() == '/' ? assetsDir + "config" : assetsDir + "/config";
+}
+
+std::unique_ptr<GameData> ConfigLoader::Load(const std::string& configDir) {
+    return ReadAll(Files(configDir), configDir);
+}
+
+std::unique_ptr<GameData> ConfigLoader::Parse(const std::map<std::string, std::string>& texts,
+                                              const std::string& configDir) {
+    return ReadAll(Files(configDir, &texts), configDir);
 }
 
 void ConfigLoader::Check(const GameData& data, const std::string& configDir) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace game {
 class ConfigLoader {
 public:
     static std::unique_ptr<GameData> Load(const std::string& configDir);
+    // The same from file texts held in memory, by file name ("planets.json" ...); `configDir`
+    // only names the files in messages.
+    static std::unique_ptr<GameData> Parse(const std::map<std::string, std::string>& texts,
+                                           const std::string& configDir = "");
     // The default location under the assets directory ("<assets>/config").
     static std::string DefaultDirectory(const std::string& assetsDir);
     // The rules that span records; Load runs them too. `configDir` only names the files.

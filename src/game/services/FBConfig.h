@@ -46,13 +46,16 @@ public:
     static int64_t GetLong(const std::string& key) { return GetValue(key).LongValue(); }
 
     State state() const { return state_; }
+
+    // Where a fetch ends: the answer's status and body are activated, or refused with the
+    // values in force kept. Public so tests and the fuzzer can hand it answers.
+    void OnFetched(int status, bool transportOk, const std::string& error, const std::string& body);
     const std::string& url() const { return url_; }
 
 private:
     void RegisterDefaults();
     void LoadCache();
     void Fetch();
-    void OnFetched(int status, bool transportOk, const std::string& error, const std::string& body);
     std::string CachePath() const;
 
     std::string url_;

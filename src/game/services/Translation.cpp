@@ -102,8 +102,11 @@ bool Translation::LoadTable(const std::string& path) {
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
+    return LoadTableText(buffer.str(), path);
+}
 
-    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
+bool Translation::LoadTableText(const std::string& text, const std::string& path) {
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         engine::Log::Error("Translation: " + path + " is not valid JSON; texts show their key names");
         return false;

@@ -61,6 +61,8 @@ public:
     // Reads the authored list; every problem is logged and the rest of the list still loads.
     // Returns false when the file itself cannot be used.
     bool LoadTable(const std::string& path);
+    // The same from the table's text; `path` only names it in messages.
+    bool LoadTableText(const std::string& text, const std::string& path);
 
     const std::unordered_map<std::int32_t, Entry>& data() const { return data_; }
 

@@ -57,8 +57,31 @@ protected:
         }
         return "never finished";
     }
+    // What stands before the tutorial on a first launch without a network: the privacy notice
+    // and the no-internet message. A player answers them; so does the test.
+    void AnswerNotices() {
+        // The time request fails a little later than it starts.
+        for (int round = 0; round < 120; ++round) {
+            const nlohmann::json windows = game_->Dump()["windows"];
+            for (const auto& w : windows) {
+                if (w == "PrivacyWindow") {
+                    ASSERT_EQ(Do("click AcceptButton"), "");
+                }
+                if (w == "NoInternetWindow") {
+                    ASSERT_EQ(Do("click OkButton"), "");
+                }
+            }
+            Frames(1);
+        }
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) game_->Step();
+    }
+    bool Open(const std::string& window) {
+        const nlohmann::json dump = game_->Dump();
+        for (const auto& w : dump["windows"])
+            if (w == window) return true;
+        return false;
     }
     std::string Phase() { return game_->Dump()["tutorial"].get<std::string>(); }
     nlohmann::json Room0() { return game_->Dump()["field"]["rooms"][0]; }
@@ -83,6 +106,7 @@ protected:
 
 TEST_F(FirstLaunch, BoxesMergeAndShopEndTheTutorialAndOnlyThenTheGameSaves) {
     Launch(false);
+    AnswerNotices();
     ASSERT_EQ(Phase(), "first box");
     ASSERT_NE(Hand(), nullptr);
     ASSERT_EQ(Active<game::BoxView>().size(), 1u);
@@ -96,6 +120,7 @@ TEST_F(FirstLaunch, BoxesMergeAndShopEndTheTutorialAndOnlyThenTheGameSaves) {
     ASSERT_EQ(Do("focus lost"), "");
     EXPECT_FALSE(Saved());
     ASSERT_EQ(Do("focus gained"), "");
+    AnswerNotices();
 
     ASSERT_EQ(Do("tap-box 0 0"), "");
     EXPECT_EQ(Phase(), "second box");
@@ -124,17 +149,20 @@ TEST_F(FirstLaunch, BoxesMergeAndShopEndTheTutorialAndOnlyThenTheGameSaves) {
     EXPECT_EQ(Phase(), "merge") << "the second step begins at the next update";
     Frames(1);
     EXPECT_EQ(Phase(), "shop");
-    EXPECT_EQ(game_->Dump()["windows"], nlohmann::json::array({"NewAnimalWindow"}));
+    EXPECT_TRUE(Open("NewAnimalWindow"));
 
     // Anything but the shop leaves the tutorial where it is.
     ASSERT_EQ(Do("click RewardButton"), "");
     ASSERT_EQ(Do("wait 20"), "");
     ASSERT_EQ(Do("focus lost"), "");
+    ASSERT_EQ(Do("focus gained"), "");
+    AnswerNotices();
     EXPECT_EQ(Phase(), "shop");
     EXPECT_FALSE(Saved());
     EXPECT_EQ(Room0()["boxes"].size(), 0u);
 
     ASSERT_EQ(Do("click ShopButton"), "");
+    EXPECT_TRUE(Open("ShopWindow"));
     Frames(1);
     EXPECT_EQ(Phase(), "done");
     EXPECT_TRUE(Manager().TutorialComplete());

@@ -93,7 +93,12 @@ public:
     // the first frame to the test, for references set between the two.
     void Build() {
         auto* pool = scene.Singleton<game::Pool>();
-        pool->objectForPool = manager->gameData().poolDatas;
+        // Records a test set up first (its own templates) stay.
+        for (const game::PoolData& record : manager->gameData().poolDatas) {
+            bool present = false;
+            for (const game::PoolData& mine : pool->objectForPool) present |= mine.poolObject == record.poolObject;
+            if (!present) pool->objectForPool.push_back(record);
+        }
         game::EffectPrefabs::RegisterAll(*pool, Pictures());
         effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
         effects->pictures = Pictures();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/FieldFixture.h"
 #include "game/ui/effects/BoxPuffEffect.h"
@@ -191,3 +192,30 @@ TEST(Spawner, ReusedBoxesComeBackOrdinary) {
 }
 
 }  // namespace
+
+TEST(Spawner, TapBoxPressesTheVisiblePartOfABoxUnderAnother) {
+    FieldScene f;
+    f.Box(1).count = 2;
+    f.Kind(1).isOpen = true;
+    f.Start();
+    f.Run(2);  // landed
+    game::BoxView& under = f.BoxAt(0, 0);
+    game::BoxView& over = f.BoxAt(0, 1);
+    const float roomY = f.Room(0).node()->position().y;
+    under.node()->setPosition({0, roomY, -0.1f});
+    over.node()->setPosition({0, roomY, -0.1f});
+    f.Frame();
+    // Exactly on top of each other: nothing of the lower one shows.
+    const std::string covered = f.automation->TapBox(0, 0);
+    EXPECT_NE(covered.find("covered by another object"), std::string::npos) << covered;
+
+    // Moved aside by half its width and a little down (in front): its centre is still under it.
+    const engine::Rect area = under.node()->GetComponent<engine::BoxCollider2D>()->bounds();
+    over.node()->setPosition({area.w * 0.5f, roomY - area.h * 0.2f, -0.1f});
+    f.Frame();
+    ASSERT_EQ(f.input->RaycastField(f.automation->ScreenPosition(under.node()->position())), over.node());
+    ASSERT_EQ(f.automation->TapBox(0, 0), "");
+    EXPECT_EQ(f.Kind(1).count, 1);
+    ASSERT_EQ(f.Room(0).boxViews.size(), 1u);
+    EXPECT_EQ(f.Room(0).boxViews[0], &over);
+}

@@ -19,6 +19,7 @@
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ErrorReportingWiring.h"
 #include "app/wiring/SettingsWiring.h"
+#include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -116,6 +117,8 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
     SettingsWiring::Wire(ctx);
+    // Last: it points at the main screen, the field and the shop's window.
+    TutorialWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "game/art/AdArt.h"
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
+#include "game/art/HandArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/ListArt.h"
 #include "game/art/Painter.h"
@@ -85,6 +86,8 @@ const std::map<std::string, Maker>& Fixed() {
         // The piggy-bank window shows its pig large; painted at that size, not scaled up.
         t["piggy_bank_large"] = [](const std::string& n) { return ItemArt::Icon(G::Pig, n, {1, 1, 1, 1}, 256); };
         t["icon_magnet"] = IconOf(G::Magnet);
+        t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
+        t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Scene;
+class NotificationService;
 class PreferenceStore;
 class HttpClient;
 class AudioDevice;
@@ -62,6 +63,8 @@ private:
     bool ScreenRectOf(engine::Node& node, engine::Rect& out);
     void DumpNode(engine::Node& node, nlohmann::json& out);
     std::string LocateAssets() const;
+    void MakeNotifications();
+    int ShowReminder();
 
     Options options_;
     engine::Services services_;
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::Browser> browser_;
     std::unique_ptr<engine::Toaster> toaster_;
+    std::unique_ptr<engine::NotificationService> notifications_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::TextRasterizer> text_;
     std::unique_ptr<engine::PushMessaging> messaging_;

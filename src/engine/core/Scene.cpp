@@ -62,10 +62,8 @@ void Scene::GuardCall(const char* what, Fn&& fn) {
     ++callbackDepth_;
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what());
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception");
+        Log::CurrentException(what);
     }
     --callbackDepth_;
 }

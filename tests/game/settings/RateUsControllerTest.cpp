@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "game/controllers/RateUsController.h"
 #include "game/ui/controls/UIObject.h"
 #include "game/utils/Extension.h"
 #include "game/settings/SettingsFixture.h"
+#include "game/trustedtime/TimeServer.h"
+#include "game/trustedtime/TimedGame.h"
 
 namespace {
 
@@ -127,4 +130,37 @@ TEST(RateUsControllerTest, AfterYesTheStorePageOpensAndThePromptNeverComesBack) 
     later.rate->OnTimeReceived(game::Extension::FormatDate(kToday + 72h));
     later.Merge(100);
     EXPECT_EQ(later.shown, 0);
+}
+
+// The whole way: the trusted time comes from a loopback HTTPS server through the game's time
+// manager, as at launch.
+TEST(RateUsControllerTest, WithTrustedTimeFromTheNetworkTheThirtiethMergeAsksAndEarlierMergesDoNotCount) {
+    std::string dir = fixture::MakeTempDir();
+    fixture::LoopbackCertificate cert(dir);
+    ASSERT_TRUE(cert.ok);
+    fixture::TimeServer server(cert);
+    ASSERT_TRUE(server.valid());
+    server.Answer(fixture::TimeServer::Mode::Date, game::Extension::FormatDate(kToday));
+    for (bool network : {true, false}) {
+        fixture::TimedGame timed(network ? server.url() : fixture::TimeServer::RefusingUrl(), cert.pem);
+        engine::PreferenceStore prefs(engine::PreferenceStore::PathIn(timed.game.services.dataDir));
+        timed.game.services.preferences = &prefs;
+        engine::Node* n = timed.game.scene.root().AddChild("RateUsWindow");
+        auto* prompt = n->AddComponent<fixture::CountingWindow>();
+        n->SetActive(false);
+        auto* rate = timed.game.scene.root().AddChild("RateUsController")->AddComponent<RateUsController>();
+        rate->_gameManager = timed.game.manager;
+        rate->_rateUsWindow = prompt;
+        rate->timeManager = timed.time;
+
+        timed.game.scene.Frame(1.f / 60);  // the request goes out
+        for (int i = 0; i < 10; ++i) rate->Process();
+        ASSERT_TRUE(timed.Settle());
+        for (int i = 0; i < 29; ++i) rate->Process();
+        EXPECT_EQ(prompt->shows, 0) << network;
+        rate->Process();
+        EXPECT_EQ(prompt->shows, network ? 1 : 0) << network;
+        timed.game.services.preferences = nullptr;
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -114,9 +114,10 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     UpgradeShopWiring::Wire(ctx);
     AchievementsWiring::Wire(ctx);
     PediaWiring::Wire(ctx);
+    // After the progress unlocks and the trusted time, which the rating prompt uses.
+    SettingsWiring::Wire(ctx);
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
-    SettingsWiring::Wire(ctx);
     // Last: it points at the main screen, the field and the shop's window.
     TutorialWiring::Wire(ctx);
     BuildAutomation(ctx);

@@ -2,6 +2,7 @@
 
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "app/wiring/MissionsWiring.h"
 #include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/AdsWiring.h"
@@ -102,6 +103,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     NotificationsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);
     PiggyBankWiring::Wire(ctx);
+    MissionsWiring::Wire(ctx);
     // After the features it times: it points at them.
     TrustedTimeWiring::Wire(ctx);
     ShopWiring::Wire(ctx);

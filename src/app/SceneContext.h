@@ -32,6 +32,8 @@ class GameManager;
 class GameUI;
 class MediationAds;
 class MagnetController;
+class MissionController;
+class MissionTimerController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class PediaController;
@@ -102,6 +104,9 @@ struct SceneContext {
     game::MagnetController* magnet = nullptr;
     // Counts each merge towards the rating prompt (RateUsController::Process).
     game::RateUsController* rateUs = nullptr;
+    game::MissionController* missions = nullptr;
+    // The trusted-time manager re-anchors and suspends the running mission's countdown.
+    game::MissionTimerController* missionTimer = nullptr;
 };
 
 }  // namespace app

@@ -18,7 +18,8 @@
 #include "game/ui/missions/MissionReward.h"
 #include "game/ui/missions/MissionRewardPanel.h"
 #include "game/ui/missions/MissionUI.h"
-#include "game/ui/missions/PanelFitter.h"
+#include "game/ui/lists/PanelFitter.h"
+#include "game/ui/lists/TextFitter.h"
 #include "game/ui/windows/WindowPrefabs.h"
 
 namespace game {
@@ -36,6 +37,12 @@ void Band(engine::Node& node, float left, float right, float top, float height) 
     r.pivot = {0.5f, 1};
     r.sizeDelta = {-(left + right), height};
     r.anchoredPosition = {(left - right) / 2, -top};
+}
+
+void Fit(engine::Text& label, float maxSize, float minSize) {
+    auto* fitter = label.node()->AddComponent<TextFitter>();
+    fitter->maxSize = maxSize;
+    fitter->minSize = minSize;
 }
 
 void Translated(engine::Text& label, TranslateKey key) { label.node()->AddComponent<TranslateText>(key); }
@@ -56,6 +63,7 @@ MissionRewardPanel* Rewards(engine::Node& parent, const PictureLookup& pictures,
         reward->countLabel->alignment = engine::TextAlign::Left;
         reward->countLabel->bold = true;
         reward->countLabel->wrap = false;
+        Fit(*reward->countLabel, 24, 14);
         panel->rewards.push_back(reward);
         slot->SetActive(false);
     }
@@ -132,6 +140,7 @@ void BuildCurrent(engine::Node& content, const PictureLookup& pictures, MissionU
     Band(*window->nameLabel->node(), 84, 0, 8, 56);
     window->nameLabel->bold = true;
     window->nameLabel->alignment = engine::TextAlign::Left;
+    Fit(*window->nameLabel, 32, 20);
 
     engine::Node* stage = node->AddChild("Stage");
     stage->rect() = engine::RectTransform::At({0.5f, 1}, {300, 300}, {0, -230});
@@ -171,6 +180,7 @@ engine::Prefab MissionPrefabs::MissionWindow(PictureLookup pictures) {
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::MISSIONS, {500, 800});
         auto* fitter = frame.panel->AddComponent<PanelFitter>();
         fitter->maxSize = {500, 800};
+        fitter->margin = {8, 40};
         BuildHolder(*frame.content, pictures, *ui);
         BuildCurrent(*frame.content, pictures, *ui);
         window.SetActive(false);
@@ -193,6 +203,7 @@ engine::Prefab MissionPrefabs::MissionCellTemplate(PictureLookup pictures) {
         Band(*cell->nameLabel->node(), 118, 150, 14, 70);
         cell->nameLabel->bold = true;
         cell->nameLabel->alignment = engine::TextAlign::Left;
+        Fit(*cell->nameLabel, 28, 18);
         ControlPrefabs::Picture(row, "Clock", pictures, "icon_clock", {30, 30}, {136, -104}, {0, 1});
         cell->timeLabel = ControlPrefabs::Label(row, "Time", {0, 0}, {}, 24, Dark());
         Band(*cell->timeLabel->node(), 156, 150, 88, 34);

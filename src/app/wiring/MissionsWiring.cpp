@@ -55,11 +55,11 @@ void MissionsWiring::Wire(SceneContext& ctx) {
         if (achievements) achievements->SetValue(game::AchieveType::CompleteMission, 1);
     };
 
-    // The countdown under the missions button's icon, shown while a mission runs.
+    // The countdown across the missions button's lower edge, shown while a mission runs.
     engine::Text* buttonText = nullptr;
     if (engine::Node* button = ctx.screen.missionsButton) {
-        buttonText = game::ControlPrefabs::OutlinedLabel(*button, "MissionTimeLabel", {120, 30}, {0, 6}, 20, game::TranslateKey::EMPTY,
-                                                         {0.5f, 0});
+        buttonText = game::ControlPrefabs::OutlinedLabel(*button, "MissionTimeLabel", {92, 26}, {0, 8}, 18,
+                                                         game::TranslateKey::EMPTY, {0.5f, 0});
         buttonText->wrap = false;
         buttonText->node()->SetActive(false);
     }

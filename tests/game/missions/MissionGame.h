@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "game/GameManager.h"
+#include "game/ads/Dispatcher.h"
 #include "game/events/GameEventRelay.h"
 #include "game/controllers/MissionController.h"
 #include "game/controllers/MissionTimerController.h"
@@ -59,6 +60,7 @@ struct MissionGame {
 
         engine::Node& root = game.scene.root();
         root.AddChild("GameEventRelay")->AddComponent<game::GameEventRelay>();
+        root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
         engine::Node* windowNode = root.Instantiate(game::MissionPrefabs::MissionWindow({}), "MissionUI");
         ui = windowNode->GetComponent<game::MissionUI>();
         for (const char* name : {"MissionsAlarm", "MapAlarm"}) {

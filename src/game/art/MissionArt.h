@@ -9,8 +9,8 @@ namespace game {
 // Pictures of the missions screen made from the game's other art.
 class MissionArt {
 public:
-    // Side of the rolling planet's pictures: sharp at the planet's size on a large phone.
-    static constexpr int ROLL_SIZE = 320;
+    // Side of the rolling planet's pictures: the planet's size on most phones.
+    static constexpr int ROLL_SIZE = 256;
 
     // `picture` turned by `degrees` clockwise about its centre, scaled into size x size.
     static engine::PicturePtr Turned(const engine::Picture& picture, double degrees, int size, std::string name);

@@ -35,12 +35,20 @@ void CurrentMissionWindow::DressStage() {
     if (!pic) return;
     planetImage->sprite = pic;
     rolledPlanet_ = name;
-    // Turned once per planet; the clip keeps the pictures while the window lives.
+    // Turned once per planet; until the turn is painted the planet rolls as one picture.
     if (planetAnimation) {
-        const bool rolling = planetAnimation->currentClip() && planetAnimation->currentClip()->name == PLANET_ROLLIN;
-        planetAnimation->AddClip(PlanetRollin(MissionArt::RollingFrames(pic, ROLL_FRAMES)));
-        if (rolling) planetAnimation->Play(0, PLANET_ROLLIN, true);
+        planetAnimation->AddClip(PlanetRollin({pic}));
+        rolling_ = std::async(std::launch::async, [pic] { return MissionArt::RollingFrames(pic, ROLL_FRAMES); });
     }
+}
+
+void CurrentMissionWindow::Update(float) {
+    if (!rolling_.valid() || rolling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    auto frames = rolling_.get();
+    if (!planetAnimation || frames.empty()) return;
+    const bool rolling = planetAnimation->currentClip() && planetAnimation->currentClip()->name == PLANET_ROLLIN;
+    planetAnimation->AddClip(PlanetRollin(std::move(frames)));
+    if (rolling) planetAnimation->Play(0, PLANET_ROLLIN, true);
 }
 
 engine::AnimationClip CurrentMissionWindow::PlanetRollin(std::vector<engine::PicturePtr> frames) {

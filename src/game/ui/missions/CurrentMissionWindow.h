@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     std::function<std::string()> catPicture;
 
     // Pictures of one turn of the rolling planet.
-    static constexpr int ROLL_FRAMES = 48;
+    static constexpr int ROLL_FRAMES = 40;
     static constexpr float ROLL_SECONDS = 8;
 
     static engine::AnimationClip PlanetRollin(std::vector<engine::PicturePtr> frames);
@@ -59,11 +60,16 @@ public:
     // Ready (true) or counting down.
     void SetActive(bool value);
 
+    // Takes the rolling planet's pictures once they are painted.
+    void Update(float dt) override;
+
     std::string typeName() const override { return "CurrentMissionWindow"; }
 
 private:
     void DressStage();
     std::string rolledPlanet_;
+    // Painted off the main thread: a turn of a planet takes longer than a frame.
+    std::future<std::vector<engine::PicturePtr>> rolling_;
 };
 
 }  // namespace game

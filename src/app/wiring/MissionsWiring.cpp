@@ -58,7 +58,7 @@ void MissionsWiring::Wire(SceneContext& ctx) {
     // The countdown across the missions button's lower edge, shown while a mission runs.
     engine::Text* buttonText = nullptr;
     if (engine::Node* button = ctx.screen.missionsButton) {
-        buttonText = game::ControlPrefabs::OutlinedLabel(*button, "MissionTimeLabel", {92, 26}, {0, 8}, 18,
+        buttonText = game::ControlPrefabs::OutlinedLabel(*button, "MissionTimeLabel", {84, 24}, {0, 8}, 16,
                                                          game::TranslateKey::EMPTY, {0.5f, 0});
         buttonText->wrap = false;
         buttonText->node()->SetActive(false);

@@ -120,8 +120,9 @@ struct MissionGame {
     void PressGet() { ui->currentMissionWindow->getButton->Press(); }
     std::string WindowTime() { return ui->currentMissionWindow->timeLabel->text; }
 
-    Game game;
+    // Before the game: the scene's time manager cancels its requests on it as the scene goes.
     engine::HttpClient client;
+    Game game;
     game::MissionUI* ui = nullptr;
     std::vector<game::AlarmUI*> alarms;
     engine::Text* buttonText = nullptr;

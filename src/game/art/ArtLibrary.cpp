@@ -5,8 +5,10 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "game/art/AdArt.h"
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
+#include "game/art/HandArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/ListArt.h"
 #include "game/art/Painter.h"
@@ -90,7 +92,11 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
         t["icon_no_connection"] = TimeArt::NoConnection;
+        // The piggy-bank window shows its pig large; painted at that size, not scaled up.
+        t["piggy_bank_large"] = [](const std::string& n) { return ItemArt::Icon(G::Pig, n, {1, 1, 1, 1}, 256); };
         t["icon_magnet"] = IconOf(G::Magnet);
+        t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
+        t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);
@@ -106,6 +112,9 @@ const std::map<std::string, Maker>& Fixed() {
         t["feature_pedia"] = IconOf(G::Book);
         t["feature_settings"] = IconOf(G::Gear);
         t["feature_freemoney"] = ComboOf(G::CoinStack, G::Play);
+        t["feature_freebooster"] = ComboOf(G::Rocket, G::Play);
+        t["ad_backdrop"] = AdArt::Backdrop;
+        t["ad_banner"] = AdArt::BannerStrip;
 
         t["upgrade_BoxTime"] = ComboOf(G::Box, G::Clock);
         t["upgrade_CatInBox"] = ComboOf(G::Box, G::Paw);

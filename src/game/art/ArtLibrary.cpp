@@ -254,6 +254,8 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         // Painted large: the no-internet window shows it big.
         t["icon_no_connection"] = {TimeArt::ICON_SIZE, TimeArt::ICON_SIZE};
         t["bar_fill"] = {96, 40};
+        t["ad_backdrop"] = {540, 960};
+        t["ad_banner"] = {540, 100};
         t["panel"] = {192, 192};
         t["panel_title"] = {360, 96};
         t["button_close"] = {80, 80};

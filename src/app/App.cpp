@@ -140,9 +140,9 @@ App::~App() {
     scene_.reset();
 }
 
-std::string App::LocateAssets() const {
+std::string App::LocateAssets(const std::string& given) {
     namespace fs = std::filesystem;
-    if (!options_.assetsDir.empty()) return options_.assetsDir;
+    if (!given.empty()) return given;
     if (const char* env = std::getenv("CATORIUM_ASSETS"); env && *env) return env;
     // An installed game keeps its assets beside its binary's prefix (bin/../share/catorium), so
     // a relocated or DESTDIR install still finds them; a development build falls back to the
@@ -464,6 +464,12 @@ nlohmann::json App::Dump() {
         }
     }
     return j;
+}
+
+nlohmann::json App::DumpSection(const std::string& name) {
+    for (auto& [section, fn] : dumpSections_)
+        if (section == name) return fn();
+    return nullptr;
 }
 
 void App::RegisterCommands() {

@@ -49,6 +49,11 @@ public:
     engine::Renderer* offscreenRenderer();
     engine::SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
     const ScriptCommands& commands() const { return commands_; }
+    // For the simulator: one section of the dump, whether a control is on screen, the client
+    // whose answers it waits for.
+    nlohmann::json DumpSection(const std::string& name);
+    bool IsVisible(const std::string& name) { return FindVisible(name) != nullptr; }
+    engine::HttpClient* http() { return http_.get(); }
 
 private:
     int Loop();
@@ -60,7 +65,13 @@ private:
     engine::Node* FindVisible(const std::string& name);
     bool ScreenRectOf(engine::Node& node, engine::Rect& out);
     void DumpNode(engine::Node& node, nlohmann::json& out);
-    std::string LocateAssets() const;
+    std::string LocateAssets() const { return LocateAssets(options_.assetsDir); }
+
+public:
+    // The assets folder: the given one, else CATORIUM_ASSETS, else the installed or source one.
+    static std::string LocateAssets(const std::string& given);
+
+private:
 
     Options options_;
     engine::Services services_;

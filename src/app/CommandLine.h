@@ -22,6 +22,7 @@ struct Options {
     std::string configDir;      // empty = assets/config
     std::string assetsDir;      // empty = found next to the executable or in the source tree
     std::string remoteConfigUrl;
+    std::string timeUrl;        // empty = the time source of the assets' settings
     bool help = false;
     bool version = false;
 };

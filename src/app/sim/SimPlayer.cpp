@@ -1,0 +1,106 @@
+#include "app/sim/SimPlayer.h"
+
+namespace app {
+
+using Source = SimTimeline::Source;
+
+SimPlayer::SimPlayer(const PlayerProfile& profile, const SimControls& controls, unsigned long long seed)
+    : profile_(profile), controls_(controls), random_(seed) {}
+
+SimPlayer::Action SimPlayer::Next(const View& view, double now) {
+    // A routine under way goes on while its next control is there.
+    while (!routine_.empty()) {
+        std::string name = routine_.front();
+        routine_.pop_front();
+        if (!view.visible(name)) {
+            routine_.clear();
+            break;
+        }
+        Action a = Click(name, routineIsVideo_ ? Source::Rewards : Source::Income);
+        // The last click of a video routine is the one that watches.
+        a.video = routineIsVideo_ && routine_.empty();
+        return a;
+    }
+
+    // A window in the way is answered first, the newest first.
+    for (auto it = view.windows.rbegin(); it != view.windows.rend(); ++it) {
+        auto c = controls_.windows.find(*it);
+        if (c != controls_.windows.end() && view.visible(c->second)) return Click(c->second, Source::Rewards);
+    }
+    for (const auto& name : controls_.alwaysPress)
+        if (view.visible(name)) return Click(name, Source::Rewards);
+
+    const auto& rooms = view.field.value("rooms", nlohmann::json::array());
+    const int shown = view.field.value("currentRoom", 0);
+    auto roomButton = [&](int room) -> std::string {
+        return room >= 0 && room < static_cast<int>(controls_.roomButtons.size()) ? controls_.roomButtons[room] : "";
+    };
+
+    // Boxes first, in the room on screen, else a room that has some.
+    for (const auto& room : rooms) {
+        const int index = room.value("index", 0);
+        const auto& boxes = room["boxes"];
+        if (boxes.empty()) continue;
+        if (index == shown) return {"tap-box " + std::to_string(index) + " " + std::to_string(boxes.size() - 1), Source::Taps};
+        if (std::string b = roomButton(index); !b.empty() && view.visible(b)) return Click(b);
+        return {"show-room " + std::to_string(index), Source::Income};
+    }
+
+    // Then a merge: the first pair of a kind (titans do not merge).
+    if (!profile_.collectOnly && Pick(profile_.mergeEagerness)) {
+        for (const auto& room : rooms) {
+            const int index = room.value("index", 0);
+            const auto& cats = room["cats"];
+            for (size_t i = 0; i < cats.size(); ++i) {
+                if (cats[i].contains("count")) continue;
+                for (size_t j = i + 1; j < cats.size(); ++j) {
+                    if (cats[j].value("kind", -1) != cats[i].value("kind", -2)) continue;
+                    if (index != shown) {
+                        if (std::string b = roomButton(index); !b.empty() && view.visible(b)) return Click(b);
+                        return {"show-room " + std::to_string(index), Source::Income};
+                    }
+                    return {"drag-cat " + std::to_string(index) + " " + std::to_string(j) + " " + std::to_string(i),
+                            Source::Taps};
+                }
+            }
+        }
+    }
+
+    // Now and then a look at what to buy, in the order the player prefers, and a video offer.
+    if (now >= nextShopping_) {
+        nextShopping_ = now + profile_.shopEveryMinutes * 60;
+        if (profile_.watchVideos && !controls_.videos.empty()) {
+            const auto& clicks = controls_.videos[nextVideo_++ % controls_.videos.size()];
+            if (!clicks.empty() && view.visible(clicks.front())) {
+                routine_.assign(clicks.begin(), clicks.end());
+                routineIsVideo_ = true;
+                return Next(view, now);
+            }
+        }
+        if (!profile_.prefers.empty()) {
+            for (size_t k = 0; k < profile_.prefers.size(); ++k) {
+                const std::string& kind = profile_.prefers[(nextPurchase_ + k) % profile_.prefers.size()];
+                if (profile_.collectOnly && kind == "cats") continue;
+                auto it = controls_.purchases.find(kind);
+                if (it == controls_.purchases.end() || it->second.empty() || !view.visible(it->second.front())) continue;
+                // Favourites come round more often: the list restarts at the top after a purchase.
+                nextPurchase_ = 0;
+                routine_.assign(it->second.begin(), it->second.end());
+                routineIsVideo_ = false;
+                return Next(view, now);
+            }
+        }
+    }
+
+    // Spare moments go to tapping cats for their coins.
+    if (Pick(profile_.catTapShare)) {
+        for (const auto& room : rooms) {
+            if (room.value("index", 0) != shown || room["cats"].empty()) continue;
+            std::uniform_int_distribution<size_t> pick(0, room["cats"].size() - 1);
+            return {"tap-cat " + std::to_string(shown) + " " + std::to_string(pick(random_)), Source::Taps};
+        }
+    }
+    return {};
+}
+
+}  // namespace app

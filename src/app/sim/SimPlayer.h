@@ -1,0 +1,55 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/sim/PlayerProfile.h"
+#include "app/sim/SimControls.h"
+#include "app/sim/SimTimeline.h"
+
+namespace app {
+
+// Decides what the simulated player does next, as the script line a player's finger would
+// make (tap-box, drag-cat, tap-cat, click): it looks at the screen, never at the model.
+class SimPlayer {
+public:
+    // What the player can see right now.
+    struct View {
+        std::vector<std::string> windows;               // open windows, in opening order
+        std::function<bool(const std::string&)> visible;  // a control of that name is on screen
+        nlohmann::json field;                           // rooms, cats and boxes with positions
+    };
+    // One decision: the script line and what its coins count as.
+    struct Action {
+        std::string line;
+        SimTimeline::Source source = SimTimeline::Source::Income;
+        bool video = false;  // a video offer taken
+    };
+
+    SimPlayer(const PlayerProfile& profile, const SimControls& controls, unsigned long long seed);
+
+    // Empty line: nothing to do this time.
+    Action Next(const View& view, double now);
+
+private:
+    bool Pick(double chance) { return std::uniform_real_distribution<double>(0, 1)(random_) < chance; }
+    Action Click(const std::string& name, SimTimeline::Source source = SimTimeline::Source::Income) const {
+        return {"click " + name, source, false};
+    }
+
+    const PlayerProfile& profile_;
+    const SimControls& controls_;
+    std::mt19937_64 random_;
+    // The rest of a purchase or video routine, pressed one a turn.
+    std::deque<std::string> routine_;
+    bool routineIsVideo_ = false;
+    double nextShopping_ = 0;
+    size_t nextPurchase_ = 0;
+    size_t nextVideo_ = 0;
+};
+
+}  // namespace app

@@ -23,34 +23,10 @@
 #include "game/field/GameView.h"
 #include "game/field/RoomView.h"
 #include "game/models/GameModel.h"
+#include "game/pool/Pool.h"
+#include "game/ui/effects/EffectPrefabs.h"
 
 namespace {
-
-// A stand-in for the pooled income pop-up: a sprite that rises and fades, reused in turn.
-class Popups {
-public:
-    explicit Popups(engine::Scene& scene) {
-        auto picture = engine::Picture::Solid(60, 24, 0xFFFFE070, "popup");
-        for (int i = 0; i < 48; ++i) {
-            auto* sprite = scene.root().AddChild("Popup")->AddComponent<engine::SpriteRenderer>();
-            sprite->sprite = picture;
-            sprites_.push_back(sprite);
-        }
-    }
-    void Show(engine::Vec3 at) {
-        engine::SpriteRenderer* sprite = sprites_[next_++ % sprites_.size()];
-        engine::Tweens::KillAll(sprite->node());
-        engine::Tweens::KillAll(sprite);
-        sprite->node()->setPosition(at);
-        sprite->color.a = 1;
-        engine::Tweens::Move(sprite->node(), at + engine::Vec3{0, 2, 0}, 0.5f);
-        engine::Tweens::Fade(sprite, 0, 0.25f).SetDelay(0.25f);
-    }
-
-private:
-    std::vector<engine::SpriteRenderer*> sprites_;
-    size_t next_ = 0;
-};
 
 struct FullField {
     std::string dir;
@@ -58,7 +34,6 @@ struct FullField {
     engine::Scene scene;
     game::GameManager* manager = nullptr;
     game::Field field;
-    std::unique_ptr<Popups> popups;
 
     FullField() {
         engine::Log::SetEcho(false);
@@ -84,10 +59,11 @@ struct FullField {
         planet.roomModels[4].animalModels[0].isOpen = true;
         planet.roomModels[4].animalModels[0].count = 3;
 
-        popups = std::make_unique<Popups>(scene);
-        game::FieldOptions options;
-        options.hooks.popup = [this](engine::Vec3 at, const std::string&) { popups->Show(at); };
-        field = game::FieldBuilder::Build(scene, *manager, std::move(options));
+        // The game's own pooled income pop-ups.
+        auto* pool = scene.Singleton<game::Pool>();
+        pool->objectForPool = manager->gameData().poolDatas;
+        game::EffectPrefabs::RegisterAll(*pool, {});
+        field = game::FieldBuilder::Build(scene, *manager);
         scene.Frame(1.f / 60);
     }
     ~FullField() {

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
@@ -28,6 +29,12 @@
 #include "engine/platform/RecordingToaster.h"
 #include "engine/platform/SystemBrowser.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/platform/notify/DesktopNotificationService.h"
+#include "engine/platform/notify/NoNotificationService.h"
+#include "engine/platform/notify/RecordingNotificationService.h"
+#include "game/services/NotificationsController.h"
+#include "game/services/Toast.h"
+#include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneRenderer.h"
@@ -37,6 +44,7 @@
 #include "engine/render/text/TtfTextRasterizer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
+#include "game/GameManager.h"
 
 #ifndef CATORIUM_VERSION
 #define CATORIUM_VERSION "dev"
@@ -138,6 +146,45 @@ App::~App() {
     // other services while they are destroyed.
     if (http_) http_->Detach();
     scene_.reset();
+    game::NotificationsController::Bind(nullptr, {});
+    game::NotificationsController::SetTranslation(nullptr);
+    game::Toast::Bind(nullptr);
+    if (crashReporterInstalled_) engine::CrashReporter::Uninstall();
+}
+
+namespace {
+
+std::string SelfPath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("catorium") : exe.string();
+}
+
+}  // namespace
+
+void App::MakeNotifications() {
+    std::string kind = options_.notifications;
+    if (kind.empty()) kind = options_.headless ? "recording" : "desktop";
+    if (kind == "desktop") {
+        engine::DesktopNotificationService::Options o;
+        o.program = SelfPath();
+        o.programArgs = {"--data-dir", services_.dataDir};
+        notifications_ = std::make_unique<engine::DesktopNotificationService>(std::move(o));
+    } else if (kind == "recording") {
+        notifications_ = std::make_unique<engine::RecordingNotificationService>();
+    } else {
+        notifications_ = std::make_unique<engine::NoNotificationService>();
+    }
+    services_.notifications = notifications_.get();
+    services_.openParameter = options_.openParam;
+    game::NotificationsController::Bind(notifications_.get(), options_.openParam);
+}
+
+int App::ShowReminder() {
+    std::vector<std::string> args;
+    if (!options_.dataDir.empty()) args = {"--data-dir", options_.dataDir};
+    return engine::DesktopNotificationService::ShowReminderAndWait(options_.reminderTitle, options_.reminderText,
+                                                                   options_.openParam, SelfPath(), args);
 }
 
 std::string App::LocateAssets(const std::string& given) {
@@ -180,6 +227,11 @@ int App::SetUp() {
         engine::Log::Info("assets: " + services_.assetsDir);
     }
     services_.versionText = CATORIUM_VERSION;
+    // As early as the data directory is known, so a crash during set-up leaves a report too.
+    crashReporterInstalled_ = engine::CrashReporter::Install(services_.dataDir, services_.versionText);
+    if (!crashReporterInstalled_) engine::Log::Warning("crash reporter: cannot set the signal handlers");
+    messaging_ = std::make_unique<engine::UnavailablePushMessaging>();
+    services_.messaging = messaging_.get();
     services_.systemLanguage = engine::SystemInfo::ResolveLanguage(options_.systemLang);
     services_.headless = options_.headless;
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
@@ -193,6 +245,7 @@ int App::SetUp() {
     else
         browser_ = std::make_unique<engine::SystemBrowser>();
     services_.browser = browser_.get();
+    MakeNotifications();
 
     if (!options_.headless) {
         engine::SdlWindow::Options wo;
@@ -230,6 +283,7 @@ int App::SetUp() {
     auto toaster = builder.MakeToaster(*scene_);
     toaster_ = std::move(toaster);
     services_.toaster = toaster_.get();
+    game::Toast::Bind(toaster_.get());
     ApplyViewport(width_, height_);
     if (auto err = builder.Build(*scene_, hooks); !err.empty()) {
         std::fprintf(stderr, "catorium: %s\n", err.c_str());
@@ -281,6 +335,7 @@ int App::Run() {
         std::printf("catorium %s\n", CATORIUM_VERSION);
         return 0;
     }
+    if (options_.showReminder >= 0) return ShowReminder();
     // Caught before set-up, so a signal during a slow start still leaves the way a phone does.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -378,6 +433,11 @@ int App::Loop() {
         }
     }
     Leave();
+    // The leaving save is the last chance to keep the game: a failure must not look like success.
+    if (auto* gm = scene_->FindObjectOfType<game::GameManager>(); gm && !gm->LastSaveError().empty()) {
+        std::fprintf(stderr, "catorium: the game was not saved: %s\n", gm->LastSaveError().c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
     return exitCode;
 }
 
@@ -473,27 +533,28 @@ nlohmann::json App::DumpSection(const std::string& name) {
 }
 
 void App::RegisterCommands() {
-    commands_.Add("wait", "f", [this](const ScriptLine& l) {
+    commands_.Add("wait", "t", [this](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<WaitAction>(*scene_, std::stod(l.args[0]));
+        r.action = std::make_unique<WaitAction>(*scene_, l.Number(0));
         return r;
     });
-    commands_.Add("frames", "i", [](const ScriptLine& l) {
+    commands_.Add("frames", "n", [](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<FramesAction>(std::stoll(l.args[0]));
+        r.action = std::make_unique<FramesAction>(l.Int(0));
         return r;
     });
     commands_.Add("tap", "ff", [this](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<TapAction>(input_, engine::Vec2{std::stof(l.args[0]), std::stof(l.args[1])});
+        r.action = std::make_unique<TapAction>(input_, engine::Vec2{l.Float(0), l.Float(1)});
         return r;
     });
-    commands_.Add("drag", "ffff?f", [this](const ScriptLine& l) {
-        float seconds = l.args.size() > 4 ? std::stof(l.args[4]) : 0.25f;
-        int frames = static_cast<int>(std::ceil(std::max(seconds, 0.f) / options_.fixedDt));
+    commands_.Add("drag", "ffff?t", [this](const ScriptLine& l) {
+        double seconds = l.Has(4) ? l.Number(4) : 0.25;
+        double steps = std::ceil(seconds / std::max(static_cast<double>(options_.fixedDt), 1e-6));
+        int frames = static_cast<int>(std::min(steps, static_cast<double>(ScriptCommands::MAX_COUNT)));
         CommandResult r;
-        r.action = std::make_unique<DragAction>(input_, engine::Vec2{std::stof(l.args[0]), std::stof(l.args[1])},
-                                                engine::Vec2{std::stof(l.args[2]), std::stof(l.args[3])}, frames);
+        r.action = std::make_unique<DragAction>(input_, engine::Vec2{l.Float(0), l.Float(1)},
+                                                engine::Vec2{l.Float(2), l.Float(3)}, frames);
         return r;
     });
     commands_.Add("click", "s", [this](const ScriptLine& l) {

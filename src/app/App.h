@@ -14,6 +14,7 @@
 
 namespace engine {
 class Scene;
+class NotificationService;
 class PreferenceStore;
 class HttpClient;
 class AudioDevice;
@@ -24,6 +25,7 @@ class SceneRenderer;
 class PointerInput;
 class Renderer;
 class Node;
+class PushMessaging;
 }  // namespace engine
 
 namespace app {
@@ -66,6 +68,8 @@ private:
     bool ScreenRectOf(engine::Node& node, engine::Rect& out);
     void DumpNode(engine::Node& node, nlohmann::json& out);
     std::string LocateAssets() const { return LocateAssets(options_.assetsDir); }
+    void MakeNotifications();
+    int ShowReminder();
 
 public:
     // The assets folder: the given one, else CATORIUM_ASSETS, else the installed or source one.
@@ -79,8 +83,10 @@ private:
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::Browser> browser_;
     std::unique_ptr<engine::Toaster> toaster_;
+    std::unique_ptr<engine::NotificationService> notifications_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::TextRasterizer> text_;
+    std::unique_ptr<engine::PushMessaging> messaging_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::OffscreenTarget> offscreen_;
@@ -93,6 +99,7 @@ private:
     bool quitRequested_ = false;
     bool left_ = false;
     bool paused_ = false;
+    bool crashReporterInstalled_ = false;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 namespace app {
@@ -37,6 +38,15 @@ std::string UsageText() {
            "  --config DIR          read the game configuration from DIR\n"
            "  --assets DIR          read all game assets from DIR\n"
            "  --remote-config URL   fetch the remote configuration from URL\n"
+           "  --time-url URL        take the trusted time from URL's Date header (https, or\n"
+           "                        http on a loopback address)\n"
+           "  --notifications KIND  reminders: desktop, recording or none\n"
+           "                        (default: desktop with a window, recording headless)\n"
+           "  --open-param TEXT     started from a reminder carrying TEXT (\"missions\"\n"
+           "                        opens the missions screen)\n"
+           "  --show-reminder ID --title T --text X\n"
+           "                        show a reminder on the desktop and wait for a click\n"
+           "                        (what the reminder timers run)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -108,6 +118,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfigUrl)) return r;
+        } else if (a == "--time-url") {
+            if (!value(o.timeUrl)) return r;
+        } else if (a == "--notifications") {
+            if (!value(o.notifications)) return r;
+            if (o.notifications != "desktop" && o.notifications != "recording" && o.notifications != "none") {
+                r.error = "--notifications wants desktop, recording or none, got '" + o.notifications + "'";
+                return r;
+            }
+        } else if (a == "--open-param") {
+            if (!value(o.openParam)) return r;
+        } else if (a == "--show-reminder") {
+            std::string v;
+            if (!value(v)) return r;
+            char* end = nullptr;
+            long id = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || id < 0 || id > 1000000) {
+                r.error = "--show-reminder wants a reminder id, got '" + v + "'";
+                return r;
+            }
+            o.showReminder = static_cast<int>(id);
+        } else if (a == "--title") {
+            if (!value(o.reminderTitle)) return r;
+        } else if (a == "--text") {
+            if (!value(o.reminderText)) return r;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

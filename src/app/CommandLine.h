@@ -22,7 +22,15 @@ struct Options {
     std::string configDir;      // empty = assets/config
     std::string assetsDir;      // empty = found next to the executable or in the source tree
     std::string remoteConfigUrl;
-    std::string timeUrl;        // empty = the time source of the assets' settings
+    std::string timeUrl;        // empty = timeUrl of the assets' settings
+    // Reminders: "desktop", "recording" or "none"; empty = desktop with a window, recording headless.
+    std::string notifications;
+    // What the reminder that started this run carries (its click starts the game with it).
+    std::string openParam;
+    // Reminder mode: show reminder N with these texts, wait for a click, then exit.
+    int showReminder = -1;
+    std::string reminderTitle;
+    std::string reminderText;
     bool help = false;
     bool version = false;
 };

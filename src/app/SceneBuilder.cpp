@@ -2,7 +2,21 @@
 
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/AdsWiring.h"
+#include "app/wiring/BoostersWiring.h"
+#include "app/wiring/PiggyBankWiring.h"
+#include "app/wiring/TrustedTimeWiring.h"
+#include "app/wiring/AchievementsWiring.h"
+#include "app/wiring/PediaWiring.h"
+#include "app/wiring/ShopWiring.h"
+#include "app/wiring/UpgradeShopWiring.h"
+#include "app/wiring/WindowWiring.h"
+#include "app/wiring/MagnetWiring.h"
+#include "app/wiring/ProgressWiring.h"
+#include "app/wiring/ErrorReportingWiring.h"
+#include "app/wiring/SettingsWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -24,10 +38,10 @@
 #include "game/screen/MainScreen.h"
 #include "game/services/Analytics.h"
 #include "game/services/FBConfig.h"
+#include "game/services/NotificationsChannel.h"
 #include "game/services/Translation.h"
 #include "game/ui/controls/UIController.h"
 #include "game/ui/effects/EffectPrefabs.h"
-#include "game/ui/effects/PopUpActor.h"
 #include "game/ui/planet/PlanetLevelUI.h"
 #include "game/ui/windows/GameUI.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
@@ -77,9 +91,26 @@ std::unique_ptr<engine::Toaster> SceneBuilder::MakeToaster(engine::Scene& scene)
 
 std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     SceneContext ctx(scene, options_, hooks);
+    // The error log first: it records what goes wrong while the rest is set up.
+    ErrorReportingWiring::Wire(ctx);
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    ProgressWiring::Wire(ctx);
+    MagnetWiring::Wire(ctx);
+    AdsWiring::Wire(ctx);
+    NotificationsWiring::Wire(ctx);
+    BoostersWiring::Wire(ctx);
+    PiggyBankWiring::Wire(ctx);
+    // After the features it times: it points at them.
+    TrustedTimeWiring::Wire(ctx);
+    ShopWiring::Wire(ctx);
+    UpgradeShopWiring::Wire(ctx);
+    AchievementsWiring::Wire(ctx);
+    PediaWiring::Wire(ctx);
+    // After every feature has named the windows it opens.
+    WindowWiring::AddCommands(ctx);
+    SettingsWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }
@@ -91,11 +122,14 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     // component exists.
     game::GameManager::Options gmOptions;
     gmOptions.configDir = ctx.options.configDir;
+    static game::NotificationsChannel notificationChannel;
+    gmOptions.notifications = &notificationChannel;
     auto* gm = ctx.gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));
     if (!gm->IsReady()) return gm->StartupError();
 
     auto* translation = ctx.translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
+    game::NotificationsController::SetTranslation(translation);
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
     scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(ctx.options.remoteConfigUrl);
 
@@ -180,29 +214,10 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     field.coinPerSecUi = screen.incomeLabel;
     field.gemsUi = screen.gemsLabel;
     for (auto& room : screen.rooms) field.roomUi.push_back({room.indicator, room.boxBadge, room.boxBadgeLabel});
-    auto& h = field.hooks;
-    h.catPicture = [assets](const game::AnimalData& kind) { return assets->art.Get(kind.gameSprite); };
-    h.boxPicture = [assets](bool mission) { return assets->art.Get(mission ? "box_mission" : "box"); };
-    h.roomBackground = [assets](const game::RoomData& room) { return assets->art.Get(room.background); };
-    h.puff = [effects](engine::Vec2 at) { effects->ExecutePuff(at); };
-    h.boxPuff = [effects](engine::Vec2 at) { effects->ExecuteBoxPuff(at); };
-    h.missionBoxPuff = [effects](engine::Vec3 at) { effects->ExecuteMissionBoxPuff(at); };
-    h.flyCat = [effects](engine::Vec2 from, const game::AnimalData& kind) { effects->ExecuteFlyCat(from, kind); };
-    h.popup = [pool](engine::Vec3 at, const std::string& text) {
-        try {
-            auto* popup = pool->Alloc<game::PopUpActor>(game::PoolObject::POPUP);
-            popup->node()->setPosition(at);
-            popup->Init(text);
-        } catch (const std::exception& e) {
-            engine::Log::Warning(std::string("income pop-up: ") + e.what());
-        }
-    };
-    h.mergeSound = [audio] { audio->PlaySound(game::Sounds::CatVorbel); };
-    h.openBoxSound = [audio] { audio->PlaySound(game::Sounds::OpenBox); };
-    h.mixing = [mixing] { mixing->Mixing(); };
-    h.achievement = [achievements](game::AchieveType type, int amount) { achievements->SetValue(type, amount); };
-    h.bindMixingScale = [mixing] { mixing->BindPlanet(); };
-    h.showNewAnimalWindow = [gameUi](const game::AnimalData& kind) { gameUi->ShowNewAnimalWindow(kind); };
+    field.pictures = pictures;
+    field.effectController = effects;
+    field.mixingScaleController = mixing;
+    field.gameUi = gameUi;
     game::Field built = game::FieldBuilder::Build(scene, *gm, std::move(field));
     newAnimal->addOpenCatReward = [gc = built.gameController] { gc->AddOpenCatReward(); };
     ctx.field = built;
@@ -219,19 +234,19 @@ void SceneBuilder::BuildAutomation(SceneContext& ctx) {
     // Automation.
     auto automation = ctx.fieldAutomation;
     hooks.commands.Add("tap-box", "ii", [automation](const ScriptLine& l) {
-        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
+        int room = l.Int(0), i = l.Int(1);
         return Retrying([automation, room, i] { return automation->TapBox(room, i); });
     });
     hooks.commands.Add("tap-cat", "ii", [automation](const ScriptLine& l) {
-        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]);
+        int room = l.Int(0), i = l.Int(1);
         return Retrying([automation, room, i] { return automation->TapCat(room, i); });
     });
     hooks.commands.Add("drag-cat", "iii", [automation](const ScriptLine& l) {
-        int room = std::stoi(l.args[0]), i = std::stoi(l.args[1]), j = std::stoi(l.args[2]);
+        int room = l.Int(0), i = l.Int(1), j = l.Int(2);
         return Retrying([automation, room, i, j] { return automation->DragCat(room, i, j); });
     });
     hooks.commands.Add("show-room", "i", [automation](const ScriptLine& l) {
-        return Outcome(automation->ShowRoom(std::stoi(l.args[0])));
+        return Outcome(automation->ShowRoom(l.Int(0)));
     });
     hooks.AddDump("model", [gm] { return game::SaveCodec::ToJson(gm->gameModel()); });
     hooks.AddDump("coinsPerSec", [gm] { return gm->GetCoinsPerSec(); });

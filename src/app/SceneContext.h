@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/AutomationHooks.h"
 #include "app/CommandLine.h"
+#include "game/ads/AdNetworks.h"
 #include "game/field/Field.h"
 #include "game/screen/MainScreen.h"
 #include "game/ui/PictureLookup.h"
@@ -15,16 +19,32 @@ class Scene;
 
 namespace game {
 class AchievementController;
+class AdController;
+class AnimalShopController;
 class AudioController;
+class BoosterTimeController;
+class BoostersController;
+class InternetTimeManager;
+class PiggyBankController;
 class EffectController;
 class FieldAutomation;
 class GameManager;
 class GameUI;
+class MediationAds;
+class MagnetController;
 class MixingScaleController;
 class NewAnimalWIndow;
+class PediaController;
 class Pool;
+class ShopWindow;
+class StatsController;
+class ProgressManager;
+class SwitchRoomController;
+class SwitchRoomPanel;
+class RateUsController;
 class Translation;
 class UIController;
+class UpgradeShopController;
 }  // namespace game
 
 namespace app {
@@ -60,6 +80,28 @@ struct SceneContext {
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;
+    // Ads: the networks the mediation uses (none configured: no ads), the mediation and pacing.
+    game::AdNetworks adNetworks;
+    game::MediationAds* mediationAds = nullptr;
+    game::AdController* adController = nullptr;
+    game::BoosterTimeController* boosterTime = nullptr;
+    game::BoostersController* boosters = nullptr;
+    game::PiggyBankController* piggyBank = nullptr;
+    game::InternetTimeManager* timeManager = nullptr;
+    // The cat shop: its window raises ShopWindowShown on the event bus each time it is shown.
+    game::ShopWindow* shopWindow = nullptr;
+    game::AnimalShopController* animalShop = nullptr;
+    game::UpgradeShopController* upgradeShop = nullptr;
+    game::PediaController* pedia = nullptr;
+    game::StatsController* stats = nullptr;
+    // What the script command `open NAME` opens, by name; a feature adds its own windows.
+    std::map<std::string, std::function<void()>> windowOpeners;
+    game::SwitchRoomPanel* switchRoomPanel = nullptr;
+    game::SwitchRoomController* switchRoomController = nullptr;
+    game::ProgressManager* progress = nullptr;
+    game::MagnetController* magnet = nullptr;
+    // Counts each merge towards the rating prompt (RateUsController::Process).
+    game::RateUsController* rateUs = nullptr;
 };
 
 }  // namespace app

@@ -1,11 +1,44 @@
 #include "app/ScriptCommands.h"
 
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace app {
+
+namespace {
+
+// The exact value of a decimal word, or nothing when it is not one (or leaves a double).
+std::optional<double> ParseDouble(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> ParseInteger(const std::string& s, bool& outOfRange) {
+    outOfRange = false;
+    if (s.empty()) return std::nullopt;
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (p != s.data() + s.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) outOfRange = true;
+    if (ec != std::errc()) return std::nullopt;
+    return v;
+}
+
+// A number that looks like one but leaves the range `from_chars` gives a value for.
+bool LooksNumeric(const std::string& s) {
+    if (s.empty()) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    return i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.');
+}
+
+}  // namespace
 
 void ScriptCommands::Add(std::string name, std::string argKinds, Handler handler, std::string help) {
     commands_[std::move(name)] = Entry{std::move(argKinds), std::move(handler), std::move(help)};
@@ -17,18 +50,25 @@ std::vector<std::string> ScriptCommands::Names() const {
     return out;
 }
 
-bool ScriptCommands::IsNumber(const std::string& s) {
-    if (s.empty()) return false;
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
-}
+bool ScriptCommands::IsNumber(const std::string& s) { return ParseDouble(s).has_value(); }
 
 bool ScriptCommands::IsInteger(const std::string& s) {
-    if (s.empty()) return false;
-    long long v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
+    bool outOfRange = false;
+    return ParseInteger(s, outOfRange).has_value();
+}
+
+std::string ScriptCommands::Quote(const std::string& word) {
+    size_t n = std::min(word.size(), QUOTE_LIMIT);
+    // Never cut a UTF-8 sequence in two.
+    if (n < word.size())
+        while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) --n;
+    std::string out = "'";
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(word[i]);
+        out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+    }
+    if (n < word.size()) out += "...";
+    return out + "'";
 }
 
 std::optional<ScriptLine> ScriptCommands::Tokenize(const std::string& text, int number) {
@@ -43,10 +83,10 @@ std::optional<ScriptLine> ScriptCommands::Tokenize(const std::string& text, int 
     return line;
 }
 
-std::optional<std::string> ScriptCommands::Validate(const ScriptLine& line) const {
+std::optional<std::string> ScriptCommands::Parse(ScriptLine& line) const {
     auto prefix = "line " + std::to_string(line.number) + ": ";
     auto it = commands_.find(line.command);
-    if (it == commands_.end()) return prefix + "unknown command '" + line.command + "'";
+    if (it == commands_.end()) return prefix + "unknown command " + Quote(line.command);
     const std::string& kinds = it->second.kinds;
     size_t required = 0, total = 0;
     bool optional = false;
@@ -60,22 +100,51 @@ std::optional<std::string> ScriptCommands::Validate(const ScriptLine& line) cons
     }
     if (line.args.size() < required || line.args.size() > total) {
         std::string want = required == total ? std::to_string(total) : std::to_string(required) + " to " + std::to_string(total);
-        return prefix + "'" + line.command + "' takes " + want + " argument(s), got " + std::to_string(line.args.size());
+        return prefix + Quote(line.command) + " takes " + want + " argument(s), got " + std::to_string(line.args.size());
     }
+    line.values.assign(line.args.size(), 0.0);
     size_t argIndex = 0;
     for (char k : kinds) {
-        if (k == '?') continue;
+        if (k == '?' || k == 's') {
+            if (k == 's') ++argIndex;
+            continue;
+        }
         if (argIndex >= line.args.size()) break;
-        const std::string& a = line.args[argIndex++];
-        if (k == 'f' && !IsNumber(a)) return prefix + "'" + a + "' is not a number";
-        if (k == 'i' && !IsInteger(a)) return prefix + "'" + a + "' is not an integer";
+        const size_t at = argIndex++;
+        const std::string& a = line.args[at];
+        const std::string quoted = Quote(a);
+        if (k == 'f' || k == 't') {
+            auto v = ParseDouble(a);
+            if (!v) return prefix + quoted + (LooksNumeric(a) ? " is out of range" : " is not a number");
+            // A float must hold it, and a tiny value must not stand for a real distance or time.
+            const double mag = std::fabs(*v);
+            if (mag > FLT_MAX || (mag != 0 && mag < FLT_MIN)) return prefix + quoted + " is out of range";
+            if (k == 't' && (*v < 0 || *v > MAX_SECONDS))
+                return prefix + quoted + " must be from 0 to " + std::to_string(static_cast<int>(MAX_SECONDS)) + " seconds";
+            line.values[at] = *v;
+        } else if (k == 'i' || k == 'n') {
+            bool outOfRange = false;
+            auto v = ParseInteger(a, outOfRange);
+            if (!v) return prefix + quoted + (outOfRange ? " is out of range" : " is not an integer");
+            const long long lo = k == 'n' ? 0 : std::numeric_limits<int>::min();
+            const long long hi = k == 'n' ? MAX_COUNT : std::numeric_limits<int>::max();
+            if (*v < lo || *v > hi)
+                return prefix + quoted + (k == 'n' ? " must be from 0 to " + std::to_string(MAX_COUNT) : " is out of range");
+            line.values[at] = static_cast<double>(*v);
+        }
     }
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptCommands::Validate(const ScriptLine& line) const {
+    ScriptLine copy = line;
+    return Parse(copy);
+}
+
 CommandResult ScriptCommands::Run(const ScriptLine& line) const {
-    if (auto err = Validate(line)) return CommandResult::Fail(*err);
-    return commands_.at(line.command).handler(line);
+    ScriptLine parsed = line;
+    if (auto err = Parse(parsed)) return CommandResult::Fail(*err);
+    return commands_.at(parsed.command).handler(parsed);
 }
 
 }  // namespace app

@@ -32,14 +32,23 @@ struct CommandResult {
     }
 };
 
-// The commands a script may use. Argument kinds: 'f' number, 'i' integer, 's' word,
-// '?' marks the following arguments as optional.
+// The commands a script may use. Argument kinds: 'f' a number that fits a float, 'i' a
+// 32-bit integer, 'n' a count (0 to MAX_COUNT), 't' seconds (0 to MAX_SECONDS), 's' a word;
+// '?' marks the following arguments as optional. A line that passes the check always reaches
+// its handler with `ScriptLine::values` filled.
 class ScriptCommands {
 public:
     using Handler = std::function<CommandResult(const ScriptLine&)>;
 
+    static constexpr double MAX_SECONDS = 86400;
+    static constexpr int MAX_COUNT = 100'000'000;
+    // Offending words are quoted up to this many bytes.
+    static constexpr size_t QUOTE_LIMIT = 24;
+
     void Add(std::string name, std::string argKinds, Handler handler, std::string help = {});
-    // Checks the command exists and its arguments fit; an error text names the line.
+    // Checks the command exists and its arguments fit, and fills `line.values`; an error text
+    // names the line.
+    std::optional<std::string> Parse(ScriptLine& line) const;
     std::optional<std::string> Validate(const ScriptLine& line) const;
     CommandResult Run(const ScriptLine& line) const;
     bool Has(const std::string& name) const { return commands_.count(name) > 0; }
@@ -49,6 +58,8 @@ public:
     static std::optional<ScriptLine> Tokenize(const std::string& text, int number);
     static bool IsNumber(const std::string& s);
     static bool IsInteger(const std::string& s);
+    // The word in quotes, cut to QUOTE_LIMIT bytes, unprintable bytes shown as '?'.
+    static std::string Quote(const std::string& word);
 
 private:
     struct Entry {

@@ -1,5 +1,6 @@
 #include "app/ScriptSource.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +9,12 @@
 namespace app {
 
 std::unique_ptr<ScriptSource> ScriptSource::FromFile(const std::string& path, std::string& error) {
+    // A directory opens as a stream that reads nothing: the run would pass with no commands.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script '" + path + "' is a directory";
+        return nullptr;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read script '" + path + "'";

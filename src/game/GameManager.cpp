@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include "game/controllers/AchievementController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "game/controllers/AchievementController.h"
 #include "game/data/Balance.h"
 #include "game/data/ConfigError.h"
 #include "game/data/ConfigLoader.h"
@@ -36,6 +39,7 @@ void GameManager::Awake() {
     currencyProcess_ = std::make_unique<CurrencyManager>(*this);
     // Made once: every save reports through the same handler.
     onSaveComplete_ = [this](bool ok, const std::string& message) {
+        lastSaveError_ = ok ? std::string() : message;
         if (!ok) ShowSaveError(message);
     };
 }
@@ -342,6 +346,7 @@ void GameManager::OnNewAnimalOpened(AnimalModel& model) {
     const AnimalData& kind = *model.animalData;
     if (scene()) Analytics::OpenCat(kind.EngName(*scene()->Singleton<Translation>()), kind.planetIndex);
     if (relay_) relay_->OnNewAnimalOpened(model);
+    if (scene()) scene()->Singleton<AchievementController>()->SetValue(AchieveType::NewKind, 1);
 }
 
 void GameManager::OnMissionStart(MissionModel& model) {

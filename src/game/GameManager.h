@@ -51,6 +51,8 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     // Writes the save unless the tutorial is still running; a failure shows a short message.
     void Save();
+    // Why the latest save failed; empty when it succeeded or none was written yet.
+    const std::string& LastSaveError() const { return lastSaveError_; }
 
     bool IsReady() const { return gameModel_ != nullptr; }
     const std::string& StartupError() const { return startupError_; }
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<GameModel> gameModel_;
     std::unique_ptr<CurrencyManager> currencyProcess_;
     LoadSave::OnComplete onSaveComplete_;
+    std::string lastSaveError_;
     ModelEvents* relay_ = nullptr;
     std::string startupError_;
 };

@@ -14,6 +14,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::Update(float) { noUpdate_ = true; }
+
+void Component::LateUpdate(float) { noLateUpdate_ = true; }
+
 Scene* Component::scene() const { return node_ ? node_->scene() : nullptr; }
 
 bool Component::isActiveAndEnabled() const {

@@ -18,6 +18,9 @@ class Routine;
 //   OnDisable    whenever it stops being enabled and active, and before OnDestroy;
 //   OnDestroy    once, when it or its node is destroyed (only if Awake ran).
 // Within a step components run by executionOrder (lower first), then in the order added.
+// A step visits only the components enabled and active at that moment: one enabled during a
+// step is called in it when it comes later in that order than the one running (and has
+// started), otherwise from the next frame; one disabled during a step is not called again.
 // OnApplicationFocus / OnApplicationPause reach every enabled component of an active node.
 // Routines a component started stop when it is disabled or destroyed.
 class Component {
@@ -38,8 +41,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+    // The scene stops calling a component whose class leaves these as they are.
+    virtual void Update(float dt);
+    virtual void LateUpdate(float dt);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -67,6 +71,10 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered, OnDisable owed
     bool destroyed_ = false;
     bool startQueued_ = false;
+    bool noUpdate_ = false;      // the class does not override Update
+    bool noLateUpdate_ = false;  // ... nor LateUpdate
+    bool inUpdating_ = false;    // on the scene's Update list
+    bool inLateUpdating_ = false;
     int executionOrder_ = 0;
     long long addSerial_ = 0;
     std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);

@@ -11,17 +11,27 @@ const char* LogLevelName(LogLevel level);
 
 // The application log. Any thread may write; listeners are called on the writing thread,
 // in the order they subscribed.
+//
+// Messages may carry a stack trace. An exception's is the stack of its throw, given by the
+// code that caught it; an error's is the caller's stack, taken only while some listener
+// asked for traces (taking one costs far more than the message itself).
 class Log {
 public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
+    using TraceListener = std::function<void(LogLevel, const std::string& message, const std::string& stackTrace)>;
 
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
-    static void Exception(std::string_view message);
-    static void Write(LogLevel level, std::string_view message);
+    static void Exception(std::string_view message, std::string_view stackTrace = {});
+    static void Write(LogLevel level, std::string_view message, std::string_view stackTrace = {});
+    // Inside a catch block: logs the exception being handled as "<where>: <type>: <what>",
+    // with the stack of its throw.
+    static void CurrentException(std::string_view where);
 
     static int Subscribe(Listener listener);
+    // As Subscribe, with the message's stack trace (empty when it has none).
+    static int SubscribeWithTrace(TraceListener listener);
     static void Unsubscribe(int id);
 
     // Echo to stderr (on by default; tests and benchmarks turn it off).

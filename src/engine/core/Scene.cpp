@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-
 Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}
 
 Scene::~Scene() {
@@ -26,15 +25,59 @@ bool Scene::Guard(const char* what, const std::function<void()>& fn) {
     bool ok = true;
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what());
-        ok = false;
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception");
+        Log::CurrentException(what);
         ok = false;
     }
     --callbackDepth_;
     return ok;
+}
+
+bool Scene::RunsBefore(const Component* a, const Component* b) {
+    return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_ : a->addSerial_ < b->addSerial_;
+}
+
+void Scene::RunList::Insert(Component* c) {
+    auto at = std::lower_bound(items.begin(), items.end(), c, RunsBefore);
+    size_t index = static_cast<size_t>(at - items.begin());
+    items.insert(at, c);
+    // Before the one being called: it waits for the next frame.
+    if (visiting && index <= cursor) ++cursor;
+}
+
+void Scene::RunList::Remove(Component* c) {
+    auto at = std::find(items.begin(), items.end(), c);
+    if (at == items.end()) return;
+    size_t index = static_cast<size_t>(at - items.begin());
+    items.erase(at);
+    if (visiting && index <= cursor) --cursor;  // wraps at 0; the loop's ++ brings it back
+}
+
+void Scene::RunList::Sort() {
+    std::stable_sort(items.begin(), items.end(), RunsBefore);
+}
+
+template <class Fn>
+void Scene::GuardCall(const char* what, Fn&& fn) {
+    ++callbackDepth_;
+    try {
+        fn();
+    } catch (...) {
+        // The same record as Guard's: the exception's type, its text and the stack of its throw.
+        Log::CurrentException(what);
+    }
+    --callbackDepth_;
+}
+
+template <class Call>
+void Scene::Visit(RunList& list, const char* what, Call call) {
+    list.visiting = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+        Component* c = list.items[list.cursor];
+        if (!c->started_) continue;
+        GuardCall(what, [&] { call(c); });
+    }
+    list.visiting = false;
 }
 
 void Scene::Register(Component* c) {
@@ -53,6 +96,8 @@ void Scene::SortIfNeeded() {
         if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
         return a->addSerial_ < b->addSerial_;
     });
+    updating_.Sort();
+    lateUpdating_.Sort();
     needsSort_ = false;
 }
 
@@ -65,6 +110,15 @@ void Scene::OnComponentActivated(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        // Listed before OnEnable, so that one disabling itself there is taken off again.
+        if (!c->noUpdate_) {
+            c->inUpdating_ = true;
+            updating_.Insert(c);
+        }
+        if (!c->noLateUpdate_) {
+            c->inLateUpdating_ = true;
+            lateUpdating_.Insert(c);
+        }
         Guard("OnEnable", [c] { c->OnEnable(); });
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
@@ -76,8 +130,15 @@ void Scene::OnComponentActivated(Component* c) {
 void Scene::OnComponentDeactivated(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    Unlist(c);
     routines_.StopAll(c);
     Guard("OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::Unlist(Component* c) {
+    if (c->inUpdating_) updating_.Remove(c);
+    if (c->inLateUpdating_) lateUpdating_.Remove(c);
+    c->inUpdating_ = c->inLateUpdating_ = false;
 }
 
 void Scene::OnComponentDestroyed(Component* c) {
@@ -127,18 +188,20 @@ void Scene::Frame(float unscaledDt) {
     RunPendingStarts();
     SortIfNeeded();
 
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        Guard("Update", [c, dt] { c->Update(dt); });
-    }
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        Guard("LateUpdate", [c, dt] { c->LateUpdate(dt); });
-    }
+    Visit(updating_, "Update", [this, dt](Component* c) {
+        c->Update(dt);
+        if (c->noUpdate_ && c->inUpdating_) {
+            c->inUpdating_ = false;
+            updating_.Remove(c);
+        }
+    });
+    Visit(lateUpdating_, "LateUpdate", [this, dt](Component* c) {
+        c->LateUpdate(dt);
+        if (c->noLateUpdate_ && c->inLateUpdating_) {
+            c->inLateUpdating_ = false;
+            lateUpdating_.Remove(c);
+        }
+    });
 
     ++callbackDepth_;
     routines_.Tick(time_.time(), time_.frameCount());

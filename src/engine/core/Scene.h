@@ -24,7 +24,8 @@ struct Services;
 //   1. time advances by dt (scaled by timeScale);
 //   2. pending Start of every component that became enabled and active, by executionOrder
 //      then order of adding (a Start may add components; theirs run in the same step);
-//   3. Update, then LateUpdate, of every enabled and active component;
+//   3. Update, then LateUpdate, of every enabled and active component (the scene keeps the
+//      lists of those up to date on enable and disable, so inactive ones cost nothing);
 //   4. routines whose waits are over resume;
 //   5. frame hooks run (tweens, animation players, audio, and so on);
 //   6. the main-thread queue drains;
@@ -113,13 +114,32 @@ private:
     void OnComponentActivated(Component* c);
     void OnComponentDeactivated(Component* c);
     void OnComponentDestroyed(Component* c);
+    void Unlist(Component* c);
     void RunPendingStarts();
     void FlushDestroyed();
     void SortIfNeeded();
 
+    // Enabled and active components in execution order, visited by one step at a time. Changes
+    // during a visit keep the cursor on the component being called.
+    struct RunList {
+        std::vector<Component*> items;
+        size_t cursor = 0;
+        bool visiting = false;
+        void Insert(Component* c);
+        void Remove(Component* c);
+        void Sort();
+    };
+    static bool RunsBefore(const Component* a, const Component* b);
+    template <class Call>
+    void Visit(RunList& list, const char* what, Call call);
+    template <class Fn>
+    void GuardCall(const char* what, Fn&& fn);
+
     std::unique_ptr<Node> root_;
     std::vector<Component*> components_;  // by executionOrder, then serial; null = removed
     std::vector<Component*> pendingStart_;
+    RunList updating_;
+    RunList lateUpdating_;
     std::vector<std::unique_ptr<Node>> pendingDestroy_;
     std::vector<std::unique_ptr<Component>> pendingComponents_;
     std::unordered_map<std::type_index, Component*> singletons_;

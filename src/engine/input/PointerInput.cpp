@@ -128,7 +128,7 @@ Node* PointerInput::RaycastField(Vec2 screen) const {
     int bestOrder = 0;
     float bestZ = 0;
     for (auto* col : colliders_) {
-        if (!col->isActiveAndEnabled() || col->node()->isUI() || !col->OverlapPoint(world)) continue;
+        if (!col || !col->isActiveAndEnabled() || col->node()->isUI() || !col->OverlapPoint(world)) continue;
         int order = SortingOrderOf(*col->node());
         float z = col->node()->position().z;
         // Ties go to the one enabled last.
@@ -148,10 +148,23 @@ void PointerInput::Awake() {
 }
 
 void PointerInput::AddCollider(BoxCollider2D* collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+    if (!colliderSlots_.emplace(collider, colliders_.size()).second) return;
+    colliders_.push_back(collider);
 }
 
-void PointerInput::RemoveCollider(BoxCollider2D* collider) { std::erase(colliders_, collider); }
+void PointerInput::RemoveCollider(BoxCollider2D* collider) {
+    auto it = colliderSlots_.find(collider);
+    if (it == colliderSlots_.end()) return;
+    colliders_[it->second] = nullptr;
+    colliderSlots_.erase(it);
+    // Holes are squeezed out once they are the larger part, so a room rebuilt from a big
+    // count costs linear time, not a search per view.
+    if (++colliderHoles_ > 16 && colliderHoles_ * 2 > colliders_.size()) {
+        std::erase(colliders_, nullptr);
+        for (size_t i = 0; i < colliders_.size(); ++i) colliderSlots_[colliders_[i]] = i;
+        colliderHoles_ = 0;
+    }
+}
 
 Node* PointerInput::HitNode(Vec2 screen, bool& overUI) const {
     if (Node* ui = RaycastUI(screen)) {

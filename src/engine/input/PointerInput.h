@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -83,7 +84,9 @@ private:
     void Release(Pointer& p, bool allowClick);
 
     std::map<int, Pointer> pointers_;
-    std::vector<BoxCollider2D*> colliders_;  // in the order they were enabled
+    std::vector<BoxCollider2D*> colliders_;  // in the order they were enabled; null where one left
+    std::unordered_map<BoxCollider2D*, size_t> colliderSlots_;
+    size_t colliderHoles_ = 0;
     int viewportW_ = 540;
     int viewportH_ = 960;
 };

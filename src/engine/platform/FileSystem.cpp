@@ -1,15 +1,18 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -103,16 +106,22 @@ std::string TimeStamp() {
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadFile(const std::string& path, std::string* error) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         SetError(error, Describe("cannot open", path, errno));
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstat(fd.get(), &st) != 0) {
+        SetError(error, Describe("cannot read", path, errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
         SetError(error, "cannot read " + path + ": not a regular file");
         return std::nullopt;
     }
+    if (int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     std::string bytes;
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
@@ -227,6 +236,32 @@ bool FileSystem::Remove(const std::string& path, std::string* error) {
     if (!ec) return true;
     SetError(error, "cannot remove " + path + ": " + ec.message());
     return false;
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    int removed = 0;
+    for (; !ec && it != end; it.increment(ec)) {
+        // ".<name>.tmp-<pid>-<n>", as WriteFileAtomic names them.
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(".tmp-");
+        if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) continue;
+        const std::string rest = name.substr(mark + 5);
+        const size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) continue;
+        if (rest.find_first_not_of("0123456789-") != std::string::npos) continue;
+        long long pid = 0;
+        auto [p, perr] = std::from_chars(rest.data(), rest.data() + dash, pid);
+        if (perr != std::errc() || p != rest.data() + dash || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+        // A live writer may be another copy of the game saving right now.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || typeError) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) Log::Info("Removed " + std::to_string(removed) + " unfinished temporary file(s) from " + dir);
+    return removed;
 }
 
 bool FileSystem::Copy(const std::string& from, const std::string& to, std::string* error) {

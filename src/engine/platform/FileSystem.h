@@ -32,6 +32,9 @@ public:
     static bool Remove(const std::string& path, std::string* error = nullptr);
     // Copies a regular file; the destination is written atomically.
     static bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // Removes the temporary files that WriteFileAtomic left in `dir` when its process was
+    // killed mid-write (the writer's process is gone); returns how many went.
+    static int RemoveStaleTemporaries(const std::string& dir);
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ struct HttpClient::Request {
     size_t maxBody = 0;
     size_t headerBytes = 0;
     bool tooLarge = false;
+    bool headersTooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -80,6 +81,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     r->headerBytes += n;
     if (r->headerBytes > HttpClient::kMaxHeaderBytes) {
         r->tooLarge = true;
+        r->headersTooLarge = true;
         return 0;
     }
     std::string_view line(data, n);
@@ -191,6 +193,8 @@ void HttpClient::Start(Request& r, const std::string& url, const HttpRequestOpti
     double seconds = options.timeoutSeconds;
     if (!(seconds > 0)) seconds = kDefaultTimeoutSeconds;
     long timeoutMs = static_cast<long>(std::ceil(std::min(seconds, 3600.0) * 1000));
+    double connectSeconds = options.connectTimeoutSeconds > 0 ? std::min(options.connectTimeoutSeconds, seconds) : seconds;
+    long connectTimeoutMs = static_cast<long>(std::ceil(connectSeconds * 1000));
 
     bool set = true;
     auto opt = [&](CURLoption option, auto value) { set = set && curl_easy_setopt(easy, option, value) == CURLE_OK; };
@@ -200,7 +204,7 @@ void HttpClient::Start(Request& r, const std::string& url, const HttpRequestOpti
     opt(CURLOPT_ERRORBUFFER, r.errorBuffer);
     opt(CURLOPT_NOSIGNAL, 1L);
     opt(CURLOPT_TIMEOUT_MS, timeoutMs);
-    opt(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    opt(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
     opt(CURLOPT_PROTOCOLS_STR, "http,https");
     opt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     opt(CURLOPT_FOLLOWLOCATION, 1L);
@@ -215,7 +219,8 @@ void HttpClient::Start(Request& r, const std::string& url, const HttpRequestOpti
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&r));
     if (r.headerList) opt(CURLOPT_HTTPHEADER, r.headerList);
-    if (!caBundle_.empty()) opt(CURLOPT_CAINFO, caBundle_.c_str());
+    const std::string& ca = options.caBundle.empty() ? caBundle_ : options.caBundle;
+    if (!ca.empty()) opt(CURLOPT_CAINFO, ca.c_str());
     // Not essential: lets a cancel skip waiting for a name lookup still in flight.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 
@@ -289,7 +294,8 @@ void HttpClient::Finish(RequestId id, int curlCode) {
         if (kind == HttpError::None) {
             r->response.ok = true;
         } else {
-            std::string reason = r->tooLarge ? "over " + std::to_string(r->maxBody) + " bytes"
+            std::string reason = r->headersTooLarge ? "response headers over " + std::to_string(kMaxHeaderBytes) + " bytes"
+                                 : r->tooLarge      ? "response body over " + std::to_string(r->maxBody) + " bytes"
                                  : r->errorBuffer[0] ? std::string(r->errorBuffer)
                                                      : std::string(curl_easy_strerror(code));
             Fail(r->response, kind, reason);

@@ -16,6 +16,8 @@ namespace engine {
 struct HttpRequestOptions {
     double timeoutSeconds = 15;  // whole request; a value <= 0 takes the default
     std::vector<std::pair<std::string, std::string>> headers;
+    double connectTimeoutSeconds = 0;  // reaching the server; <= 0 uses timeoutSeconds
+    std::string caBundle;  // PEM file of trusted authorities for this request; empty: the client's
 };
 
 // Asynchronous HTTP(S) GET. Requests progress only inside Poll(), which never waits on the

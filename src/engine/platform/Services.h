@@ -10,6 +10,8 @@ class PreferenceStore;
 class HttpClient;
 class AudioDevice;
 class TextRasterizer;
+class NotificationService;
+class PushMessaging;
 
 // Opens addresses in the system browser (headless runs only record them).
 class Browser {
@@ -34,12 +36,16 @@ struct Services {
     std::string systemLanguage;   // two-letter code, e.g. "ru", "en"
     Rect safeArea{0, 0, 540, 960};  // in window pixels
     bool headless = false;
+    // What the reminder that started this run carried (--open-param), empty otherwise.
+    std::string openParameter;
     PreferenceStore* preferences = nullptr;
     HttpClient* http = nullptr;
     Browser* browser = nullptr;
     Toaster* toaster = nullptr;
     AudioDevice* audio = nullptr;
     TextRasterizer* text = nullptr;
+    NotificationService* notifications = nullptr;
+    PushMessaging* messaging = nullptr;
 };
 
 }  // namespace engine

@@ -22,12 +22,13 @@ std::string LanguageCode(std::string_view text) {
     return code;
 }
 
+// language[_territory][.codeset][@modifier]; some systems write "en-US".
+std::string LocaleLanguage(std::string_view locale) { return LanguageCode(locale.substr(0, locale.find_first_of("_.@-"))); }
+
 }  // namespace
 
 std::string SystemInfo::LanguageFromLocale(std::string_view locale) {
-    // language[_territory][.codeset][@modifier]; some systems write "en-US".
-    std::string_view language = locale.substr(0, locale.find_first_of("_.@-"));
-    std::string code = LanguageCode(language);
+    std::string code = LocaleLanguage(locale);
     return code.empty() ? "en" : code;
 }
 
@@ -39,7 +40,7 @@ std::string SystemInfo::DetectLanguage(const EnvLookup& env) {
 
 std::string SystemInfo::ResolveLanguage(std::string_view overrideCode, const EnvLookup& env) {
     if (!overrideCode.empty()) {
-        std::string code = LanguageCode(overrideCode);
+        std::string code = LocaleLanguage(overrideCode);
         if (!code.empty()) return code;
         Log::Warning("ignoring system language '" + std::string(overrideCode) + "': not a language code");
     }

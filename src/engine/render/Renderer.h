@@ -14,6 +14,12 @@ struct Vertex {
     Vec2 uv;
 };
 
+// Border widths of a 9-slice picture: left, top, right, bottom.
+struct SliceEdges {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    constexpr bool operator==(const SliceEdges&) const = default;
+};
+
 // The drawing server the scene talks to. Coordinates are output pixels, origin top-left, y
 // down. Pictures are tinted by a colour (multiplied, alpha included).
 class Renderer {
@@ -32,6 +38,10 @@ public:
     // Triangles; picture may be null for flat colour.
     virtual void DrawGeometry(const Picture* picture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) = 0;
+    // A 9-slice picture filling dst: its corners (source, in picture pixels) drawn at the
+    // drawn sizes (output pixels), its edges and middle stretched between them. The default
+    // draws the nine parts as triangles.
+    virtual void DrawSliced(const Picture& picture, Rect dst, SliceEdges source, SliceEdges drawn, Color tint);
     virtual void FillRect(Rect dst, Color color) = 0;
     // Clipping rectangles nest: each is intersected with the one outside it.
     virtual void PushClip(Rect clip) = 0;

@@ -16,8 +16,11 @@
 namespace engine {
 namespace {
 
+// Graphics that only touch the view's edge (a neighbouring room's background) are out: an
+// overlap thinner than a thousandth of a unit covers no pixel.
 bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+    constexpr float kSliver = 1e-3f;
+    return a.x + kSliver < b.xMax() && b.x + kSliver < a.xMax() && a.y + kSliver < b.yMax() && b.y + kSliver < a.yMax();
 }
 
 bool IsUiRoot(const Node& node) { return node.isUI() && !(node.parent() && node.parent()->isUI()); }

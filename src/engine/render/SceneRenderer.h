@@ -16,7 +16,8 @@ struct DrawContext;
 
 // Draws a scene through a Renderer: the world as the main camera sees it, then the UI canvas
 // on top. World graphics are ordered by sortingOrder, then z (larger z first, further back),
-// then hierarchy order; graphics whose world bounds miss the view are skipped. Each UI tree
+// then hierarchy order; graphics whose world bounds miss the view (or only touch its edge) are
+// skipped. Each UI tree
 // (a UI node whose parent is not a UI node) is drawn depth-first in hierarchy order, later
 // siblings on top; a graphic that clips its children clips its node's subtree, and
 // AlphaGroup components fade their subtree.

@@ -40,10 +40,8 @@ void ReportException(Routine::promise_type& p) {
     if (!p.exception) return;
     try {
         std::rethrow_exception(p.exception);
-    } catch (const std::exception& ex) {
-        Log::Exception(std::string("routine: ") + ex.what());
     } catch (...) {
-        Log::Exception("routine: unknown exception");
+        Log::CurrentException("routine");
     }
     p.exception = nullptr;
 }

@@ -51,10 +51,8 @@ bool TweenCore::Fire(const std::function<void()>& fn) {
         auto copy = fn;  // the callback may replace itself
         try {
             copy();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("tween callback: ") + e.what());
         } catch (...) {
-            Log::Exception("tween callback: unknown exception");
+            Log::CurrentException("tween callback");
         }
     }
     return !killed;

@@ -136,7 +136,6 @@ void Image::BuildFill(const Rect& r, const DrawContext& ctx, Color color, std::v
 }
 
 void Image::DrawSliced(DrawContext& ctx, const Rect& r, Color color) {
-    float pw = static_cast<float>(sprite->width()), ph = static_cast<float>(sprite->height());
     float l = border.left, rt = border.right, b = border.bottom, t = border.top;
     // Borders shrink together when the rectangle is smaller than they are.
     if (l + rt > r.w && l + rt > 0) {
@@ -149,20 +148,9 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& r, Color color) {
         b *= k;
         t *= k;
     }
-    const float xs[4] = {r.x, r.x + l, r.xMax() - rt, r.xMax()};
-    const float us[4] = {0, border.left / pw, 1 - border.right / pw, 1};
-    const float ys[4] = {r.y, r.y + b, r.yMax() - t, r.yMax()};
-    const float vs[4] = {1, 1 - border.bottom / ph, border.top / ph, 0};
-    vertices_.clear();
-    indices_.clear();
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) vertices_.push_back({CanvasToOutput(Vec2{xs[i], ys[j]}, ctx), color, {us[i], vs[j]}});
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            int a = j * 4 + i;
-            indices_.insert(indices_.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
-        }
-    ctx.renderer.DrawGeometry(sprite.get(), vertices_, indices_);
+    float s = ctx.canvasScale;
+    ctx.renderer.DrawSliced(*sprite, CanvasToOutput(r, ctx), {border.left, border.top, border.right, border.bottom},
+                            {l * s, t * s, rt * s, b * s}, color);
 }
 
 }  // namespace engine

@@ -8,10 +8,13 @@
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/ListArt.h"
 #include "game/art/Painter.h"
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/TimeArt.h"
+#include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -60,6 +63,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["room_button_selected"] = [](const std::string& n) { return UiArt::RoomButton(true, n); };
         t["room_marker"] = UiArt::Marker;
         t["cell"] = UiArt::Cell;
+        t["achieve_back"] = ListArt::AchieveBack;
         t["popup_back"] = UiArt::Pill;
         t["toggle_on"] = [](const std::string& n) { return UiArt::Toggle(true, n); };
         t["toggle_off"] = [](const std::string& n) { return UiArt::Toggle(false, n); };
@@ -76,6 +80,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_clock"] = IconOf(G::Clock);
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
+        t["icon_no_connection"] = TimeArt::NoConnection;
+        t["icon_magnet"] = IconOf(G::Magnet);
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);
@@ -131,6 +137,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["achieve_OpenSettingsWindow"] = IconOf(G::Gear);
         t["achieve_SwitchRoom"] = IconOf(G::Swap);
         t["achieve_TapOnAnimal"] = ComboOf(G::Paw, G::Heart);
+        for (const std::string& name : SettingsArt::Names()) t[name] = SettingsArt::Paint;
         return t;
     }();
     return table;

@@ -1,8 +1,19 @@
 #include "game/controllers/AchievementController.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/GameManager.h"
+#include "game/controllers/EffectController.h"
+#include "game/pool/Pool.h"
+#include "game/services/FBConfig.h"
+#include "game/ui/achievements/AchievementCell.h"
+#include "game/ui/achievements/AchievementWindow.h"
+#include "game/ui/controls/KButton.h"
+#include "game/ui/effects/RewardEffect.h"
 #include "game/data/AchieveData.h"
 #include "game/models/AchieveModel.h"
 #include "game/services/Analytics.h"
@@ -104,6 +115,83 @@ void AchievementController::FlyAchieveIcon(const AchieveData& achieveData) {
 void AchievementController::SetBadge(bool visible) {
     badgeVisible_ = visible;
     if (hooks.alarmVisible) hooks.alarmVisible(visible);
+    if (showWaiting) showWaiting(WaitingCount());
+}
+
+double AchievementController::RewardValue() {
+    const double v = FBConfig::GetDouble(FBConfig::Keys::achievement_reward);
+    return std::isfinite(v) && v >= 0 ? v : 5;
+}
+
+void AchievementController::Open() {
+    SetValue(AchieveType::OpenAchievesWindow, 1);
+    FillWindow();
+    if (achievementWindow && achievementWindow->scrollList) achievementWindow->scrollList->setVerticalNormalizedPosition(1);
+    Analytics::AchievementOpen();
+    if (achievementWindow) achievementWindow->Show();
+}
+
+void AchievementController::Close() {
+    if (achievementWindow) achievementWindow->Hide();
+    ClearWindow();
+}
+
+void AchievementController::ClearWindow() {
+    if (!achievementWindow || !achievementWindow->content || !scene()) return;
+    Pool* pool = scene()->Singleton<Pool>();
+    const int n = achievementWindow->content->childCount();
+    for (int i = 0; i < n; ++i) pool->Free(PoolObject::ACHIEVE_CELL, achievementWindow->content->child(0));
+}
+
+void AchievementController::FillWindow() {
+    // A second opening without a close in between must not list everything twice.
+    ClearWindow();
+    std::vector<AchieveModel>* models = Models();
+    if (!models || !achievementWindow || !achievementWindow->content) return;
+    Pool* pool = scene()->Singleton<Pool>();
+    const double reward = RewardValue();
+    for (AchieveModel* model : GetSortedTask(*models)) {
+        if (!model->IsOpen || !model->achieveData) continue;
+        AchievementCell* cell = nullptr;
+        try {
+            cell = pool->Alloc<AchievementCell>(PoolObject::ACHIEVE_CELL);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("AchievementController: no achievement row: ") + e.what());
+            return;
+        }
+        cell->SetAchievement(*model, reward);
+        engine::Node* row = cell->node();
+        row->SetParent(achievementWindow->content, false);
+        row->setLocalScale(1);
+        row->setName("AchievementCell_" + model->achieveData->id);
+        if (cell->rewardButton) cell->rewardButton->node()->setName("AchievementReward_" + model->achieveData->id);
+        if (model->IsComplete && !model->IsReceived) {
+            cell->SetCompleteState();
+            if (cell->rewardButton) {
+                cell->rewardButton->SetEnable(true);
+                cell->rewardButton->AddSingleListener([this, cell] { Collect(*cell); });
+            }
+        } else if (model->IsReceived) {
+            cell->SetReceivedState();
+        }
+    }
+}
+
+void AchievementController::Collect(AchievementCell& cell) {
+    AchieveModel* model = cell.achieveModel;
+    if (!model || !model->IsComplete || model->IsReceived || !gameManager) return;
+    CurrencyObject& reward = model->GetCurrency(RewardValue());
+    model->IsReceived = gameManager->CurrencyProcess(reward);
+    if (!model->IsReceived) return;
+    cell.SetReceivedState();
+    if (model->achieveData) Analytics::AchievementGet(model->achieveData->id);
+    ExecuteRewardEffext(*model);
+    CheckAvaliableAchieves();
+}
+
+void AchievementController::ExecuteRewardEffext(const AchieveModel& model) {
+    if (_effectController)
+        _effectController->ExecuteRewardEffect(RewardEffect::GEMS, model.curencyObject.value);
 }
 
 }  // namespace game

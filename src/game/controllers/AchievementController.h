@@ -14,6 +14,9 @@ namespace game {
 
 class AchieveData;
 class AchieveModel;
+class AchievementCell;
+class AchievementWindow;
+class EffectController;
 class GameManager;
 
 // Counts the game's happenings against the configured achievements. Any feature reaches it as
@@ -31,6 +34,11 @@ public:
     GameManager* gameManager = nullptr;
     // The achievements button on the main screen: where the completed badge flies to.
     engine::Node* achievementButton = nullptr;
+    AchievementWindow* achievementWindow = nullptr;
+    // The gem reward effect of a collected achievement.
+    EffectController* _effectController = nullptr;
+    // Told the number of rewards waiting whenever the badge is checked (the button's stars).
+    std::function<void(int waiting)> showWaiting;
 
     // Pieces owned by other features, wired by the scene; each may stay empty.
     struct Hooks {
@@ -46,6 +54,17 @@ public:
     void Start() override;
 
     void SetValue(AchieveType achieveType, int val);
+
+    // The achievements button: counts the opening, fills the list and shows it.
+    void Open();
+    void Close();
+    void FillWindow();
+    void ClearWindow();
+    // The press of a row's reward button.
+    void Collect(AchievementCell& cell);
+    void ExecuteRewardEffext(const AchieveModel& model);
+    // The same reward for every achievement, from the remote configuration (5 by default).
+    static double RewardValue();
 
     // The badge is lit exactly when some achievement waits for its reward to be collected.
     void CheckAvaliableAchieves();

@@ -62,10 +62,12 @@ public:
     long long Integer(const char* key, long long lo, long long hi) const {
         const json& v = Get(key);
         if (!v.is_number_integer()) Fail(std::string("field '") + key + "' must be an integer");
-        const long long n = v.get<long long>();
-        if (n < lo || n > hi)
-            Fail(std::string("field '") + key + "' is " + std::to_string(n) + ", must be within " + std::to_string(lo) +
-                 ".." + std::to_string(hi));
+        // An unsigned value above the signed range would read back negative.
+        const bool tooBig = v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi);
+        const long long n = tooBig ? hi : v.get<long long>();
+        if (tooBig || n < lo || n > hi)
+            Fail(std::string("field '") + key + "' is " + v.dump() + ", out of range " + std::to_string(lo) + ".." +
+                 std::to_string(hi));
         return n;
     }
     int Int(const char* key, int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max()) const {
@@ -108,8 +110,10 @@ public:
     std::vector<std::int64_t> Prices(const char* key) const {
         std::vector<std::int64_t> out;
         for (const json& v : List(key)) {
-            if (!v.is_number_integer() || v.get<long long>() <= 0)
-                Fail(std::string("field '") + key + "' must hold positive integers");
+            if (!v.is_number_integer() || v.get<long long>() <= 0 ||
+                (v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<std::int64_t>::max()))
+                Fail(std::string("field '") + key + "' must hold positive integers up to " +
+                     std::to_string(std::numeric_limits<std::int64_t>::max()));
             out.push_back(v.get<std::int64_t>());
         }
         return out;

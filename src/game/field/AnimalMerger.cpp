@@ -8,12 +8,16 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameManager.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/AudioController.h"
+#include "game/controllers/EffectController.h"
+#include "game/controllers/MixingScaleController.h"
+#include "game/controllers/ProgressManager.h"
 #include "game/data/Balance.h"
 #include "game/events/AnimalDrop.h"
 #include "game/events/RoomIsFull.h"
 #include "game/field/AnimalSpawner.h"
 #include "game/field/AnimalView.h"
-#include "game/field/FieldHooks.h"
 #include "game/field/GameView.h"
 #include "game/field/RoomView.h"
 #include "game/models/AnimalModel.h"
@@ -54,11 +58,9 @@ void AnimalMerger::OnAnimalDrop(const AnimalDrop& e) {
     if (AnimalView* partner = FindPartner(*dropped)) {
         if (dropped->kindIndex() < Balance::MAX_ANIMAL_INDEX) Merge(*dropped, *partner);
         else MergeTitan(*dropped, *partner);
-        if (hooks) {
-            FieldHooks::Call(hooks->mergeSound);
-            FieldHooks::Call(hooks->puff, at);
-            FieldHooks::Call(hooks->mixing);
-        }
+        scene()->Singleton<AudioController>()->PlaySound(Sounds::CatVorbel);
+        if (effectController) effectController->ExecutePuff(at);
+        if (mixingScaleController) mixingScaleController->Mixing();
     }
     gameManager->gameModel().playerModel.AddCoins(model->Income());
 }
@@ -80,7 +82,7 @@ void AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
         position = KUtils::MiddlePoint(from, second.node()->position());
     } else {
         if (!CanSpawn(*newKind)) return;
-        if (hooks) FieldHooks::Call(hooks->flyCat, from.xy(), *newKind);
+        if (effectController) effectController->ExecuteFlyCat(from.xy(), *newKind);
     }
     // Keep both cats when the new one could not be counted.
     if (!animalSpawner->SpawnAnimal(*newKind, position)) return;
@@ -105,17 +107,15 @@ void AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
     gameManager->RemoveAnimal(*second.animalModel);
     second.Remove();
     animalSpawner->SpawnGod(*titan);
-    if (hooks) FieldHooks::Call(hooks->flyCat, from, *titan);
+    if (effectController) effectController->ExecuteFlyCat(from, *titan);
     ProcessAndAchievementCheck();
 }
 
 void AnimalMerger::MagnetMerge(AnimalView& first, AnimalView& second) {
     const engine::Vec2 at = first.node()->position().xy();
     Merge(first, second);
-    if (hooks) {
-        FieldHooks::Call(hooks->mergeSound);
-        FieldHooks::Call(hooks->puff, at);
-    }
+    scene()->Singleton<AudioController>()->PlaySound(Sounds::CatVorbel);
+    if (effectController) effectController->ExecutePuff(at);
 }
 
 bool AnimalMerger::CanSpawn(const AnimalData& animalData) {
@@ -125,9 +125,8 @@ bool AnimalMerger::CanSpawn(const AnimalData& animalData) {
 }
 
 void AnimalMerger::ProcessAndAchievementCheck() {
-    if (!hooks) return;
-    FieldHooks::Call(hooks->achievement, AchieveType::MergeAnimal, 1);
-    FieldHooks::Call(hooks->progressProcess);
+    scene()->Singleton<AchievementController>()->SetValue(AchieveType::MergeAnimal, 1);
+    scene()->Singleton<ProgressManager>()->Process();
 }
 
 }  // namespace game

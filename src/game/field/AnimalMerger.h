@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,10 +8,11 @@ namespace game {
 class AnimalData;
 class AnimalSpawner;
 class AnimalView;
+class EffectController;
 class GameManager;
 class GameView;
+class MixingScaleController;
 struct AnimalDrop;
-struct FieldHooks;
 
 // The core rule: a cat let go of near another of its kind merges with it into the next kind.
 class AnimalMerger : public engine::Component {
@@ -21,8 +21,9 @@ public:
     GameView* gameView = nullptr;
     GameManager* gameManager = nullptr;
     AnimalSpawner* animalSpawner = nullptr;
+    MixingScaleController* mixingScaleController = nullptr;
     float minDistance = 0;
-    std::shared_ptr<const FieldHooks> hooks;
+    EffectController* effectController = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;

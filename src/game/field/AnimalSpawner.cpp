@@ -7,10 +7,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/EffectController.h"
 #include "game/events/FirstRoomIsFull.h"
 #include "game/events/OpenBox.h"
 #include "game/field/BoxView.h"
-#include "game/field/FieldHooks.h"
 #include "game/field/GameView.h"
 #include "game/field/GodView.h"
 #include "game/field/RoomView.h"
@@ -160,10 +161,10 @@ void AnimalSpawner::OnOpenBox(const OpenBox& e) {
     if (!SpawnAnimal(*model.animalData, at.xy())) return;
     if (box->IsMission()) {
         gameManager->RemoveMissionBox(model);
-        if (hooks) FieldHooks::Call(hooks->missionBoxPuff, at);
+        if (_effectController) _effectController->ExecuteMissionBoxPuff(at);
     } else {
         gameManager->RemoveBox(model);
-        if (hooks) FieldHooks::Call(hooks->boxPuff, at.xy());
+        if (_effectController) _effectController->ExecuteBoxPuff(at.xy());
     }
 }
 
@@ -196,7 +197,7 @@ void AnimalSpawner::SpawnGod(const AnimalData& animalData) {
         view = scene()->Singleton<Pool>()->Alloc<GodView>(PoolObject::GOD);
         room->AddAnimal(*view, room->bounds.Center(), true);
         view->SetModel(*model);
-        if (hooks) FieldHooks::Call(hooks->achievement, AchieveType::OpenGodAnimal, 1);
+        scene()->Singleton<AchievementController>()->SetValue(AchieveType::OpenGodAnimal, 1);
     }
     view->UpdateCount();
 }

@@ -15,12 +15,12 @@ class AnimalData;
 class AnimalView;
 class BoosterModel;
 class BoxView;
+class EffectController;
 class GameManager;
 class GameView;
 class RoomView;
 class Timer;
 class UpgradeModel;
-struct FieldHooks;
 struct FirstRoomIsFull;
 struct OpenBox;
 
@@ -35,8 +35,8 @@ public:
     UpgradeModel* boxAnimalLevelModel = nullptr;
     BoosterModel* bubbleBoosterModel = nullptr;
     std::unique_ptr<Timer> spawnTimer;
+    EffectController* _effectController = nullptr;
     engine::Image* bubbleFillImage = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
 
     AnimalSpawner();
     ~AnimalSpawner() override;

@@ -6,7 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/events/AnimalDrop.h"
-#include "game/field/FieldHooks.h"
+#include "game/controllers/AchievementController.h"
+#include "game/field/FieldPictures.h"
 #include "game/field/MakeCoins.h"
 #include "game/field/RoomView.h"
 #include "game/models/AnimalModel.h"
@@ -53,7 +54,7 @@ void AnimalView::Resume() {
 void AnimalView::SetModel(AnimalModel& model) {
     Init();
     animalModel = &model;
-    if (spriteRenderer && model.animalData && hooks) spriteRenderer->sprite = hooks->CatPicture(*model.animalData);
+    if (spriteRenderer && model.animalData) spriteRenderer->sprite = FieldPictures::Cat(pictures, *model.animalData);
     if (makeCoins) makeCoins->animalModel = &model;
     if (touchArea && spriteRenderer) touchArea->size = spriteRenderer->localSize();
 }
@@ -86,7 +87,7 @@ void AnimalView::OnPointerUp(engine::PointerEventData&) {
 void AnimalView::MouseUpEvent() { scene()->events().Raise(AnimalDrop{this}); }
 
 void AnimalView::UpdateAchievement() {
-    if (hooks) FieldHooks::Call(hooks->achievement, AchieveType::TapOnAnimal, 1);
+    scene()->Singleton<AchievementController>()->SetValue(AchieveType::TapOnAnimal, 1);
 }
 
 void AnimalView::Remove() {

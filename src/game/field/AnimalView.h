@@ -1,10 +1,9 @@
 #pragma once
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/IPointerHandler.h"
 #include "game/data/PoolObject.h"
+#include "game/ui/PictureLookup.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -17,7 +16,6 @@ class AnimalData;
 class AnimalModel;
 class MakeCoins;
 class RoomView;
-struct FieldHooks;
 
 // A cat on the field. It holds no state of the game: the kind's model counts the cats, and
 // the view can always be rebuilt from it. Taken from the pool and handed back to it.
@@ -28,7 +26,8 @@ public:
     engine::SpriteRenderer* spriteRenderer = nullptr;
     MakeCoins* makeCoins = nullptr;
     engine::BoxCollider2D* touchArea = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
+    // Kinds' pictures by name; placeholders when unset.
+    PictureLookup pictures;
 
     void Awake() override;
     void OnEnable() override;

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/events/OpenBox.h"
-#include "game/field/FieldHooks.h"
+#include "game/controllers/AudioController.h"
 #include "game/field/RoomView.h"
 #include "game/pool/Pool.h"
 
@@ -53,7 +53,7 @@ void BoxView::Remove() {
 void BoxView::OnPointerDown(engine::PointerEventData&) {
     scene()->events().Raise(OpenBox{this});
     Remove();
-    if (hooks) FieldHooks::Call(hooks->openBoxSound);
+    scene()->Singleton<AudioController>()->PlaySound(Sounds::OpenBox);
 }
 
 void BoxView::Reset() {

@@ -18,7 +18,6 @@ namespace game {
 
 class BoxModel;
 class RoomView;
-struct FieldHooks;
 
 // A box on the field. It flies in from below and opens on the press of a finger.
 class BoxView : public engine::Component, public engine::IPointerHandler, public IPoolable {
@@ -34,7 +33,6 @@ public:
     engine::BoxCollider2D* _touchArea = nullptr;
     // [0] ordinary box, [1] mission box.
     std::array<engine::PicturePtr, 2> boxSprite;
-    std::shared_ptr<const FieldHooks> hooks;
     engine::Tween flyTween;
 
     void Awake() override;

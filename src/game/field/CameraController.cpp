@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "game/field/FieldHooks.h"
+#include "game/controllers/AchievementController.h"
 #include "game/field/RoomView.h"
 
 namespace game {
@@ -40,7 +40,7 @@ void CameraController::ShowRoom(int newIndex) {
     const engine::Vec3 target = room[static_cast<size_t>(newIndex)]->node()->position();
     camNode->setPosition({target.x, target.y, camNode->position().z});
     currentIndex = newIndex;
-    if (hooks) FieldHooks::Call(hooks->achievement, AchieveType::SwitchRoom, 1);
+    scene()->Singleton<AchievementController>()->SetValue(AchieveType::SwitchRoom, 1);
 }
 
 void CameraController::ScaleBack(engine::Node& back) {

@@ -14,7 +14,6 @@ class Node;
 namespace game {
 
 class RoomView;
-struct FieldHooks;
 
 // On the main camera: measures the screen, moves between rooms, and widens the room
 // backgrounds on screens wider than the 9:16 they are drawn for.
@@ -27,7 +26,6 @@ public:
     engine::Vec2 cameraSize;
     int currentIndex = 0;
     engine::Camera* cam = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
 
     CameraController();
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <memory>
 #include <vector>
+
+#include "game/ui/PictureLookup.h"
 
 namespace engine {
 class Node;
@@ -15,7 +16,6 @@ class GameController;
 class GameEventRelay;
 class GameView;
 class RoomView;
-struct FieldHooks;
 
 // What FieldBuilder made: the components other parts of the scene refer to.
 struct Field {
@@ -27,7 +27,7 @@ struct Field {
     AnimalMerger* animalMerger = nullptr;
     GameController* gameController = nullptr;
     GameEventRelay* eventRelay = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
+    PictureLookup pictures;
 };
 
 }  // namespace game

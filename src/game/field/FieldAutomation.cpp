@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "game/data/AnimalData.h"
@@ -40,12 +41,38 @@ std::string FieldAutomation::CheckRoom(int room, RoomView*& view) const {
     return {};
 }
 
-std::string FieldAutomation::CheckHit(const engine::Node& target, engine::Vec2 screen, const std::string& what) const {
+std::string FieldAutomation::PressPoint(const engine::Node& target, const std::string& what, engine::Vec2& out) const {
     auto* input = scene_.Singleton<engine::PointerInput>();
-    if (input->IsPointerOverUI(screen)) return what + " is covered by the interface";
-    engine::Node* hit = input->RaycastField(screen);
-    if (hit != &target) return what + " is covered by another object on the field";
-    return {};
+    auto reaches = [&](engine::Vec2 screen) {
+        return !input->IsPointerOverUI(screen) && input->RaycastField(screen) == &target;
+    };
+    const engine::Vec2 centre = ScreenPosition(target.position());
+    if (reaches(centre)) {
+        out = centre;
+        return {};
+    }
+    bool found = false;
+    float bestDistance = 0;
+    if (const auto* area = target.GetComponent<engine::BoxCollider2D>()) {
+        const engine::Rect b = area->bounds();
+        for (int i = 0; i < kProbeSteps; ++i) {
+            for (int j = 0; j < kProbeSteps; ++j) {
+                const float fx = (static_cast<float>(i) + 0.5f) / kProbeSteps;
+                const float fy = (static_cast<float>(j) + 0.5f) / kProbeSteps;
+                const engine::Vec2 screen = ScreenPosition({b.x + b.w * fx, b.y + b.h * fy, 0});
+                if (!reaches(screen)) continue;
+                const float distance = (screen - centre).Length();
+                if (!found || distance < bestDistance) {
+                    out = screen;
+                    bestDistance = distance;
+                    found = true;
+                }
+            }
+        }
+    }
+    if (found) return {};
+    if (input->IsPointerOverUI(centre)) return what + " is covered by the interface";
+    return what + " is covered by another object on the field";
 }
 
 std::string FieldAutomation::TapBox(int room, int index) {
@@ -53,8 +80,8 @@ std::string FieldAutomation::TapBox(int room, int index) {
     if (auto error = CheckRoom(room, view); !error.empty()) return error;
     if (index < 0 || index >= static_cast<int>(view->boxViews.size())) return "no box " + Where(room, index);
     engine::Node& box = *view->boxViews[static_cast<size_t>(index)]->node();
-    const engine::Vec2 at = ScreenPosition(box.position());
-    if (auto error = CheckHit(box, at, "box " + Where(room, index)); !error.empty()) return error;
+    engine::Vec2 at;
+    if (auto error = PressPoint(box, "box " + Where(room, index), at); !error.empty()) return error;
     auto* input = scene_.Singleton<engine::PointerInput>();
     input->Down(kPointerId, at);
     input->Up(kPointerId, at);
@@ -66,8 +93,8 @@ std::string FieldAutomation::TapCat(int room, int index) {
     if (auto error = CheckRoom(room, view); !error.empty()) return error;
     if (index < 0 || index >= static_cast<int>(view->animalViews.size())) return "no cat " + Where(room, index);
     engine::Node& cat = *view->animalViews[static_cast<size_t>(index)]->node();
-    const engine::Vec2 at = ScreenPosition(cat.position());
-    if (auto error = CheckHit(cat, at, "cat " + Where(room, index)); !error.empty()) return error;
+    engine::Vec2 at;
+    if (auto error = PressPoint(cat, "cat " + Where(room, index), at); !error.empty()) return error;
     auto* input = scene_.Singleton<engine::PointerInput>();
     input->Down(kPointerId, at);
     input->Up(kPointerId, at);
@@ -81,9 +108,11 @@ std::string FieldAutomation::DragCat(int room, int from, int to) {
     if (from < 0 || from >= count) return "no cat " + Where(room, from);
     if (to < 0 || to >= count) return "no cat " + Where(room, to);
     engine::Node& cat = *view->animalViews[static_cast<size_t>(from)]->node();
-    const engine::Vec2 start = ScreenPosition(cat.position());
-    const engine::Vec2 end = ScreenPosition(view->animalViews[static_cast<size_t>(to)]->node()->position());
-    if (auto error = CheckHit(cat, start, "cat " + Where(room, from)); !error.empty()) return error;
+    engine::Vec2 start;
+    if (auto error = PressPoint(cat, "cat " + Where(room, from), start); !error.empty()) return error;
+    // Held off its centre, the cat's centre still lands on the other one.
+    const engine::Vec2 end = ScreenPosition(view->animalViews[static_cast<size_t>(to)]->node()->position()) +
+                             (start - ScreenPosition(cat.position()));
     auto* input = scene_.Singleton<engine::PointerInput>();
     input->Down(kPointerId, start);
     for (int step = 1; step <= kDragSteps; ++step) {

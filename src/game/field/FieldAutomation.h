@@ -24,6 +24,8 @@ public:
     // The pointer the commands press with.
     static constexpr int kPointerId = 0;
     static constexpr int kDragSteps = 8;
+    // Points tried across a covered view's touch area, in each direction.
+    static constexpr int kProbeSteps = 9;
 
     FieldAutomation(engine::Scene& scene, Field field);
 
@@ -42,8 +44,9 @@ public:
 
 private:
     std::string CheckRoom(int room, RoomView*& view) const;
-    // The node a press at the position reaches must be the view's own.
-    std::string CheckHit(const engine::Node& target, engine::Vec2 screen, const std::string& what) const;
+    // Where a press reaches the view itself: its centre, else the visible point of its touch
+    // area nearest the centre, as a finger would find it. Fails only when none of it shows.
+    std::string PressPoint(const engine::Node& target, const std::string& what, engine::Vec2& out) const;
 
     engine::Scene& scene_;
     Field field_;

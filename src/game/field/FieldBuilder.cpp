@@ -15,6 +15,7 @@
 #include "game/field/AnimalSpawner.h"
 #include "game/field/BoxView.h"
 #include "game/field/CameraController.h"
+#include "game/field/FieldPictures.h"
 #include "game/field/GameController.h"
 #include "game/field/GameView.h"
 #include "game/field/GodMoving.h"
@@ -45,57 +46,54 @@ void EnsurePoolRecord(Pool& pool, const GameData* data, PoolObject kind, int fal
 
 }  // namespace
 
-void FieldBuilder::BuildCat(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks) {
+void FieldBuilder::BuildCat(engine::Node& node, const PictureLookup& pictures) {
     node.AddComponent<engine::SpriteRenderer>();
     node.AddComponent<engine::BoxCollider2D>();
-    node.AddComponent<MakeCoins>()->hooks = hooks;
+    node.AddComponent<MakeCoins>();
     node.AddComponent<AnimalMoving>();
     node.AddComponent<ObjectDragging>();
     node.AddComponent<ZSort>();
     // Last: it looks up the parts above when it wakes.
-    node.AddComponent<SimpleAnimalView>()->hooks = hooks;
+    node.AddComponent<SimpleAnimalView>()->pictures = pictures;
 }
 
-void FieldBuilder::BuildTitan(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks) {
+void FieldBuilder::BuildTitan(engine::Node& node, const PictureLookup& pictures) {
     node.AddComponent<engine::SpriteRenderer>();
     node.AddComponent<engine::BoxCollider2D>();
-    node.AddComponent<MakeCoins>()->hooks = hooks;
+    node.AddComponent<MakeCoins>();
     node.AddComponent<GodMoving>();
     node.AddComponent<ZSort>();
     auto* label = node.AddChild("Count")->AddComponent<WorldLabel>();
     label->sortingOrder = kLabelOrder;
-    node.AddComponent<GodView>()->hooks = hooks;
+    node.AddComponent<GodView>()->pictures = pictures;
 }
 
-void FieldBuilder::BuildBox(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks) {
+void FieldBuilder::BuildBox(engine::Node& node, const PictureLookup& pictures) {
     auto* sprite = node.AddComponent<engine::SpriteRenderer>();
     node.AddComponent<engine::BoxCollider2D>();
     node.AddComponent<ZSort>();
     auto* view = node.AddComponent<BoxView>();
-    view->hooks = hooks;
-    view->boxSprite = {hooks->BoxPicture(false), hooks->BoxPicture(true)};
+    view->boxSprite = {FieldPictures::Box(pictures, false), FieldPictures::Box(pictures, true)};
     sprite->sprite = view->boxSprite[0];
 }
 
 Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldOptions options) {
     Field field;
-    auto hooks = std::make_shared<const FieldHooks>(std::move(options.hooks));
-    field.hooks = hooks;
+    const PictureLookup pictures = field.pictures = options.pictures;
     const GameData* data = gameManager.IsReady() ? &gameManager.gameData() : nullptr;
 
     engine::Camera* camera = engine::Camera::main(scene);
     if (!camera) camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
     field.cameraController = camera->node()->AddComponent<CameraController>();
     field.cameraController->cam = camera;
-    field.cameraController->hooks = hooks;
 
     Pool* pool = scene.Singleton<Pool>();
     EnsurePoolRecord(*pool, data, PoolObject::ANIMAL, 16);
     EnsurePoolRecord(*pool, data, PoolObject::BOX, 4);
     EnsurePoolRecord(*pool, data, PoolObject::GOD, 1);
-    pool->RegisterPrefab(PoolObject::ANIMAL, [hooks](engine::Node& n) { BuildCat(n, hooks); });
-    pool->RegisterPrefab(PoolObject::BOX, [hooks](engine::Node& n) { BuildBox(n, hooks); });
-    pool->RegisterPrefab(PoolObject::GOD, [hooks](engine::Node& n) { BuildTitan(n, hooks); });
+    pool->RegisterPrefab(PoolObject::ANIMAL, [pictures](engine::Node& n) { BuildCat(n, pictures); });
+    pool->RegisterPrefab(PoolObject::BOX, [pictures](engine::Node& n) { BuildBox(n, pictures); });
+    pool->RegisterPrefab(PoolObject::GOD, [pictures](engine::Node& n) { BuildTitan(n, pictures); });
 
     engine::Node* parent = options.parent ? options.parent : &scene.root();
     field.root = parent->AddChild("Field");
@@ -117,7 +115,7 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
         room->backTransform = back;
         room->spriteRenderer = back->GetComponent<engine::SpriteRenderer>();
         room->cameraController = field.cameraController;
-        room->hooks = hooks;
+        room->pictures = pictures;
         if (i < options.roomUi.size()) {
             room->roomIndicator = options.roomUi[i].indicator;
             room->boxCountGo = options.roomUi[i].boxCountGo;
@@ -132,13 +130,14 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.animalSpawner->gameManager = &gameManager;
     field.animalSpawner->gameView = field.gameView;
     field.animalSpawner->bubbleFillImage = options.bubbleFillImage;
-    field.animalSpawner->hooks = hooks;
+    field.animalSpawner->_effectController = options.effectController;
 
     field.animalMerger = field.root->AddChild("AnimalMerger")->AddComponent<AnimalMerger>();
     field.animalMerger->gameManager = &gameManager;
     field.animalMerger->gameView = field.gameView;
     field.animalMerger->animalSpawner = field.animalSpawner;
-    field.animalMerger->hooks = hooks;
+    field.animalMerger->effectController = options.effectController;
+    field.animalMerger->mixingScaleController = options.mixingScaleController;
 
     field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>();
     field.gameController->gameManager = &gameManager;
@@ -148,7 +147,8 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.gameController->coinLabel = options.coinLabel;
     field.gameController->coinPerSecUi = options.coinPerSecUi;
     field.gameController->gemsUi = options.gemsUi;
-    field.gameController->hooks = hooks;
+    field.gameController->mixingScaleController = options.mixingScaleController;
+    field.gameController->gameUi = options.gameUi;
     return field;
 }
 

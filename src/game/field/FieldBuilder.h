@@ -25,9 +25,9 @@ public:
     static Field Build(engine::Scene& scene, GameManager& gameManager, FieldOptions options = {});
 
     // The templates, for tests and tools that fill a pool themselves.
-    static void BuildCat(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks);
-    static void BuildTitan(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks);
-    static void BuildBox(engine::Node& node, const std::shared_ptr<const FieldHooks>& hooks);
+    static void BuildCat(engine::Node& node, const PictureLookup& pictures);
+    static void BuildTitan(engine::Node& node, const PictureLookup& pictures);
+    static void BuildBox(engine::Node& node, const PictureLookup& pictures);
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/field/FieldHooks.h"
+#include "game/ui/PictureLookup.h"
 
 namespace engine {
 class Image;
@@ -10,6 +10,10 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+class EffectController;
+class GameUI;
+class MixingScaleController;
 
 // Everything the field takes from the rest of the scene. All pointers may stay null.
 struct FieldOptions {
@@ -20,7 +24,11 @@ struct FieldOptions {
         engine::Text* boxCountLabel = nullptr;
     };
 
-    FieldHooks hooks;
+    // Pictures by configured name (kinds, boxes, backgrounds); placeholders when unset.
+    PictureLookup pictures;
+    EffectController* effectController = nullptr;
+    MixingScaleController* mixingScaleController = nullptr;
+    GameUI* gameUi = nullptr;
     // The delivery bubble's filling image.
     engine::Image* bubbleFillImage = nullptr;
     engine::Text* coinLabel = nullptr;

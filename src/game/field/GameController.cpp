@@ -6,13 +6,17 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/controllers/MixingScaleController.h"
+#include "game/controllers/ProgressManager.h"
+#include "game/controllers/SwitchRoomController.h"
 #include "game/events/OpenNewAnimal.h"
 #include "game/field/AnimalSpawner.h"
 #include "game/field/CameraController.h"
-#include "game/field/FieldHooks.h"
+#include "game/field/MagnetController.h"
 #include "game/field/GameView.h"
 #include "game/models/BoosterModel.h"
 #include "game/services/FBConfig.h"
+#include "game/ui/windows/GameUI.h"
 #include "game/utils/GameUtils.h"
 
 namespace game {
@@ -45,18 +49,16 @@ void GameController::OnEnable() {
 void GameController::OnDisable() { scene()->events().Unsubscribe<OpenNewAnimal>(this); }
 
 void GameController::OnOpenNewAnimal(const OpenNewAnimal& e) {
-    if (e.animalData && hooks) FieldHooks::Call(hooks->showNewAnimalWindow, *e.animalData);
+    if (e.animalData && gameUi) gameUi->ShowNewAnimalWindow(*e.animalData);
 }
 
 void GameController::CreateView() {
     if (!gameManager || !gameManager->IsReady()) return;
     if (animalSpawner) animalSpawner->Init();
-    if (hooks) {
-        FieldHooks::Call(hooks->bindMixingScale);
-        FieldHooks::Call(hooks->bindProgress);
-        FieldHooks::Call(hooks->bindMagnet);
-    }
-    if (hooks && hooks->switchToFirstRoom) hooks->switchToFirstRoom();
+    if (mixingScaleController) mixingScaleController->BindPlanet();
+    scene()->Singleton<ProgressManager>()->StartUp();
+    if (magnetController) magnetController->BindPlanet();
+    if (switchRoomController) switchRoomController->SwitchToFirstRoom();
     else if (cameraController) cameraController->ShowRoom(0);
     if (gameView) gameView->CreateView(gameManager->GetCurrentPlanet());
 }

@@ -14,8 +14,11 @@ class AnimalSpawner;
 class BoosterModel;
 class CameraController;
 class GameManager;
+class GameUI;
 class GameView;
-struct FieldHooks;
+class MagnetController;
+class MixingScaleController;
+class SwitchRoomController;
 struct OpenNewAnimal;
 
 // Pays the idle income once a second, builds the field for the current planet and keeps the
@@ -32,7 +35,11 @@ public:
     GameView* gameView = nullptr;
     CameraController* cameraController = nullptr;
     BoosterModel* boosterModel = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
+    MixingScaleController* mixingScaleController = nullptr;
+    MagnetController* magnetController = nullptr;
+    // The camera goes to room 0 directly while unset.
+    SwitchRoomController* switchRoomController = nullptr;
+    GameUI* gameUi = nullptr;
 
     GameController();
 

@@ -3,7 +3,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "game/field/FieldHooks.h"
+#include "engine/core/Log.h"
+#include "game/pool/Pool.h"
+#include "game/ui/effects/PopUpActor.h"
 #include "game/models/AnimalModel.h"
 #include "game/utils/GameUtils.h"
 #include "game/utils/Timer.h"
@@ -25,8 +27,15 @@ void MakeCoins::OnEnable() {
 void MakeCoins::Update(float dt) { makeCoinTimer->Update(dt); }
 
 void MakeCoins::CreatePopup() {
-    if (!animalModel || !hooks || !hooks->popup) return;
-    hooks->popup(node()->position(), "+ " + GameUtils::FormatPrice(animalModel->Income(), true));
+    if (!animalModel) return;
+    try {
+        auto* popup = scene()->Singleton<Pool>()->Alloc<PopUpActor>(PoolObject::POPUP);
+        popup->node()->setPosition(node()->position());
+        popup->Init("+ " + GameUtils::FormatPrice(animalModel->Income(), true));
+    } catch (const std::exception& e) {
+        // No pop-up template: the figure is only decoration.
+        engine::Log::Warning(std::string("income pop-up: ") + e.what());
+    }
 }
 
 void MakeCoins::CreatePopupAction() {

@@ -10,7 +10,6 @@ namespace game {
 
 class AnimalModel;
 class Timer;
-struct FieldHooks;
 
 // Shows a cat's income above it every few seconds and on a tap. It only shows the figure:
 // the coins are paid by the world-coins routine and by the drop handling.
@@ -27,7 +26,6 @@ public:
     float coinActionTime = 0.15f;
     engine::Sequence scaleSequence;
     AnimalModel* animalModel = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
 
     void OnEnable() override;
     void Update(float dt) override;

@@ -13,7 +13,7 @@
 #include "game/events/FirstRoomIsFull.h"
 #include "game/field/BoxView.h"
 #include "game/field/CameraController.h"
-#include "game/field/FieldHooks.h"
+#include "game/field/FieldPictures.h"
 #include "game/field/GodView.h"
 #include "game/field/SimpleAnimalView.h"
 #include "game/models/RoomModel.h"
@@ -46,7 +46,7 @@ void RoomView::SetModel(RoomModel& model) {
     EnsureBounds();
     roomModel = &model;
     if (backTransform && !spriteRenderer) spriteRenderer = backTransform->GetComponent<engine::SpriteRenderer>();
-    if (spriteRenderer && model.roomData && hooks) spriteRenderer->sprite = hooks->RoomBackground(*model.roomData);
+    if (spriteRenderer && model.roomData) spriteRenderer->sprite = FieldPictures::Room(pictures, *model.roomData);
     ScaleBack();
     ClearRoom();
     FillRoom();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ui/PictureLookup.h"
 #include "game/utils/Rectangle.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ class AnimalView;
 class BoxView;
 class CameraController;
 class RoomModel;
-struct FieldHooks;
 
 // One room of the field: the cats and boxes standing in it, its walkable rectangle, and
 // whether it is full. It is rebuilt from the model's counts whenever the field is built.
@@ -37,7 +37,8 @@ public:
     engine::Image* roomIndicator = nullptr;
     engine::Node* boxCountGo = nullptr;
     engine::Text* boxCountLabel = nullptr;
-    std::shared_ptr<const FieldHooks> hooks;
+    // Backgrounds by name; a placeholder when unset.
+    PictureLookup pictures;
 
     void Awake() override;
     void Start() override;

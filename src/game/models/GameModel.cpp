@@ -1,5 +1,6 @@
 #include "game/models/GameModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,32 @@ bool KnownActionType(CurrencyActionType t) {
     return t == CurrencyActionType::Buy || t == CurrencyActionType::Sell;
 }
 
+// A room never holds more than twice its capacity in cats and boxes: the capacity, and as
+// many again for boxes placed without asking (the shop's video cat, mission rewards, the
+// tutorial's boxes). A titan is one view whatever its count, so titans are not cut. Cuts
+// boxes first, then the lowest kinds, so the player keeps the most of what they earned.
+void BoundRoomCounts(RoomModel& room, size_t planet, size_t roomIndex) {
+    const long long limit = 2LL * std::max(room.roomData->maxAnimalsOnScreen, 1);
+    long long items = 0;
+    for (const AnimalModel& kind : room.animalModels)
+        if (!kind.animalData->isGod) items += kind.count;
+    for (const BoxModel& box : room.boxModels) items += static_cast<long long>(box.count) + box.missionCount;
+    if (items <= limit) return;
+    long long excess = items - limit;
+    auto cut = [&excess](int& count) {
+        const long long taken = std::min<long long>(count, excess);
+        count -= static_cast<int>(taken);
+        excess -= taken;
+    };
+    for (BoxModel& box : room.boxModels) cut(box.count);
+    for (BoxModel& box : room.boxModels) cut(box.missionCount);
+    for (AnimalModel& kind : room.animalModels)
+        if (!kind.animalData->isGod) cut(kind.count);
+    engine::Log::Warning("Save puts " + std::to_string(items) + " cats and boxes in room " + std::to_string(roomIndex) +
+                         " of planet " + std::to_string(planet) + ", which holds at most " + std::to_string(limit) +
+                         ": cut " + std::to_string(items - limit) + " (boxes first)");
+}
+
 }  // namespace
 
 GameModel::GameModel(const GameData& data) : gameData(&data), playerModel(data.playerData) {
@@ -68,6 +95,9 @@ void GameModel::Init(const GameData& data) {
                                  " is not an open planet: showing planet 0");
         playerModel._planetIndex = 0;
     }
+    for (size_t p = 0; p < planetModels.size(); ++p)
+        for (size_t r = 0; r < planetModels[p].roomModels.size(); ++r)
+            BoundRoomCounts(planetModels[p].roomModels[r], p, r);
     for (PlanetModel& planet : planetModels) {
         if (!(planet.maxExp > 0) || !std::isfinite(planet.maxExp)) planet.maxExp = planet.planetData->expForNextLevel;
         for (UpgradeModel& upgrade : planet.upgradeModels) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -200,6 +201,7 @@ public:
             stack_.push_back({ElementKind(top.kind), NewElement(top), {}});
             return true;
         }
+        if (top.kind == Kind::Root && IsRootList(top.key)) return WrongShape(top.key, "a list");
         stack_.push_back(ObjectField(top));
         return true;
     }
@@ -214,6 +216,9 @@ public:
             NewElement(top);  // keeps the positions of the entries after it
             stack_.push_back({Kind::Skip, nullptr, {}});
         } else {
+            if (top.kind == Kind::Root && !IsRootList(top.key) && IsRootField(top.key))
+                return WrongShape(top.key, top.key == "playerModel" ? "an object" : "a number or a text");
+            if (top.kind == Kind::Root && top.key == "planetModels") sawPlanets = true;
             stack_.push_back(ListField(top));
         }
         return true;
@@ -230,6 +235,7 @@ public:
     const std::string& error() const { return error_; }
     bool sawVersion = false;
     bool sawPlayer = false;
+    bool sawPlanets = false;
 
 private:
     enum class Kind {
@@ -361,6 +367,19 @@ private:
         return false;
     }
 
+    // Fields of the model itself: one of the wrong type means this is not a save we wrote,
+    // and reading on would quietly replace the player's game with fresh parts.
+    static bool IsRootList(const std::string& k) {
+        return k == "planetModels" || k == "achiveModels" || k == "boosterModels" || k == "exchangeModels" ||
+               k == "missionModels";
+    }
+    static bool IsRootField(const std::string& k) {
+        return IsRootList(k) || k == "playerModel" || k == "formatVersion" || k == "lastLoginTime";
+    }
+    bool WrongShape(const std::string& k, const char* want) {
+        return Refuse("save field '" + k + "' must be " + want);
+    }
+
     static void Amount(const Value& v, double& out) {
         if (v.IsNumber() && std::isfinite(v.d) && v.d >= 0) out = v.d;
     }
@@ -393,13 +412,21 @@ private:
             case Kind::Root:
                 if (k == "formatVersion") {
                     if (v.type != Value::Integer) return Refuse("save has no formatVersion");
-                    if (v.d < 1 || v.d > SaveCodec::FORMAT_VERSION)
-                        return Refuse("save format version " + std::to_string(static_cast<long long>(v.d)) +
+                    if (v.d < 1 || v.d > SaveCodec::FORMAT_VERSION) {
+                        char shown[64];
+                        std::snprintf(shown, sizeof shown, "%.0f", v.d);
+                        return Refuse(std::string("save format version ") + shown +
                                       " is not supported (this build reads up to " +
                                       std::to_string(SaveCodec::FORMAT_VERSION) + ")");
+                    }
                     sawVersion = true;
                 } else if (k == "lastLoginTime") {
+                    if (v.type != Value::String && v.type != Value::Null) return WrongShape(k, "a text");
                     Text(v, model_.lastLoginTime);
+                } else if (k == "playerModel") {
+                    return WrongShape(k, "an object");
+                } else if (IsRootList(k)) {
+                    return WrongShape(k, "a list");
                 }
                 break;
             case Kind::Player: {
@@ -670,6 +697,7 @@ std::unique_ptr<GameModel> SaveCodec::Decode(const std::string& bytes) {
     if (!ok) throw std::runtime_error(reader.error().empty() ? "save could not be read" : reader.error());
     if (!reader.sawVersion) throw std::runtime_error("save has no formatVersion");
     if (!reader.sawPlayer) throw std::runtime_error("save has no playerModel");
+    if (!reader.sawPlanets) throw std::runtime_error("save has no planetModels");
     return model;
 }
 

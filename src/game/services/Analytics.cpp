@@ -1,7 +1,9 @@
 #include "game/services/Analytics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -162,7 +164,9 @@ void Analytics::FirstOpen() {
 }
 
 void Analytics::SessionStart() {
-    int64_t session = ReadCounter(kSessionKey) + 1;
+    // A hand-edited store may hold anything; the counter never wraps past its top.
+    const int64_t last = std::max<int64_t>(ReadCounter(kSessionKey), 0);
+    const int64_t session = last == std::numeric_limits<int64_t>::max() ? last : last + 1;
     StoreCounter(kSessionKey, session);
     SendWith(Events::session_start, [&](Bundle& b) { b.Add(Property::id, session); });
 }

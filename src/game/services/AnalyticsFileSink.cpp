@@ -73,6 +73,13 @@ void AnalyticsFileSink::WriteLine(const std::string& line) {
     if (failed_) return;
     if (!out_.is_open()) {
         std::error_code ec;
+        // Opening a FIFO for writing waits for a reader; only plain files are written to.
+        auto status = std::filesystem::status(path_, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            failed_ = true;
+            engine::Log::Warning("Analytics: " + path_ + " is not a regular file; events are not recorded");
+            return;
+        }
         auto size = std::filesystem::file_size(path_, ec);
         bytes_ = ec ? 0 : static_cast<size_t>(size);
         out_.open(path_, std::ios::app | std::ios::binary);

@@ -36,6 +36,14 @@ struct Reader {
         if (!it->is_string()) return Fail(path, "must be a text");
         out = it->get<std::string>();
     }
+    void Seconds(const json* parent, const char* key, const std::string& path, double& out) {
+        if (!parent) return;
+        auto it = parent->find(key);
+        if (it == parent->end() || it->is_null()) return;
+        if (!it->is_number() || !(it->get<double>() > 0) || it->get<double>() > 3600)
+            return Fail(path, "must be a number of seconds above 0 and at most 3600");
+        out = it->get<double>();
+    }
     void Address(const char* key, std::string& out) {
         Text(&root, key, key, out);
         if (!out.empty() && out.rfind("https://", 0) != 0 && out.rfind("http://", 0) != 0)
@@ -74,6 +82,11 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::string_view 
     r.Address("appUrl", s.appUrl);
     r.Address("policyUrl", s.policyUrl);
     r.Address("remoteConfigUrl", s.remoteConfigUrl);
+    if (const json* time = r.Object(root, "timeRequest", "timeRequest")) {
+        r.Seconds(time, "connectTimeoutSeconds", "timeRequest.connectTimeoutSeconds", s.timeConnectTimeoutSeconds);
+        r.Seconds(time, "timeoutSeconds", "timeRequest.timeoutSeconds", s.timeTimeoutSeconds);
+        r.Text(time, "caBundle", "timeRequest.caBundle", s.timeCaBundle);
+    }
     if (const json* ads = r.Object(root, "ads", "ads")) {
         const json* admob = r.Object(*ads, "admob", "ads.admob");
         r.Text(admob, "rewarded", "ads.admob.rewarded", s.adMobRewardedId);

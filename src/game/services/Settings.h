@@ -13,6 +13,11 @@ public:
     static constexpr std::string_view kFileName = "settings.json";
 
     std::string timeUrl;          // HTTPS server whose Date header is the trusted time
+    // "timeRequest": limits of one time request, after which it fails like a lost connection,
+    // and an extra PEM file of trusted authorities (empty: the system's store only).
+    double timeConnectTimeoutSeconds = 5;
+    double timeTimeoutSeconds = 10;
+    std::string timeCaBundle;
     std::string siteUrl;          // the maker's web site
     std::string appUrl;           // the game's page in the application store
     std::string policyUrl;        // the privacy-policy text

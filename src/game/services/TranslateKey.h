@@ -294,6 +294,9 @@ enum class TranslateKey : std::int32_t {
     Loading = 287,
     NoVideo = 288,
     not_save = 289,
+    // The game's own keys, numbered apart from the authored table.
+    No_internet = 410,
+    No_internet_desc = 411,
 };
 
 struct TranslateKeyEntry {
@@ -302,7 +305,7 @@ struct TranslateKeyEntry {
 };
 
 // Every key in number order.
-inline constexpr std::array<TranslateKeyEntry, 283> kTranslateKeys{{
+inline constexpr std::array<TranslateKeyEntry, 285> kTranslateKeys{{
     {TranslateKey::EMPTY, "EMPTY"},
     {TranslateKey::BOX_UPGRADE_NAME, "BOX_UPGRADE_NAME"},
     {TranslateKey::BOX_UPGRADE_DESCRIPTION, "BOX_UPGRADE_DESCRIPTION"},
@@ -586,6 +589,8 @@ inline constexpr std::array<TranslateKeyEntry, 283> kTranslateKeys{{
     {TranslateKey::Loading, "Loading"},
     {TranslateKey::NoVideo, "NoVideo"},
     {TranslateKey::not_save, "not_save"},
+    {TranslateKey::No_internet, "No_internet"},
+    {TranslateKey::No_internet_desc, "No_internet_desc"},
 }};
 
 // nullptr for a number that is not a key (a value read from outside).

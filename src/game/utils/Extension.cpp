@@ -66,8 +66,11 @@ std::optional<Extension::DateTime> Extension::ParseDate(std::string_view date, s
     if (weekday{days}.c_encoding() != static_cast<unsigned>(dayName))
         return Fail(error, date, "day name does not match the date");
 
-    return DateTime{duration_cast<system_clock::duration>(days.time_since_epoch() + hours{hh} + minutes{mm} +
-                                                          seconds{ss})};
+    // The clock counts nanoseconds in 64 bits: about 1678 to 2262. Past that it would wrap.
+    const seconds since = days.time_since_epoch() + hours{hh} + minutes{mm} + seconds{ss};
+    if (since > floor<seconds>(system_clock::duration::max()) || since < ceil<seconds>(system_clock::duration::min()))
+        return Fail(error, date, "year out of range");
+    return DateTime{duration_cast<system_clock::duration>(since)};
 }
 
 void Extension::UpdateListener(engine::Button& button, std::function<void()> action) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,13 +26,13 @@ struct RunResult {
 };
 
 // Runs catorium with arguments (shell-quoted by the caller), capturing both output streams.
-RunResult RunGame(const std::string& args, const std::string& stdinText = {}) {
+RunResult RunGame(const std::string& args, const std::string& stdinText = {}, const std::string& prefix = {}) {
     fs::path dir = fs::temp_directory_path() / ("catorium-cli-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path input = dir / "stdin.txt";
     fs::path errFile = dir / "stderr.txt";
     std::ofstream(input) << stdinText;
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + CATORIUM_BINARY + "' " + args +
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + prefix + "'" + CATORIUM_BINARY + "' " + args +
                       " < '" + input.string() + "' 2>'" + errFile.string() + "'";
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -73,6 +75,24 @@ TEST_F(CliTest, BadScriptLineExitsWithItsLineNumberBeforeRunning) {
     EXPECT_NE(r.err.find("line 4: 'tap' takes 2 argument(s), got 1"), std::string::npos) << r.err;
 }
 
+TEST_F(CliTest, HostileScriptLinesAreRefusedBeforeRunningAndNeverAbort) {
+    const char* lines[] = {"tap 1e39 0",          "tap 1e-50 0",          "drag 0 0 1e39 1",
+                           "drag 0 0 1 1 1e-50",  "wait 1e-320",          "tap-cat 0 2147483648",
+                           "tap-box 0 -2147483649", "show-room 2147483648", "drag 0 0 10 10 1e10",
+                           "frames -9223372036854775808"};
+    for (const char* line : lines) {
+        std::string script = Write("s.txt", std::string(line) + "\n");
+        RunResult r = RunGame(Base() + " --script '" + script + "'");
+        EXPECT_EQ(r.status, 2) << line << ": " << r.err;
+        EXPECT_NE(r.err.find("line 1: '"), std::string::npos) << line << ": " << r.err;
+        // Read line by line, the same check stops the run.
+        EXPECT_EQ(RunGame(Base() + " --script -", std::string(line) + "\n").status, 2) << line;
+    }
+    RunResult dir = RunGame(Base() + " --script '" + dir_.string() + "'");
+    EXPECT_EQ(dir.status, 2);
+    EXPECT_NE(dir.err.find("is a directory"), std::string::npos) << dir.err;
+}
+
 TEST_F(CliTest, MissingNodeAndBadOptionsExitTwo) {
     EXPECT_EQ(RunGame(Base() + " --script -", "click NoSuchNode\n").status, 2);
     EXPECT_EQ(RunGame("--size 12", "").status, 2);
@@ -101,6 +121,55 @@ TEST_F(CliTest, StdinDrivesTheGameAndDumpAnswersOneLineEach) {
     // Headless time is the fixed step times the frames, whatever the wall clock did.
     EXPECT_NEAR(b["time"].get<double>() - a["time"].get<double>(), 0.5, 1.0 / 60 + 1e-6);
     EXPECT_TRUE(a.contains("scene"));
+}
+
+TEST_F(CliTest, SpecialAndLeftoverFilesInTheDataDirectoryDoNotStopStartUp) {
+    for (const char* name : {"Data.dat", "Preferences.json", "RemoteConfig.json", "analytics.jsonl"})
+        ASSERT_EQ(::mkfifo((dir_ / name).c_str(), 0600), 0) << name;
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const fs::path leftover = dir_ / (".Data.dat.tmp-" + std::to_string(child) + "-0");
+    std::ofstream(leftover) << "half a save";
+
+    // A FIFO opened the ordinary way would hold the game here until killed.
+    RunResult r = RunGame(Base() + " --frames 5", "", "timeout -s KILL 60 ");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(leftover));
+    bool movedAside = false;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename().string().rfind("Data.dat.damaged", 0) == 0) movedAside = fs::is_fifo(e.path());
+    EXPECT_TRUE(movedAside);
+}
+
+TEST_F(CliTest, AFailedLeavingSaveExitsNonZeroAndSaysSo) {
+    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // A disk that fills up: no file may grow past a few kilobytes, the save is larger.
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {20000, 20000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string data = dir_.string();
+        std::string err = (dir_ / "stderr.txt").string();
+        std::freopen(err.c_str(), "w", stderr);
+        ::execl(CATORIUM_BINARY, CATORIUM_BINARY, "--headless", "--data-dir", data.c_str(), "--frames", "5",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(dir_ / "stderr.txt");
+    std::stringstream err;
+    err << in.rdbuf();
+    EXPECT_NE(err.str().find("the game was not saved"), std::string::npos) << err.str();
+    // What was on disk is still the player's game.
+    EXPECT_EQ(fs::file_size(dir_ / "Data.dat"), fs::file_size(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat"));
 }
 
 }  // namespace

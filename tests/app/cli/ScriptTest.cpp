@@ -26,17 +26,21 @@ struct CountFrames : app::ScriptAction {
 
 ScriptCommands MakeCommands(std::vector<std::string>& log) {
     ScriptCommands c;
-    c.Add("frames", "i", [&log](const ScriptLine& l) {
+    c.Add("frames", "n", [&log](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<CountFrames>(std::stoi(l.args[0]), &log);
+        r.action = std::make_unique<CountFrames>(l.Int(0), &log);
         return r;
     });
     c.Add("tap", "ff", [&log](const ScriptLine& l) {
         log.push_back("tap " + l.args[0] + " " + l.args[1]);
         return CommandResult{};
     });
-    c.Add("drag", "ffff?f", [&log](const ScriptLine&) {
-        log.push_back("drag");
+    c.Add("drag", "ffff?t", [&log](const ScriptLine& l) {
+        log.push_back("drag " + std::to_string(l.Has(4) ? l.Number(4) : -1));
+        return CommandResult{};
+    });
+    c.Add("tap-cat", "ii", [&log](const ScriptLine& l) {
+        log.push_back("tap-cat " + std::to_string(l.Int(0)) + " " + std::to_string(l.Int(1)));
         return CommandResult{};
     });
     c.Add("click", "s", [](const ScriptLine& l) {
@@ -67,13 +71,38 @@ TEST(ScriptTest, ValidationNamesTheLine) {
         {"frames 1.5", "line 7: '1.5' is not an integer"},
         {"drag 1 2 3 4 5 6", "line 7: 'drag' takes 4 to 5 argument(s), got 6"},
         {"jump 3", "line 7: unknown command 'jump'"},
+        // Each argument is checked against the range its command converts it to.
+        {"tap 1e39 0", "line 7: '1e39' is out of range"},
+        {"tap 1e-50 0", "line 7: '1e-50' is out of range"},
+        {"tap 1e400 0", "line 7: '1e400' is out of range"},
+        {"tap -0 3.4e38", ""},
+        {"tap nan 0", "line 7: 'nan' is not a number"},
+        {"drag 0 0 1e39 1", "line 7: '1e39' is out of range"},
+        {"drag 0 0 1 1 1e-50", "line 7: '1e-50' is out of range"},
+        {"drag 0 0 10 10 1e10", "line 7: '1e10' must be from 0 to 86400 seconds"},
+        {"drag 0 0 10 10 -1", "line 7: '-1' must be from 0 to 86400 seconds"},
+        {"tap-cat 0 2147483647", ""},
+        {"tap-cat 0 2147483648", "line 7: '2147483648' is out of range"},
+        {"tap-cat -2147483649 0", "line 7: '-2147483649' is out of range"},
+        {"tap-cat 0 99999999999999999999999", "line 7: '99999999999999999999999' is out of range"},
+        {"frames -9223372036854775808", "line 7: '-9223372036854775808' must be from 0 to 100000000"},
+        {"frames 0", ""},
+        // Long words are quoted by their start only, without control bytes.
+        {"tap 1234567890123456789012345678901234567890 0", "line 7: '123456789012345678901234...' is out of range"},
+        {"jump\x01" "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "line 7: unknown command 'jump?aaaaaaaaaaaaaaaaaaa...'"},
     };
     for (const auto& row : rows) {
         auto line = ScriptCommands::Tokenize(row.text, 7);
         ASSERT_TRUE(line) << row.text;
         auto err = commands.Validate(*line);
         EXPECT_EQ(err.value_or(""), row.error) << row.text;
+        // What the check accepts, the handler runs with its values in range.
+        if (!err) {
+            EXPECT_TRUE(commands.Run(*line).error.empty()) << row.text;
+        }
     }
+    EXPECT_EQ(log, (std::vector<std::string>{"tap 10 20", "tap 10 20", "drag -1.000000", "drag 0.500000", "tap -0 3.4e38",
+                                             "tap-cat 0 2147483647"}));
     EXPECT_FALSE(ScriptCommands::Tokenize("   # only a comment", 1));
     EXPECT_FALSE(ScriptCommands::Tokenize("", 1));
 }

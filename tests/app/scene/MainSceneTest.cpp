@@ -59,8 +59,9 @@ TEST_F(MainSceneTest, DemoSaveFillsTheFirstRoomAndTheLabels) {
     EXPECT_GT(dump["coinsPerSec"].get<double>(), 0);
     for (const char* name : {"CoinLabel", "IncomeLabel", "GemsLabel", "DeliveryBubble", "RoomButton0", "RoomButton4"})
         EXPECT_FALSE(Named(dump["scene"], name).is_null()) << name;
-    // The feature buttons wait for later unlocks.
-    EXPECT_TRUE(Named(dump["scene"], "ShopButton").is_null());
+    // The tutorial is over, so the shop is there; the map waits for twelve discoveries.
+    EXPECT_FALSE(Named(dump["scene"], "ShopButton").is_null());
+    EXPECT_TRUE(Named(dump["scene"], "MapButton").is_null());
 }
 
 TEST_F(MainSceneTest, MainScreenAndCatsAreDrawn) {

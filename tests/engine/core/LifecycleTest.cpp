@@ -119,6 +119,65 @@ TEST_F(LifecycleTest, DestroyDuringFrameIsSafeAndDisablesFirst) {
     EXPECT_EQ(scene.Find("victim"), nullptr);
 }
 
+// The frame keeps lists of the enabled components; switching them on and off mid-step must
+// keep execution order and never call a disabled one.
+TEST_F(LifecycleTest, EnablingAndDisablingDuringUpdateKeepsTheOrder) {
+    struct Switcher : Tracer {
+        using Tracer::Tracer;
+        std::vector<std::pair<Component*, bool>> flips;
+        void Update(float) override {
+            Rec("Update");
+            for (auto& [c, on] : flips) c->setEnabled(on);
+            flips.clear();
+        }
+    };
+    struct LateOnly : Component {
+        void LateUpdate(float) override { gTrace->push_back("late:LateUpdate"); }
+    };
+    Scene scene;
+    Node* n = scene.root().AddChild("n");
+    auto* early = n->AddComponent<Tracer>("early", -10);
+    auto* sw = n->AddComponent<Switcher>("switch", 0);
+    auto* later = n->AddComponent<Tracer>("later", 10);
+    auto* last = n->AddComponent<Tracer>("last", 20);
+    n->AddComponent<LateOnly>();
+    scene.Frame(0.016f);
+    early->setEnabled(false);
+    later->setEnabled(false);
+    scene.Frame(0.016f);
+    trace.clear();
+
+    // Enabled mid-step: the one after the switch runs now, the one before from the next frame;
+    // the one disabled mid-step is not called.
+    sw->flips = {{early, true}, {later, true}, {last, false}};
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"switch:Update", "early:OnEnable", "later:OnEnable", "last:OnDisable",
+                                               "later:Update", "late:LateUpdate"}));
+    trace.clear();
+    last->setEnabled(true);
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"last:OnEnable", "early:Update", "switch:Update", "later:Update",
+                                               "last:Update", "late:LateUpdate"}));
+
+    // A component disabling itself, and a node switched off, drop out at once.
+    trace.clear();
+    sw->flips = {{sw, false}};
+    n->AddChild("child")->AddComponent<Tracer>("child");
+    scene.Frame(0.016f);
+    trace.clear();
+    n->SetActive(false);
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"early:OnDisable", "later:OnDisable", "last:OnDisable", "child:OnDisable"}));
+    trace.clear();
+    n->SetActive(true);
+    sw->setExecutionOrder(30);
+    sw->setEnabled(true);
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"early:Update", "child:Update", "later:Update", "last:Update", "switch:Update",
+                                               "late:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     struct Thrower : Component {
         void Update(float) override { throw std::runtime_error("boom"); }

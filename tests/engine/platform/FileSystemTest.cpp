@@ -112,3 +112,30 @@ TEST(FileSystemTest, ReadCopyAndDirectories) {
     EXPECT_TRUE(FileSystem::Remove(dir / "a/b/copy"));
     EXPECT_FALSE(FileSystem::Exists(dir / "a/b/copy"));
 }
+
+TEST(FileSystemTest, SpecialFilesAreRefusedWithoutWaiting) {
+    TempDir dir;
+    const std::string fifo = dir / "Data.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    // Would wait for a writer forever if opened the ordinary way.
+    EXPECT_FALSE(FileSystem::ReadFile(fifo, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(FileSystem::Copy(fifo, dir / "copy", &error));
+    EXPECT_FALSE(FileSystem::ReadFile("/dev/null", &error));
+}
+
+TEST(FileSystemTest, StaleTemporariesOfDeadWritersAreRemoved) {
+    TempDir dir;
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+    for (const std::string& name : std::vector<std::string>{".Data.dat.tmp-" + dead + "-0", ".Preferences.json.tmp-" + dead + "-12",
+                                    ".Data.dat.tmp-" + alive + "-1", ".Data.dat.tmp-x-1", "Data.dat", ".tmp-" + dead + "-0"})
+        TempDir::Write(dir / name, "x");
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(dir.path()), 2);
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{".Data.dat.tmp-" + alive + "-1", ".Data.dat.tmp-x-1",
+                                                     ".tmp-" + dead + "-0", "Data.dat"}));
+}

@@ -104,6 +104,10 @@ protected:
                 return true;
             });
         });
+        server_.Get("/many-headers", [](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 300; ++i) res.set_header("X-Fill-" + std::to_string(i), std::string(1000, 'h'));
+            res.set_content("small", "text/plain");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -133,7 +137,7 @@ protected:
 
 TEST_F(HttpClientTest, OkResponseCarriesStatusBodyAndHeaders) {
     HttpClient client;
-    auto r = Fetch(client, Url("/ok"), {5, {{"X-Token", "abc"}}});
+    auto r = Fetch(client, Url("/ok"), {5, {{"X-Token", "abc"}}, 0, ""});
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->ok) << r->error;
     EXPECT_TRUE(r->Succeeded());
@@ -171,7 +175,7 @@ TEST_F(HttpClientTest, SlowServerTimesOutWhilePollNeverBlocks) {
     HttpClient client;
     std::optional<HttpResponse> result;
     auto started = std::chrono::steady_clock::now();
-    client.Get(Url("/slow"), {0.3, {}}, [&](const HttpResponse& r) { result = r; });
+    client.Get(Url("/slow"), {0.3, {}, 0, ""}, [&](const HttpResponse& r) { result = r; });
     auto longestPoll = std::chrono::steady_clock::duration::zero();
     ASSERT_TRUE(PollUntil(client, [&] {
         auto before = std::chrono::steady_clock::now();
@@ -203,6 +207,18 @@ TEST_F(HttpClientTest, BodyOverTheCapFails) {
         EXPECT_EQ(capped->errorKind, HttpError::TooLarge) << capped->error;
         EXPECT_TRUE(capped->body.empty());
     }
+}
+
+TEST_F(HttpClientTest, OversizedHeadersAreReportedAsHeaders) {
+    HttpClient client;
+    auto r = Fetch(client, Url("/many-headers"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->errorKind, HttpError::TooLarge) << r->error;
+    EXPECT_NE(r->error.find("headers over " + std::to_string(HttpClient::kMaxHeaderBytes)), std::string::npos) << r->error;
+    client.SetMaxBodyBytes(16 << 10);
+    auto body = Fetch(client, Url("/big"));
+    ASSERT_TRUE(body);
+    EXPECT_NE(body->error.find("body over 16384"), std::string::npos) << body->error;
 }
 
 TEST_F(HttpClientTest, RedirectsAreLimitedToThreeAndToHttp) {
@@ -237,8 +253,8 @@ TEST_F(HttpClientTest, RequestsThatCannotStartCompleteOnTheNextPoll) {
         {"gopher://127.0.0.1/", {}},
         {Url("/ok") + " extra", {}},
         {"", {}},
-        {Url("/ok"), {5, {{"X-Token", "a\r\nX-Injected: 1"}}}},
-        {Url("/ok"), {5, {{"Bad Name", "v"}}}},
+        {Url("/ok"), {5, {{"X-Token", "a\r\nX-Injected: 1"}}, 0, ""}},
+        {Url("/ok"), {5, {{"Bad Name", "v"}}, 0, ""}},
     };
     HttpClient client;
     for (const Row& row : rows) {

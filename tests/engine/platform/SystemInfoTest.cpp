@@ -48,6 +48,9 @@ TEST(SystemInfoTest, LanguageVariablesArePickedInOrderAndOverrideWins) {
         {{}, "", "en"},
         {{{"LANG", "ru_RU.UTF-8"}}, "en", "en"},
         {{{"LANG", "en_US"}}, "RU", "ru"},
+        {{{"LANG", "en_US"}}, "ru_RU.UTF-8", "ru"},  // the override takes the locale forms too
+        {{{"LANG", "en_US"}}, "uk-UA", "uk"},
+        {{{"LANG", "en_US"}}, "be_BY@latin", "be"},
         {{{"LANG", "de_DE"}}, "../x", "de"},  // a bad override is ignored
     };
     engine::Log::SetEcho(false);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -79,6 +80,28 @@ TEST_F(AnalyticsTest, FirstRunReportsLaunchThenSessionAndLaterRunsOnlyTheSession
     EXPECT_EQ(records[2]["name"], "session_begin");
     EXPECT_EQ(records[2]["params"], json::array({Param("id", "integer", 2)}));
     EXPECT_TRUE(records[2]["time"].is_string());
+}
+
+TEST_F(AnalyticsTest, TheSessionCounterStopsAtItsTopAndIgnoresNegativeValues) {
+    struct Row {
+        int64_t stored;
+        int64_t reported;
+    } rows[] = {{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()},
+                {std::numeric_limits<int64_t>::max() - 1, std::numeric_limits<int64_t>::max()},
+                {-5, 1}};
+    for (const Row& row : rows) {
+        std::filesystem::remove(dir + "/analytics.jsonl");
+        {
+            engine::PreferenceStore prefs(engine::PreferenceStore::PathIn(dir));
+            prefs.SetInt(Analytics::kFirstLaunchKey, 1);
+            prefs.SetInt(Analytics::kSessionKey, row.stored);
+            ASSERT_TRUE(prefs.Save());
+        }
+        { GameRun run(dir); }
+        auto records = Records();
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back()["params"], json::array({Param("id", "integer", row.reported)})) << row.stored;
+    }
 }
 
 TEST_F(AnalyticsTest, EventsCarryTheirTypedParametersInOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "game/GameManager.h"
@@ -89,6 +91,14 @@ const BrokenCase kBroken[] = {
      "roomDatas[4]", "must be 1 in the titan's room"},
     {"an ordinary room never counts as full", [](F& f) { Room(f, 0, 1)["maxAnimalsOnScreen"] = 1; },
      "planets.json", "roomDatas[1]", "at least 2"},
+    {"a capacity is above the 64-bit range",
+     [](F& f) { Room(f, 0, 1)["maxAnimalsOnScreen"] = std::numeric_limits<std::uint64_t>::max(); }, "planets.json",
+     "roomDatas[1]", "'maxAnimalsOnScreen' is 18446744073709551615, out of range"},
+    {"a capacity is above the 32-bit range", [](F& f) { Room(f, 0, 1)["maxAnimalsOnScreen"] = 1LL << 40; },
+     "planets.json", "roomDatas[1]", "out of range"},
+    {"a price is above the 64-bit range",
+     [](F& f) { Upgrade(f, 0, "BoxTime")["arrPriceCoins"][1] = std::numeric_limits<std::uint64_t>::max(); },
+     "planets.json", "P1_BoxTime", "positive integers up to"},
     {"kind 0 is closed", [](F& f) { Kind(f, 1, 0, 0)["isOpen"] = false; }, "planets.json", "animalDatas[0]",
      "kind 0 must be open"},
     {"two upgrades share a type", [](F& f) { Upgrade(f, 0, "MagnetTime")["type"] = "BoxTime"; }, "planets.json",

@@ -7,12 +7,21 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "game/controllers/AudioController.h"
+#include "game/controllers/EffectController.h"
+#include "game/controllers/MixingScaleController.h"
+#include "game/data/AchieveData.h"
 #include "game/events/FirstRoomIsFull.h"
 #include "game/events/RoomIsFull.h"
 #include "game/field/AnimalMerger.h"
@@ -26,36 +35,22 @@
 #include "game/field/GameView.h"
 #include "game/field/RoomView.h"
 #include "game/models/AnimalModel.h"
+#include "game/models/AchieveModel.h"
 #include "game/models/BoxModel.h"
+#include "game/pool/Pool.h"
+#include "game/ui/effects/EffectPrefabs.h"
+#include "game/ui/effects/FlyCat.h"
 
 namespace fieldtest {
 
-// Every call the field makes to the rest of the game, as it made them.
+// What the field did to the scene around it, as the bus delivered it.
 struct Recorder {
-    int puffs = 0, boxPuffs = 0, missionBoxPuffs = 0, mergeSounds = 0, boxSounds = 0, mixings = 0, processes = 0;
-    std::vector<engine::Vec2> puffAt, boxPuffAt;
-    std::vector<int> flyCatKinds;
-    std::vector<std::string> popups;
-    std::vector<std::pair<game::AchieveType, int>> achievements;
     int roomIsFull = 0;
     std::vector<bool> firstRoomIsFull;
-
-    int Achieved(game::AchieveType type) const {
-        int n = 0;
-        for (auto& [t, amount] : achievements)
-            if (t == type) n += amount;
-        return n;
-    }
 };
 
 // The small field configuration: two planets, rooms of 8 places, the titan room of 1.
 inline std::string FieldConfigDir() { return std::string(CATORIUM_SOURCE_DIR) + "/tests/fixtures/config-field"; }
-
-// Cats are 2 x 1.6 units, so two of a kind merge within 1.6 units.
-inline engine::PicturePtr CatPicture() {
-    static auto picture = engine::Picture::Solid(100, 80, 0xFFFFFFFF, "test_cat");
-    return picture;
-}
 
 // A headless scene with the game manager over the fixture configuration and the field built
 // by FieldBuilder. Set the model up (Kind(k).count and so on) before Start().
@@ -68,6 +63,7 @@ public:
         services.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
         services.systemLanguage = "en";
         services.headless = true;
+        services.audio = &silent;
         scene.setServices(&services);
         scene.random().Seed(12345);
 
@@ -91,28 +87,87 @@ public:
     FieldScene(const FieldScene&) = delete;
     FieldScene& operator=(const FieldScene&) = delete;
 
-    // Builds the field and runs the first frame, which builds the rooms from the model.
-    void Start() {
+    // Builds the field with its real collaborators (effects from the pool, sound on a silent
+    // device, the mixing scale, achievements and progress as the scene's single instances)
+    // and runs the first frame, which builds the rooms from the model. Build() alone leaves
+    // the first frame to the test, for references set between the two.
+    void Build() {
+        auto* pool = scene.Singleton<game::Pool>();
+        // Templates a fixture registered before the build stay; the configuration fills the rest.
+        for (const auto& record : manager->gameData().poolDatas) {
+            bool registered = false;
+            for (const auto& have : pool->objectForPool) registered = registered || have.poolObject == record.poolObject;
+            if (!registered) pool->objectForPool.push_back(record);
+        }
+        game::EffectPrefabs::RegisterAll(*pool, Pictures());
+        effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
+        effects->pictures = Pictures();
+        effects->switchRoomPanel = [this](int room) { return RoomButton(room); };
+        engine::Node* audioNode = scene.root().AddChild("AudioController");
+        audio = audioNode->AddComponent<game::AudioController>();
+        audio->_audioSource = audioNode->AddComponent<engine::AudioSource>();
+        audio->_audioSource->loop = false;
+        for (int i = 0; i < game::kSoundCount; ++i) {
+            auto clip = std::make_shared<engine::AudioClip>();
+            clip->name = "sound" + std::to_string(i);
+            clip->samples.assign(100, 0);
+            audio->clips.push_back(clip);
+        }
+        mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+
         game::FieldOptions options;
-        auto& h = options.hooks;
-        h.catPicture = [](const game::AnimalData& kind) {
-            return kind.isGod ? engine::Picture::Solid(200, 200, 0xFFFFFFFF, "test_titan") : CatPicture();
-        };
-        h.puff = [this](engine::Vec2 at) { ++rec.puffs; rec.puffAt.push_back(at); };
-        h.boxPuff = [this](engine::Vec2 at) { ++rec.boxPuffs; rec.boxPuffAt.push_back(at); };
-        h.missionBoxPuff = [this](engine::Vec3 at) { ++rec.missionBoxPuffs; rec.boxPuffAt.push_back(at.xy()); };
-        h.flyCat = [this](engine::Vec2, const game::AnimalData& kind) { rec.flyCatKinds.push_back(kind.index); };
-        h.popup = [this](engine::Vec3, const std::string& text) { rec.popups.push_back(text); };
-        h.mergeSound = [this] { ++rec.mergeSounds; };
-        h.openBoxSound = [this] { ++rec.boxSounds; };
-        h.mixing = [this] { ++rec.mixings; };
-        h.achievement = [this](game::AchieveType type, int amount) { rec.achievements.emplace_back(type, amount); };
-        h.progressProcess = [this] { ++rec.processes; };
-        h.showNewAnimalWindow = [this](const game::AnimalData& kind) { newAnimalWindows.push_back(&kind); };
+        options.pictures = Pictures();
+        options.effectController = effects;
+        options.mixingScaleController = mixing;
         if (configure) configure(options);
         field = game::FieldBuilder::Build(scene, *manager, std::move(options));
         automation = std::make_unique<game::FieldAutomation>(scene, field);
+    }
+    void Start() {
+        Build();
         Frame();
+    }
+
+    // Kinds get their own pictures, named after their sprite; cats are 2 x 1.6 units, so two
+    // of a kind merge within 1.6 units.
+    static game::PictureLookup Pictures() {
+        return [](const std::string& name) -> engine::PicturePtr {
+            if (name.rfind("cat_", 0) != 0) return nullptr;
+            const bool titan = name.size() >= 3 && name.compare(name.size() - 3, 3, "k24") == 0;
+            return titan ? engine::Picture::Solid(200, 200, 0xFFFFFFFF, name)
+                         : engine::Picture::Solid(100, 80, 0xFFFFFFFF, name);
+        };
+    }
+
+    // A stand-in room button on the canvas for the flying cat to aim at.
+    engine::Node* RoomButton(int room) {
+        while (static_cast<int>(roomButtons.size()) <= room)
+            roomButtons.push_back(scene.root().AddChild("RoomButton" + std::to_string(roomButtons.size())));
+        return roomButtons[static_cast<size_t>(room)];
+    }
+
+    // Effects still playing, by type.
+    template <class T>
+    std::vector<T*> Playing() {
+        std::vector<T*> out;
+        for (T* fx : scene.FindObjectsOfType<T>())
+            if (fx->node()->activeInHierarchy()) out.push_back(fx);
+        return out;
+    }
+    // The kinds (by sprite name) of the cats flying to room buttons.
+    std::vector<std::string> FlyingCats() {
+        std::vector<std::string> out;
+        for (game::FlyCat* fx : Playing<game::FlyCat>())
+            out.push_back(fx->image && fx->image->sprite ? fx->image->sprite->name() : "");
+        return out;
+    }
+    int Played(game::Sounds sound) { return silent.effectCount("sound" + std::to_string(static_cast<int>(sound))); }
+    // How far the counting of an achievement type has come (its unfinished grades all count).
+    int Achieved(game::AchieveType type) {
+        int most = 0;
+        for (const game::AchieveModel& m : manager->gameModel().achiveModels)
+            if (m.achieveData && m.achieveData->achieveType == type) most = std::max(most, m.value);
+        return most;
     }
 
     void Frame(float dt = 1.f / 60) { scene.Frame(dt); }
@@ -150,10 +205,14 @@ public:
     engine::PointerInput* input = nullptr;
     game::Field field;
     std::unique_ptr<game::FieldAutomation> automation;
+    engine::SilentAudioDevice silent;
+    game::EffectController* effects = nullptr;
+    game::AudioController* audio = nullptr;
+    game::MixingScaleController* mixing = nullptr;
+    std::vector<engine::Node*> roomButtons;
     Recorder rec;
     // Changes the options before the field is built.
     std::function<void(game::FieldOptions&)> configure;
-    std::vector<const game::AnimalData*> newAnimalWindows;
 };
 
 }  // namespace fieldtest

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/ui/Text.h"
 #include "game/field/AnimalMoving.h"
 #include "game/field/GodView.h"
 #include "game/field/WorldLabel.h"
 #include "game/field/FieldFixture.h"
+#include "game/ui/effects/PopUpActor.h"
+#include "game/ui/effects/PuffFx.h"
 
 using fieldtest::FieldScene;
 using game::AchieveType;
@@ -21,6 +24,7 @@ class MergeReach : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(MergeReach, MergesWithinTheSmallerSideOfTheSprite) {
     FieldScene f;
+    f.manager->SetTutorialComplete(true);
     f.Populate(2, 2);
     f.Start();
     f.Place(f.Cat(0, 0), -1, 0);
@@ -32,12 +36,13 @@ TEST_P(MergeReach, MergesWithinTheSmallerSideOfTheSprite) {
     EXPECT_EQ(f.Kind(2).count, GetParam().merges ? 0 : 2);
     EXPECT_EQ(f.Kind(3).count, GetParam().merges ? 1 : 0);
     EXPECT_EQ(f.Room(0).animalViews.size(), GetParam().merges ? 1u : 2u);
-    EXPECT_EQ(f.rec.mergeSounds, GetParam().merges ? 1 : 0);
-    EXPECT_EQ(f.rec.mixings, GetParam().merges ? 1 : 0);
-    EXPECT_EQ(f.rec.Achieved(AchieveType::MergeAnimal), GetParam().merges ? 1 : 0);
+    EXPECT_EQ(f.Played(game::Sounds::CatVorbel), GetParam().merges ? 1 : 0);
+    EXPECT_EQ(f.Playing<game::PuffFx>().size(), GetParam().merges ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(f.Planet().currentExp, GetParam().merges ? 1 : 0);
+    EXPECT_EQ(f.Achieved(AchieveType::MergeAnimal), GetParam().merges ? 1 : 0);
     // Found or not, the tap pays one second of the kind's income.
     EXPECT_DOUBLE_EQ(f.Coins(), coins + f.Kind(2).Income());
-    EXPECT_EQ(f.rec.Achieved(AchieveType::TapOnAnimal), 1);
+    EXPECT_EQ(f.Achieved(AchieveType::TapOnAnimal), 1);
 }
 
 // The cats are 2 x 1.6 units.
@@ -89,6 +94,7 @@ class MergeIntoNextRoom : public ::testing::TestWithParam<bool> {};
 TEST_P(MergeIntoNextRoom, NeedsSpaceThere) {
     const bool nextRoomFull = GetParam();
     FieldScene f;
+    f.manager->SetTutorialComplete(true);
     f.Populate(5, 2);
     if (nextRoomFull) f.Populate(6, 8);
     f.Start();
@@ -103,13 +109,13 @@ TEST_P(MergeIntoNextRoom, NeedsSpaceThere) {
     EXPECT_EQ(f.Room(0).animalViews.size(), nextRoomFull ? 2u : 0u);
     EXPECT_EQ(f.Kind(6).count, nextRoomFull ? 8 : 1);
     EXPECT_EQ(f.Room(1).animalViews.size(), nextRoomFull ? 8u : 1u);
-    EXPECT_EQ(f.rec.flyCatKinds, nextRoomFull ? std::vector<int>{} : std::vector<int>{6});
+    EXPECT_EQ(f.FlyingCats(), nextRoomFull ? std::vector<std::string>{} : std::vector<std::string>{"cat_p0_k6"});
     // Refused or not, the drop sounds, puffs, steps the scale and pays.
-    EXPECT_EQ(f.rec.mergeSounds, 1);
-    EXPECT_EQ(f.rec.puffs, 1);
-    EXPECT_EQ(f.rec.mixings, 1);
+    EXPECT_EQ(f.Played(game::Sounds::CatVorbel), 1);
+    EXPECT_EQ(f.Playing<game::PuffFx>().size(), 1u);
+    EXPECT_DOUBLE_EQ(f.Planet().currentExp, 1);
     EXPECT_DOUBLE_EQ(f.Coins(), coins + f.Kind(5).Income());
-    EXPECT_EQ(f.rec.Achieved(AchieveType::MergeAnimal), nextRoomFull ? 0 : 1);
+    EXPECT_EQ(f.Achieved(AchieveType::MergeAnimal), nextRoomFull ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Room1, MergeIntoNextRoom, ::testing::Bool());
@@ -135,11 +141,12 @@ TEST(Merge, SameRoomMergeAtTheMidpointNeedsNoSpace) {
     const engine::Vec3 made = f.Room(0).animalViews.back()->node()->position();
     EXPECT_NEAR(made.x, -1.5f, 1e-5f);
     EXPECT_NEAR(made.y, -0.5f, 1e-5f);
-    EXPECT_TRUE(f.rec.flyCatKinds.empty());
+    EXPECT_TRUE(f.FlyingCats().empty());
 }
 
 TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
     FieldScene f;
+    f.manager->SetTutorialComplete(true);
     f.Populate(23, 4);
     f.Start();
     ASSERT_EQ(f.automation->ShowRoom(3), "");
@@ -152,8 +159,8 @@ TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
     auto* titan = dynamic_cast<game::GodView*>(f.Room(4).animalViews[0]);
     ASSERT_NE(titan, nullptr);
     EXPECT_EQ(titan->countText->text, "1");
-    EXPECT_EQ(f.rec.Achieved(AchieveType::OpenGodAnimal), 1);
-    EXPECT_EQ(f.rec.flyCatKinds, std::vector<int>{24});
+    EXPECT_EQ(f.Achieved(AchieveType::OpenGodAnimal), 1);
+    EXPECT_EQ(f.FlyingCats(), std::vector<std::string>{"cat_p0_k24"});
 
     ASSERT_EQ(f.automation->DragCat(3, 0, 1), "");
     EXPECT_EQ(f.Kind(23).count, 0);
@@ -161,8 +168,8 @@ TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
     ASSERT_EQ(f.Room(4).animalViews.size(), 1u);
     EXPECT_EQ(f.Room(4).animalViews[0], titan);
     EXPECT_EQ(titan->countText->text, "2");
-    EXPECT_EQ(f.rec.Achieved(AchieveType::OpenGodAnimal), 1);
-    EXPECT_EQ(f.rec.Achieved(AchieveType::MergeAnimal), 2);
+    EXPECT_EQ(f.Achieved(AchieveType::OpenGodAnimal), 1);
+    EXPECT_EQ(f.Achieved(AchieveType::MergeAnimal), 2);
     EXPECT_FALSE(f.Room(4).CountsAsFull());
 }
 
@@ -189,14 +196,16 @@ TEST(Merge, TapShowsTheIncomePopupAndSquashesAtOnce) {
     f.Populate(0, 1);
     f.Start();
     ASSERT_EQ(f.automation->TapCat(0, 0), "");
-    ASSERT_EQ(f.rec.popups.size(), 1u);
-    EXPECT_EQ(f.rec.popups[0].rfind("+ ", 0), 0u);
+    auto popups = f.Playing<game::PopUpActor>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->label->text.rfind("+ ", 0), 0u);
     f.Run(0.15f);
     EXPECT_GT(f.Cat(0, 0).node()->localScale().x, 1.05f);
 }
 
 TEST(Drag, ClampsTheCatAtTheRoomsEdgeAndPausesItsWalk) {
     FieldScene f;
+    f.manager->SetTutorialComplete(true);
     f.Populate(0, 1);
     f.Start();
     game::AnimalView& cat = f.Cat(0, 0);
@@ -218,7 +227,7 @@ TEST(Drag, ClampsTheCatAtTheRoomsEdgeAndPausesItsWalk) {
     EXPECT_FALSE(cat.IsDrag());
     EXPECT_TRUE(moving->enabled());
     EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
-    EXPECT_EQ(f.rec.Achieved(AchieveType::TapOnAnimal), 1);
+    EXPECT_EQ(f.Achieved(AchieveType::TapOnAnimal), 1);
 }
 
 }  // namespace

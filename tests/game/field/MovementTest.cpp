@@ -6,6 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/field/AnimalMoving.h"
 #include "game/field/FieldFixture.h"
+#include "game/ui/windows/GameUI.h"
+#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/WindowPrefabs.h"
 #include "game/field/GodMoving.h"
 #include "game/field/ZSort.h"
 #include "game/models/BoosterModel.h"
@@ -181,11 +184,12 @@ TEST(Rooms, WalkingAreaIsTheMiddleOfTheScreen) {
 
 TEST(Rooms, ShowRoomMovesTheCameraAndCountsOnlyRealSwitches) {
     FieldScene f;
+    f.manager->SetTutorialComplete(true);
     f.Start();
     ASSERT_EQ(f.automation->ShowRoom(0), "");
-    EXPECT_EQ(f.rec.Achieved(game::AchieveType::SwitchRoom), 0);
+    EXPECT_EQ(f.Achieved(game::AchieveType::SwitchRoom), 0);
     ASSERT_EQ(f.automation->ShowRoom(2), "");
-    EXPECT_EQ(f.rec.Achieved(game::AchieveType::SwitchRoom), 1);
+    EXPECT_EQ(f.Achieved(game::AchieveType::SwitchRoom), 1);
     EXPECT_FLOAT_EQ(f.camera->node()->position().y, f.Room(2).node()->position().y);
     EXPECT_NE(f.automation->ShowRoom(7), "");
     EXPECT_NE(f.automation->TapBox(2, 0), "") << "no such box";
@@ -276,12 +280,20 @@ TEST(Rooms, DumpListsEveryViewWithItsScreenPosition) {
 
 TEST(Controller, ANewKindOpensTheWindowOnce) {
     FieldScene f;
+    engine::Node* node = f.scene.root().Instantiate(game::WindowPrefabs::NewAnimalWindow({}), "NewAnimalWindow");
+    auto* window = node->GetComponent<game::NewAnimalWIndow>();
+    auto* ui = f.scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
+    ui->newAnimalWIndow = window;
+    f.configure = [ui](game::FieldOptions& o) { o.gameUi = ui; };
     f.Start();
+    window->Hide();
     const game::AnimalData& kind = *f.manager->GetAnimalData(1);
     f.field.animalSpawner->SpawnAnimal(kind, {0, 0});
+    EXPECT_TRUE(window->IsShown());
+    window->Hide();
     f.field.animalSpawner->SpawnAnimal(kind, {1, 0});
-    ASSERT_EQ(f.newAnimalWindows.size(), 1u);
-    EXPECT_EQ(f.newAnimalWindows[0], &kind);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(f.Played(game::Sounds::NewCat), 1);
 }
 
 }  // namespace

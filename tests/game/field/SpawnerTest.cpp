@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/FieldFixture.h"
+#include "game/ui/effects/BoxPuffEffect.h"
+#include "game/ui/effects/MissionBoxPuffEffect.h"
 #include "game/models/BoosterModel.h"
 #include "game/models/UpgradeModel.h"
 #include "game/utils/Timer.h"
@@ -93,10 +96,13 @@ TEST_P(OpenBoxBelowCapacity, CountsTheRoomFullForAMomentAndRestartsTheCountdown)
     EXPECT_EQ(f.Room(0).animalViews.back()->kindIndex(), 1);
     EXPECT_EQ(f.Room(0).animalViews.back()->node()->position().xy(), at);
     EXPECT_TRUE(f.Room(0).boxViews.empty());
-    EXPECT_EQ(f.rec.boxPuffs, mission ? 0 : 1);
-    EXPECT_EQ(f.rec.missionBoxPuffs, mission ? 1 : 0);
-    EXPECT_EQ(f.rec.boxPuffAt, std::vector<engine::Vec2>{at});
-    EXPECT_EQ(f.rec.boxSounds, 1);
+    auto puffs = f.Playing<game::BoxPuffEffect>();
+    auto missionPuffs = f.Playing<game::MissionBoxPuffEffect>();
+    EXPECT_EQ(puffs.size(), mission ? 0u : 1u);
+    ASSERT_EQ(missionPuffs.size(), mission ? 1u : 0u);
+    const engine::Node* puff = mission ? missionPuffs[0]->node() : puffs[0]->node();
+    EXPECT_EQ(puff->position().xy(), at);
+    EXPECT_EQ(f.Played(game::Sounds::OpenBox), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OrdinaryAndMission, OpenBoxBelowCapacity, ::testing::Bool());
@@ -186,3 +192,30 @@ TEST(Spawner, ReusedBoxesComeBackOrdinary) {
 }
 
 }  // namespace
+
+TEST(Spawner, TapBoxPressesTheVisiblePartOfABoxUnderAnother) {
+    FieldScene f;
+    f.Box(1).count = 2;
+    f.Kind(1).isOpen = true;
+    f.Start();
+    f.Run(2);  // landed
+    game::BoxView& under = f.BoxAt(0, 0);
+    game::BoxView& over = f.BoxAt(0, 1);
+    const float roomY = f.Room(0).node()->position().y;
+    under.node()->setPosition({0, roomY, -0.1f});
+    over.node()->setPosition({0, roomY, -0.1f});
+    f.Frame();
+    // Exactly on top of each other: nothing of the lower one shows.
+    const std::string covered = f.automation->TapBox(0, 0);
+    EXPECT_NE(covered.find("covered by another object"), std::string::npos) << covered;
+
+    // Moved aside by half its width and a little down (in front): its centre is still under it.
+    const engine::Rect area = under.node()->GetComponent<engine::BoxCollider2D>()->bounds();
+    over.node()->setPosition({area.w * 0.5f, roomY - area.h * 0.2f, -0.1f});
+    f.Frame();
+    ASSERT_EQ(f.input->RaycastField(f.automation->ScreenPosition(under.node()->position())), over.node());
+    ASSERT_EQ(f.automation->TapBox(0, 0), "");
+    EXPECT_EQ(f.Kind(1).count, 1);
+    ASSERT_EQ(f.Room(0).boxViews.size(), 1u);
+    EXPECT_EQ(f.Room(0).boxViews[0], &over);
+}

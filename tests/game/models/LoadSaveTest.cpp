@@ -240,6 +240,32 @@ TEST_F(Saves, ImpossibleValuesAreClamped) {
     EXPECT_EQ(m->boosterModels[0].beginTime, "");
 }
 
+TEST_F(Saves, RoomsHoldAtMostTwiceTheirCapacityBoxesCutFirst) {
+    json doc = SaveCodec::ToJson(*Played(5));
+    json& rooms = doc["planetModels"][0]["roomModels"];
+    rooms[0]["animalModels"][2]["count"] = 10000;
+    rooms[0]["boxModels"][1]["count"] = 1LL << 40;
+    rooms[0]["boxModels"][1]["missionCount"] = 7;
+    rooms[1]["animalModels"][0]["count"] = 20;  // within twice the capacity: left alone
+    rooms[1]["boxModels"][0]["missionCount"] = 12;
+    rooms[4]["animalModels"][0]["count"] = 5000;  // titans share one view
+    auto m = SaveCodec::FromJson(doc);
+    LogCapture log;
+    m->Init(*data);
+    const int limit = 2 * data->planetDatas[0].roomDatas[0].maxAnimalsOnScreen;
+    const RoomModel& room0 = m->planetModels[0].roomModels[0];
+    EXPECT_EQ(room0.animalModels[2].count, limit);
+    EXPECT_EQ(room0.boxModels[1].count, 0);
+    EXPECT_EQ(room0.boxModels[1].missionCount, 0);
+    const RoomModel& room1 = m->planetModels[0].roomModels[1];
+    EXPECT_EQ(room1.animalModels[0].count, 20);
+    EXPECT_EQ(room1.boxModels[0].missionCount, 12);
+    EXPECT_EQ(m->planetModels[0].roomModels[4].animalModels[0].count, 5000);
+    ASSERT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("in room 0 of planet 0") != std::string::npos; }),
+              1);
+}
+
 struct Damage {
     const char* title;
     std::string (*bytes)(const std::string& good);
@@ -255,6 +281,34 @@ const Damage kDamage[] = {
     {"from a newer version", [](const std::string& good) {
          json doc = json::parse(good);
          doc["formatVersion"] = SaveCodec::FORMAT_VERSION + 1;
+         return doc.dump();
+     }},
+    {"a version past every integer", [](const std::string& good) {
+         json doc = json::parse(good);
+         doc["formatVersion"] = 9999999999999999999ull;
+         return doc.dump();
+     }},
+    // Read on, these would load as the player's game with fresh parts in place of theirs.
+    {"planets as an object", [](const std::string& good) {
+         json doc = json::parse(good);
+         json planets = json::object();
+         planets["0"] = doc["planetModels"][0];
+         doc["planetModels"] = planets;
+         return doc.dump();
+     }},
+    {"the player as a list", [](const std::string& good) {
+         json doc = json::parse(good);
+         doc["playerModel"] = json::array({doc["playerModel"]});
+         return doc.dump();
+     }},
+    {"missions as a number", [](const std::string& good) {
+         json doc = json::parse(good);
+         doc["missionModels"] = 3;
+         return doc.dump();
+     }},
+    {"no planets", [](const std::string& good) {
+         json doc = json::parse(good);
+         doc.erase("planetModels");
          return doc.dump();
      }},
 };

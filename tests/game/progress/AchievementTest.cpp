@@ -5,6 +5,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/controllers/AchievementController.h"
+#include "game/events/GameEventRelay.h"
+#include "game/events/OpenNewAnimal.h"
 #include "game/progress/ProgressFixture.h"
 
 using game::AchievementController;
@@ -156,4 +158,34 @@ TEST(AchievementsWithoutScene, ASuccessorOutsideTheListRevealsNothing) {
     controller->SetValue(AchieveType::TapOnAnimal, 1);
     EXPECT_TRUE(game.model().achiveModels[TAP_1].IsComplete);
     EXPECT_FALSE(game.model().achiveModels[TAP_3].IsOpen);
+}
+
+TEST(AchievementsOfNewKinds, TheFirstCatOfAKindCountsAfterItIsReportedAndRaised) {
+    auto data = fixture::ProgressGame();
+    game::AchieveData& newKind = data->achiveDatas.emplace_back();
+    newKind.name = newKind.id = "new_kind_1";
+    newKind.achieveType = AchieveType::NewKind;
+    newKind.needValue = 1;
+    newKind.isOpen = true;
+    fixture::AnalyticsRecorder analytics;
+    fixture::Game game(std::move(data));
+    game.manager->SetTutorialComplete(true);
+    game.scene.root().AddChild("Relay")->AddComponent<game::GameEventRelay>()->Install(*game.manager);
+    AchieveModel& counted = game.model().achiveModels.back();
+    std::vector<int> valueWhenRaised;
+    game.scene.events().Subscribe<game::OpenNewAnimal>(
+        &valueWhenRaised, [&](const game::OpenNewAnimal&) { valueWhenRaised.push_back(counted.value); });
+
+    const game::AnimalData* kind1 = game.manager->GetAnimalData(1);
+    game.manager->AddAnimal(*kind1);
+    game.manager->AddAnimal(*kind1);  // no longer new
+    game.manager->AddAnimal(*game.manager->GetAnimalData(0));  // open from the start
+
+    EXPECT_EQ(valueWhenRaised, std::vector<int>{0});
+    EXPECT_TRUE(counted.IsComplete);
+    EXPECT_EQ(counted.value, 1);
+    std::vector<std::string> order;
+    for (const auto& [name, params] : analytics.sink->events)
+        if (name == "open_cat" || name == "achievement_unlock") order.push_back(name);
+    EXPECT_EQ(order, (std::vector<std::string>{"open_cat", "achievement_unlock"}));
 }

@@ -24,6 +24,9 @@ TEST(SettingsTest, ReadsNestedAdIdsAndLeavesAbsentKeysEmpty) {
     EXPECT_EQ(settings->yandexBannerId, "R-M-1-2");
     EXPECT_EQ(settings->adMobRewardedId, "");
     EXPECT_EQ(settings->siteUrl, "");
+    // A time request never waits forever, even when the file leaves the limits out.
+    EXPECT_GT(settings->timeConnectTimeoutSeconds, 0);
+    EXPECT_GT(settings->timeTimeoutSeconds, 0);
 }
 
 TEST(SettingsTest, BadFilesAreRefusedWithAMessageNamingTheKey) {
@@ -35,6 +38,9 @@ TEST(SettingsTest, BadFilesAreRefusedWithAMessageNamingTheKey) {
         {R"({"siteUrl": "file:///etc/passwd"})", "siteUrl"},
         {R"({"ads": []})", "ads"},
         {R"({"ads": {"admob": {"rewarded": 1}}})", "ads.admob.rewarded"},
+        {R"({"timeRequest": {"timeoutSeconds": 0}})", "timeRequest.timeoutSeconds"},
+        {R"({"timeRequest": {"connectTimeoutSeconds": "5"}})", "timeRequest.connectTimeoutSeconds"},
+        {R"({"timeRequest": {"caBundle": false}})", "timeRequest.caBundle"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -101,6 +101,11 @@ TEST(ParseDateTest, AnyOtherFormFailsWithAReason) {
         "Sun, 0x Nov 1994 08:49:37 GMT",
         "Sun, 06 Nov 1994 08:49:37 GMT ",
         "Sun, 06 Nov 1994 08:49:-7 GMT",
+        // Real days the clock cannot hold.
+        "Fri, 31 Dec 9999 23:59:59 GMT",
+        "Sat, 12 Apr 2262 00:00:00 GMT",
+        "Sat, 01 Jan 1600 00:00:00 GMT",
+        "Tue, 21 Sep 1677 00:00:00 GMT",
     };
     for (const char* text : bad) {
         std::string error;
@@ -108,4 +113,6 @@ TEST(ParseDateTest, AnyOtherFormFailsWithAReason) {
         EXPECT_FALSE(error.empty()) << text;
     }
     EXPECT_FALSE(Extension::ParseDate(std::string_view("Sun, 06 Nov 1994 08:49:37 G\0T", 29)));
+    EXPECT_TRUE(Extension::ParseDate("Wed, 01 Jan 2262 00:00:00 GMT"));
+    EXPECT_TRUE(Extension::ParseDate("Sat, 01 Jan 1678 00:00:00 GMT"));
 }

@@ -17,6 +17,28 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 bool Finite(Rect r) { return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h); }
 
+uint32_t PackTint(Color c) {
+    SDL_Color s = ToSdl(c);
+    return static_cast<uint32_t>(s.a) << 24 | static_cast<uint32_t>(s.r) << 16 | static_cast<uint32_t>(s.g) << 8 | s.b;
+}
+
+int Round(float v) { return static_cast<int>(std::lround(Clamp(v, -1e7f, 1e7f))); }
+
+// Edges to the nearest whole pixel, so neighbours meet without gaps or overlaps.
+SDL_Rect Snap(Rect r) {
+    int x0 = Round(r.x), y0 = Round(r.y), x1 = Round(r.xMax()), y1 = Round(r.yMax());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool IsOpaque(const Picture& picture) {
+    for (uint32_t p : picture.pixels())
+        if ((p >> 24) != 0xFF) return false;
+    return true;
+}
+
+// Copies nobody drew for this many frames are dropped (sizes of a finished animation).
+constexpr long long kCopyEvictAfterFrames = 60;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : renderer_(renderer), present_(presentToWindow) {
@@ -79,11 +101,11 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
+SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
     auto it = textures_.find(picture.id());
     if (it != textures_.end()) {
         it->second.lastUsed = frameNumber_;
-        return it->second.texture;
+        return &it->second;
     }
     int w = picture.width(), h = picture.height();
     if (w <= 0 || h <= 0 || picture.pixels().size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
@@ -96,20 +118,178 @@ SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
         // Remembered as missing so a picture too big for the device is not retried every frame.
         Log::Error("Renderer: cannot make a texture for \"" + picture.name() + "\" (" + std::to_string(w) + "x" +
                    std::to_string(h) + "): " + SDL_GetError());
-        textures_[picture.id()] = {nullptr, frameNumber_};
-        return nullptr;
+        CachedTexture& missing = textures_[picture.id()];
+        missing = {nullptr, frameNumber_, false};
+        return &missing;
     }
     SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    textures_[picture.id()] = {tex, frameNumber_};
+    CachedTexture& entry = textures_[picture.id()];
+    entry = {tex, frameNumber_, IsOpaque(picture)};
     ++uploads_;
-    return tex;
+    return &entry;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
+    CachedTexture* entry = EntryFor(picture);
+    return entry ? entry->texture : nullptr;
+}
+
+size_t SdlRenderer::CopyKeyHash::operator()(const CopyKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.picture);
+    auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(k.w)) << 32 | static_cast<uint32_t>(k.h));
+    mix(static_cast<uint64_t>(k.tint) << 8 | static_cast<uint64_t>(k.flags));
+    mix(static_cast<uint64_t>(static_cast<uint16_t>(k.left)) << 48 | static_cast<uint64_t>(static_cast<uint16_t>(k.top)) << 32 |
+        static_cast<uint64_t>(static_cast<uint16_t>(k.right)) << 16 | static_cast<uint16_t>(k.bottom));
+    mix(static_cast<uint64_t>(static_cast<uint16_t>(k.srcLeft)) << 48 | static_cast<uint64_t>(static_cast<uint16_t>(k.srcTop)) << 32 |
+        static_cast<uint64_t>(static_cast<uint16_t>(k.srcRight)) << 16 | static_cast<uint16_t>(k.srcBottom));
+    return h;
+}
+
+int SdlRenderer::cachedCopies() const {
+    int n = 0;
+    for (auto& [key, copy] : copies_)
+        if (copy.texture) ++n;
+    return n;
+}
+
+SdlRenderer::Copy* SdlRenderer::CopyFor(const CopyKey& key) {
+    auto [it, inserted] = copies_.try_emplace(key);
+    Copy& copy = it->second;
+    bool recent = !inserted && copy.lastUsed >= frameNumber_ - 1;
+    copy.lastUsed = frameNumber_;
+    if (copy.texture) return &copy;
+    if (!recent || copy.failed) return nullptr;
+    return &copy;
+}
+
+bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
+                           const SliceEdges* source) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!tex || SDL_SetRenderTarget(renderer_, tex) != 0) {
+        if (tex) SDL_DestroyTexture(tex);
+        copy.failed = true;  // drawn directly from now on
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The picture's pixels replace the empty ones: tint and scale are applied once, here.
+    SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(base.texture, (key.tint >> 16) & 0xFF, (key.tint >> 8) & 0xFF, key.tint & 0xFF);
+    SDL_SetTextureAlphaMod(base.texture, key.tint >> 24);
+    if (!source) {
+        int flip = (key.flags & 1 ? SDL_FLIP_HORIZONTAL : 0) | (key.flags & 2 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer_, base.texture, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        int pw = picture.width(), ph = picture.height();
+        int sl = std::clamp(key.srcLeft, 0, pw), sr = std::clamp(key.srcRight, 0, pw - sl);
+        int st = std::clamp(key.srcTop, 0, ph), sb = std::clamp(key.srcBottom, 0, ph - st);
+        int dl = std::clamp(key.left, 0, key.w), dr = std::clamp(key.right, 0, key.w - dl);
+        int dt = std::clamp(key.top, 0, key.h), db = std::clamp(key.bottom, 0, key.h - dt);
+        const int sx[4] = {0, sl, pw - sr, pw}, sy[4] = {0, st, ph - sb, ph};
+        const int dx[4] = {0, dl, key.w - dr, key.w}, dy[4] = {0, dt, key.h - db, key.h};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+                SDL_RenderCopy(renderer_, base.texture, &from, &to);
+            }
+    }
+    SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, useTarget_ && target_ ? target_ : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    copy.texture = tex;
+    copy.opaque = base.opaque && (key.tint >> 24) == 0xFF;
+    SDL_SetTextureBlendMode(tex, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX,
                               bool flipY, Rect src) {
     if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
+    if (plain_ || rotationDegrees != 0) {
+        DrawPlain(picture, dst, tint, rotationDegrees, flipX, flipY, src);
+        return;
+    }
+    SDL_Rect d = Snap(dst);
+    if (d.w <= 0 || d.h <= 0) return;
+    CachedTexture* base = EntryFor(picture);
+    if (!base || !base->texture) return;
+    uint32_t packed = PackTint(tint);
+    int flags = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+    bool part = src.w > 0 && src.h > 0;
+    if (!part && flags == 0 && packed == 0xFFFFFFFFu && d.w == picture.width() && d.h == picture.height()) {
+        SDL_SetTextureColorMod(base->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(base->texture, 255);
+        SDL_SetTextureBlendMode(base->texture, base->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, base->texture, nullptr, &d);
+        SDL_SetTextureBlendMode(base->texture, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        return;
+    }
+    if (!part) {
+        CopyKey key;
+        key.picture = picture.id();
+        key.w = d.w;
+        key.h = d.h;
+        key.tint = packed;
+        key.flags = flags;
+        if (Copy* copy = CopyFor(key); copy && (copy->texture || MakeCopy(*copy, key, *base, picture, nullptr))) {
+            SDL_RenderCopy(renderer_, copy->texture, nullptr, &d);
+            ++drawCalls_;
+            return;
+        }
+    }
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(base->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(base->texture, c.a);
+    SDL_Rect s{};
+    if (part) s = {Round(src.x), Round(src.y), Round(src.w), Round(src.h)};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_, base->texture, part ? &s : nullptr, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
+}
+
+void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source, SliceEdges drawn, Color tint) {
+    if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
+    if (plain_) {
+        Renderer::DrawSliced(picture, dst, source, drawn, tint);
+        return;
+    }
+    SDL_Rect d = Snap(dst);
+    if (d.w <= 0 || d.h <= 0) return;
+    CachedTexture* base = EntryFor(picture);
+    if (!base || !base->texture) return;
+    CopyKey key;
+    key.picture = picture.id();
+    key.w = d.w;
+    key.h = d.h;
+    key.tint = PackTint(tint);
+    key.flags = 4;
+    key.left = Round(drawn.left);
+    key.top = Round(drawn.top);
+    key.right = Round(drawn.right);
+    key.bottom = Round(drawn.bottom);
+    key.srcLeft = Round(source.left);
+    key.srcTop = Round(source.top);
+    key.srcRight = Round(source.right);
+    key.srcBottom = Round(source.bottom);
+    if (Copy* copy = CopyFor(key); copy && (copy->texture || MakeCopy(*copy, key, *base, picture, &source))) {
+        SDL_RenderCopy(renderer_, copy->texture, nullptr, &d);
+        ++drawCalls_;
+        return;
+    }
+    Renderer::DrawSliced(picture, dst, source, drawn, tint);
+}
+
+void SdlRenderer::DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY,
+                            Rect src) {
     // The software renderer turns a picture in a temporary surface of the destination's size.
     if (software_ && rotationDegrees != 0 && (dst.w > 4.f * width_ || dst.h > 4.f * height_)) return;
     SDL_Texture* tex = TextureFor(picture);
@@ -140,6 +320,7 @@ void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>
         if (!tex) return;
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     int n = static_cast<int>(vertices.size());
     for (int i : indices)
@@ -159,8 +340,17 @@ void SdlRenderer::FillRect(Rect dst, Color color) {
     if (!inFrame_ || clipEmpty_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    if (plain_) {
+        SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderFillRectF(renderer_, &r);
+    } else {
+        SDL_Rect r = Snap(dst);
+        if (r.w <= 0 || r.h <= 0) return;
+        // An opaque fill needs no blending.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     ++drawCalls_;
 }
 
@@ -228,6 +418,9 @@ void SdlRenderer::DropTextures() {
     for (auto& [id, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    for (auto& [key, copy] : copies_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    copies_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     targetW_ = targetH_ = 0;
@@ -236,6 +429,14 @@ void SdlRenderer::DropTextures() {
 }
 
 void SdlRenderer::EvictUnused() {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (frameNumber_ - it->second.lastUsed > kCopyEvictAfterFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = copies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frameNumber_ - it->second.lastUsed > kEvictAfterFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -16,6 +16,12 @@ namespace engine {
 // textures on first use and stay cached by Picture::id() until they go unused for
 // kEvictAfterFrames frames. Blending is straight alpha.
 //
+// Unrotated pictures land on whole pixels (edges rounded to the nearest pixel), and SDL copies
+// them without stretching or tinting on every call: a picture drawn at the same size, flip and
+// tint on two frames in a row (or twice in one) gets a copy made once at that size and tint,
+// with its 9-slice parts already in place; opaque copies are drawn without blending. Sizes
+// that change every frame (a squash, a pop-in) are stretched as they come.
+//
 // A window renderer draws each frame into a target texture and copies it to the window, so
 // that the last finished frame can still be read back (screenshots) after it was presented.
 class SdlRenderer : public Renderer {
@@ -37,6 +43,7 @@ public:
                      bool flipY = false, Rect src = {}) override;
     void DrawGeometry(const Picture* picture, const std::vector<Vertex>& vertices,
                       const std::vector<int>& indices) override;
+    void DrawSliced(const Picture& picture, Rect dst, SliceEdges source, SliceEdges drawn, Color tint) override;
     void FillRect(Rect dst, Color color) override;
     void PushClip(Rect clip) override;
     void PopClip() override;
@@ -52,6 +59,12 @@ public:
     // Forgets every cached texture (the device lost them).
     void DropTextures();
     int cachedTextures() const { return static_cast<int>(textures_.size()); }
+    // Copies made at a drawn size or tint (see above).
+    int cachedCopies() const;
+    // Every call straight to SDL, as given (float rectangles, tints, triangles for 9-slices):
+    // the reference the copies are compared with.
+    void setPlainDrawing(bool plain) { plain_ = plain; }
+    bool plainDrawing() const { return plain_; }
     // Textures created in the last frame (0 in steady state).
     int uploadsLastFrame() const { return lastUploads_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -60,12 +73,38 @@ private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         long long lastUsed = 0;
+        bool opaque = false;
+    };
+    // A picture as drawn: its size in pixels, flips, tint and (for 9-slices) drawn borders.
+    struct CopyKey {
+        uint64_t picture = 0;
+        int w = 0, h = 0;
+        uint32_t tint = 0;
+        int flags = 0;
+        int left = -1, top = -1, right = -1, bottom = -1;
+        int srcLeft = -1, srcTop = -1, srcRight = -1, srcBottom = -1;
+        bool operator==(const CopyKey&) const = default;
+    };
+    struct CopyKeyHash {
+        size_t operator()(const CopyKey& k) const;
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        long long lastUsed = 0;
+        bool opaque = false;
+        bool failed = false;
     };
     struct ClipRect {
         int x, y, w, h;
     };
 
+    CachedTexture* EntryFor(const Picture& picture);
     SDL_Texture* TextureFor(const Picture& picture);
+    // The copy for a key when it is worth making (or made); null to draw directly this time.
+    Copy* CopyFor(const CopyKey& key);
+    bool MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
+                  const SliceEdges* source);
+    void DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY, Rect src);
     void ApplyClip();
     void EvictUnused();
     bool ReadFrame();
@@ -84,6 +123,8 @@ private:
     int frameW_ = 0, frameH_ = 0;
     std::vector<uint32_t> frame_;
     std::unordered_map<uint64_t, CachedTexture> textures_;
+    std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
+    bool plain_ = false;
     std::vector<ClipRect> clips_;
     bool clipEmpty_ = false;
     std::vector<SDL_Vertex> sdlVertices_;

@@ -1,0 +1,48 @@
+#include "app/wiring/BoostersWiring.h"
+
+#include "app/SceneContext.h"
+#include "engine/core/Scene.h"
+#include "game/GameManager.h"
+#include "game/controllers/BoosterTimeController.h"
+#include "game/models/BoosterModel.h"
+#include "game/ui/boosters/BoosterLabel.h"
+#include "game/ui/boosters/BoostersUI.h"
+
+namespace app {
+
+void BoostersWiring::Wire(SceneContext& ctx) {
+    const game::MainScreen& screen = ctx.screen;
+    auto* time = ctx.boosterTime =
+        ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
+    time->gameManager = ctx.gm;
+    // Doubled income under the top bar's coins, the discount on the shop button, faster
+    // boxes above the delivery bubble.
+    if (screen.topBar)
+        time->coinsBoosterLabel = game::BoostersUI::AddLabel(
+            *screen.topBar, game::BoostersUI::COINS_LABEL, ctx.pictures, "booster_double_coin",
+            engine::RectTransform::At({0, 0}, {150, 40}, {14, -6}, {0, 1}));
+    if (screen.shopButton)
+        time->shopBoosterLabel = game::BoostersUI::AddLabel(*screen.shopButton, game::BoostersUI::SHOP_LABEL, ctx.pictures,
+                                                            "booster_discount",
+                                                            engine::RectTransform::At({0.5f, 1}, {140, 36}, {0, 4}, {0.5f, 0}));
+    if (screen.deliveryBubble)
+        time->bubbleBoosterLabel = game::BoostersUI::AddLabel(
+            *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
+            engine::RectTransform::At({0.5f, 1}, {150, 40}, {0, 2}, {0.5f, 0}));
+
+    ctx.hooks.AddDump("boosters", [time] {
+        nlohmann::json out = nlohmann::json::array();
+        for (auto& t : time->boosterTimes) {
+            const game::BoosterModel& b = *t->boosterModel;
+            out.push_back({{"id", b.boosterData ? b.boosterData->name : std::string()},
+                           {"inWork", b.inWork},
+                           {"isActive", b.isActive},
+                           {"beginTime", b.beginTime},
+                           {"label", t->label ? t->label->Text() : std::string()},
+                           {"labelShown", t->label && t->label->Active()}});
+        }
+        return out;
+    });
+}
+
+}  // namespace app

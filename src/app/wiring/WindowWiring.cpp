@@ -1,0 +1,63 @@
+#include "app/wiring/WindowWiring.h"
+
+#include "app/SceneContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+
+namespace app {
+
+void WindowWiring::OnClose(engine::Node& window, std::function<void()> fn) {
+    for (const char* path : {"Panel/CloseButton", "Shade"}) {
+        engine::Node* n = window.FindPath(path);
+        auto* button = n ? n->GetComponent<engine::Button>() : nullptr;
+        if (button) button->onClick.AddPersistentListener(fn);
+    }
+}
+
+void WindowWiring::OnPress(engine::Node* button, std::function<void()> fn) {
+    auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (!b) {
+        engine::Log::Warning("wiring: no button to bind" + (button ? " on " + button->name() : std::string()));
+        return;
+    }
+    b->onClick.AddPersistentListener(std::move(fn));
+}
+
+void WindowWiring::AddCommands(SceneContext& ctx) {
+    auto openers = std::make_shared<std::map<std::string, std::function<void()>>>(ctx.windowOpeners);
+    std::string names;
+    for (auto& [name, fn] : *openers) names += (names.empty() ? "" : ", ") + name;
+    ctx.hooks.commands.Add(
+        "open", "s",
+        [openers, names](const ScriptLine& l) {
+            auto it = openers->find(l.args[0]);
+            if (it == openers->end()) return CommandResult::Fail("open takes one of: " + names);
+            it->second();
+            return CommandResult{};
+        },
+        "open WINDOW: opens a window as its button does (" + names + ")");
+    engine::Scene& scene = ctx.scene;
+    ctx.hooks.commands.Add(
+        "scroll-to", "s",
+        [&scene](const ScriptLine& l) {
+            engine::Node* n = scene.root().Find(l.args[0]);
+            if (!n || !n->activeInHierarchy()) return CommandResult::Fail("no visible node '" + l.args[0] + "'");
+            engine::ScrollRect* list = nullptr;
+            for (engine::Node* p = n->parent(); p && !list; p = p->parent()) list = p->GetComponent<engine::ScrollRect>();
+            if (!list || !list->content()) return CommandResult::Fail("node '" + l.args[0] + "' is not in a list");
+            engine::LayoutGroup::ForceRebuild(*list->content());
+            // The list's direct row that holds the node.
+            engine::Node* row = n;
+            while (row->parent() && row->parent() != list->content()) row = row->parent();
+            list->StopMovement();
+            list->ScrollTo(*row);
+            return CommandResult{};
+        },
+        "scroll-to NODE: scrolls the list holding the node until it is in view");
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "game/ads/AdController.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "game/GameManager.h"
+#include "game/ads/MediationAds.h"
+#include "game/services/FBConfig.h"
+
+namespace game {
+
+float AdController::getResetTime() const {
+    return static_cast<float>(FBConfig::GetDouble(FBConfig::Keys::interstitial_ad_delay) * 60.0);
+}
+
+void AdController::Start() {
+    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
+    _adTimer = std::make_unique<Timer>(getResetTime(), false, [this] { _canShow = true; });
+    if (_gameManager && _gameManager->IsReady() && _gameManager->TutorialComplete()) ShowBanner();
+}
+
+void AdController::OnEnable() {
+    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
+    if (_gameManager && !subscribed_) {
+        _gameManager->onTutorialEnd.Connect([this] { ShowBanner(); }, this);
+        subscribed_ = true;
+    }
+}
+
+void AdController::OnDisable() {
+    if (_gameManager && subscribed_) _gameManager->onTutorialEnd.DisconnectOwner(this);
+    subscribed_ = false;
+}
+
+void AdController::Update(float dt) {
+    if (!_canShow && _adTimer) _adTimer->Update(dt);
+}
+
+bool AdController::NoAds() const { return _gameManager && _gameManager->IsReady() && _gameManager->NoAds(); }
+
+void AdController::ShowFullAd() {
+    if (NoAds() || !_canShow) return;
+    scene()->Singleton<MediationAds>()->ShowInterstitial();
+    _canShow = false;
+    if (_adTimer) _adTimer->SetMaxTimerValue(getResetTime());
+}
+
+void AdController::ShowBanner() {
+    if (!NoAds()) scene()->Singleton<MediationAds>()->ShowBanner();
+}
+
+void AdController::HideBanner() { scene()->Singleton<MediationAds>()->HideBanner(); }
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/ads/BottomPanelController.h"
+
+#include "engine/core/Node.h"
+#include "game/ads/MediationAds.h"
+
+namespace game {
+
+void BottomPanelController::OnEnable() { Connect(); }
+
+// The scene sets the references after adding the component: Start connects when OnEnable could not.
+void BottomPanelController::Start() { Connect(); }
+
+void BottomPanelController::Connect() {
+    if (!mediationAds || connected_) return;
+    connected_ = true;
+    mediationAds->OnComplete.Connect([this] { Subscribe(); }, this);
+    // The mediation may have made its mediators before this component was enabled.
+    if (mediationAds->banner()) Subscribe();
+}
+
+void BottomPanelController::Subscribe() {
+    if (bannerHandler_ || !mediationAds) return;
+    bannerHandler_ = mediationAds->AddBannerLoaded([this](float w, float h) { OnBanner(w, h); });
+}
+
+void BottomPanelController::OnDisable() {
+    if (!mediationAds) return;
+    if (bannerHandler_) mediationAds->RemoveBannerLoaded(bannerHandler_);
+    bannerHandler_ = 0;
+    mediationAds->OnComplete.DisconnectOwner(this);
+    connected_ = false;
+}
+
+void BottomPanelController::OnBanner(float, float height) {
+    if (bottomPanel) bottomPanel->rect().anchoredPosition = {0, height + 10};
+}
+
+}  // namespace game

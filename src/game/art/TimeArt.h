@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Picture.h"
+
+namespace game {
+
+// Pictures of the trusted-time pieces: the lost-connection sign of the no-internet window.
+class TimeArt {
+public:
+    static constexpr int ICON_SIZE = 160;
+    static engine::PicturePtr NoConnection(std::string name);
+};
+
+}  // namespace game

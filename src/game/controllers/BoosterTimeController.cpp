@@ -1,0 +1,131 @@
+#include "game/controllers/BoosterTimeController.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "game/GameManager.h"
+#include "game/models/BoosterModel.h"
+#include "game/ui/boosters/BoosterLabel.h"
+
+namespace game {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kSuspendedText = "...";
+
+}  // namespace
+
+BoosterTimeController::BoosterTime::BoosterTime(BoosterModel& model, BoosterLabel* label_)
+    : boosterModel(&model), label(label_) {
+    boosterModel->onStart.Connect([this] { Update(); }, this);
+    if (label) label->Active(boosterModel->InWork());
+    Update();
+}
+
+BoosterTimeController::BoosterTime::~BoosterTime() { boosterModel->onStart.DisconnectOwner(this); }
+
+void BoosterTimeController::BoosterTime::Update() {
+    if (!boosterModel->InWork()) return;
+    auto begin = Extension::ParseDate(boosterModel->beginTime);
+    if (!begin) {
+        // A begin time that is not a web date cannot be counted from: end the booster
+        // rather than let it run for ever.
+        engine::Log::Error("booster " + (boosterModel->boosterData ? boosterModel->boosterData->name : std::string()) +
+                           ": begin time \"" + boosterModel->beginTime.substr(0, 64) + "\" is not a web date; ended");
+        Stop();
+        return;
+    }
+    startTime = *begin;
+    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
+    endTime = startTime + duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
+    timeSpan = duration_cast<seconds>(endTime - startTime);
+    if (label) {
+        label->Text(FormatTimeSpan(timeSpan));
+        label->Active(true);
+    }
+}
+
+void BoosterTimeController::BoosterTime::Check() {
+    if (!boosterModel->InWork()) return;
+    startTime += seconds{1};
+    timeSpan = duration_cast<seconds>(endTime - startTime);
+    if (label) label->Text(FormatTimeSpan(timeSpan));
+    if (endTime - startTime <= system_clock::duration::zero()) Stop();
+}
+
+void BoosterTimeController::BoosterTime::Stop() {
+    boosterModel->SetInWork(false);
+    if (label) label->Active(false);
+}
+
+void BoosterTimeController::BoosterTime::CheckFromInternet(DateTime now) {
+    if (endTime <= now) {
+        Stop();
+        return;
+    }
+    startTime = now;
+    Check();
+}
+
+std::string BoosterTimeController::FormatTimeSpan(seconds span) {
+    bool negative = span.count() < 0;
+    long long total = negative ? -span.count() : span.count();
+    long long days = total / 86400, h = total / 3600 % 24, m = total / 60 % 60, s = total % 60;
+    char buffer[48];
+    if (days > 0)
+        std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld:%02lld:%02lld", negative ? "-" : "", days, h, m, s);
+    else
+        std::snprintf(buffer, sizeof buffer, "%s%02lld:%02lld:%02lld", negative ? "-" : "", h, m, s);
+    return buffer;
+}
+
+BoosterTimeController::BoosterTimeController() {
+    timer.OnFinish.Connect([this] { CheckBoosters(); });
+}
+
+void BoosterTimeController::Start() {
+    if (!gameManager || !gameManager->IsReady()) {
+        engine::Log::Error("BoosterTimeController: no game manager; boosters are not counted");
+        return;
+    }
+    boosterTimes.clear();
+    const std::pair<BoosterID, BoosterLabel*> order[] = {
+        {BoosterID::DoubleCoin, coinsBoosterLabel},
+        {BoosterID::DiscountShop, shopBoosterLabel},
+        {BoosterID::BoxTime, bubbleBoosterLabel},
+    };
+    for (auto [id, label] : order)
+        if (BoosterModel* model = gameManager->GetBooster(id)) boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label));
+    timer.Reset();
+    timer.SetIsStop(false);
+}
+
+void BoosterTimeController::Update(float dt) { timer.Update(dt); }
+
+void BoosterTimeController::OnDestroy() { boosterTimes.clear(); }
+
+void BoosterTimeController::CheckBoosters() {
+    for (auto& time : boosterTimes) time->Check();
+}
+
+void BoosterTimeController::CheckBoostersTime(DateTime newDateTime) {
+    for (auto& time : boosterTimes) {
+        if (!time->boosterModel->InWork()) continue;
+        time->boosterModel->SetIsActive(true);
+        // The start handler above may have ended a booster with a broken begin time.
+        if (time->boosterModel->InWork()) time->CheckFromInternet(newDateTime);
+    }
+    timer.SetIsStop(false);
+}
+
+void BoosterTimeController::OnNoInternet() {
+    timer.SetIsStop(true);
+    for (auto& time : boosterTimes) {
+        time->boosterModel->SetIsActive(false);
+        if (time->label) time->label->Text(kSuspendedText);
+    }
+}
+
+}  // namespace game

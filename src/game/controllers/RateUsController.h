@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class GameManager;
+class UIObject;
+
+// Asks for a rating after 30 merges in a run, at most once every 24 hours by trusted time,
+// and never again once the player said yes. Without trusted time in a run it never asks.
+class RateUsController : public engine::Component {
+public:
+    static constexpr const char* LAST_SHOW_DATE_KEY = "LAST_SHOW_DATE_KEY";
+
+    GameManager* _gameManager = nullptr;
+    UIObject* _rateUsWindow = nullptr;
+    // The game's store page (a setting).
+    std::string AppUrl;
+
+    std::string lastShowDate;
+    std::string currentShowDate;
+    bool _goodDay = false;
+    int mergeCount = 0;
+    int mergeForShow = 30;
+
+    void Start() override;
+    // The trusted date text of today has arrived.
+    void OnTimeReceived(const std::string& date);
+
+    // After every merge.
+    void Process();
+    void OkListener();
+    void NoListener();
+
+    std::string typeName() const override { return "RateUsController"; }
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class GameManager;
+class StatusWindow;
+
+// The statistics window: for each open planet, the kinds the player owns and how many.
+class StatsController : public engine::Component {
+public:
+    static constexpr const char* colorOpen = "<color=\"yellow\">";
+    static constexpr const char* colorClose = "</color>";
+    static constexpr const char* alignOpen = "<align=\"left\">";
+    static constexpr const char* alignClose = "</align>";
+
+    GameManager* gameManager = nullptr;
+    StatusWindow* statusWindow = nullptr;
+
+    void Show();
+    // The window's text, in the text component's markup.
+    std::string StatusText();
+
+    std::string typeName() const override { return "StatsController"; }
+};
+
+}  // namespace game

@@ -1,0 +1,194 @@
+#include "game/services/InternetTimeManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Services.h"
+#include "game/GameManager.h"
+#include "game/controllers/BoosterTimeController.h"
+#include "game/controllers/PiggyBankController.h"
+#include "game/services/Analytics.h"
+#include "game/services/Settings.h"
+#include "game/ui/controls/UIObject.h"
+
+namespace game {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    // 127.0.0.0/8 written as a dotted quad.
+    if (host.substr(0, 4) != "127.") return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') ++dots;
+        else if (c < '0' || c > '9') return false;
+    }
+    return dots == 3;
+}
+
+}  // namespace
+
+bool InternetTimeManager::IsAllowedTimeUrl(std::string_view url, std::string* why) {
+    auto refuse = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    std::string lower = Lower(url);
+    if (lower.rfind("https://", 0) == 0) return lower.size() > 8 || refuse("no host in the time address");
+    if (lower.rfind("http://", 0) != 0) return refuse("the time address must be https");
+    std::string_view rest = std::string_view(lower).substr(7);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // user:password@host would hide the real host behind a loopback-looking prefix.
+    if (authority.find('@') != std::string_view::npos) return refuse("the time address must not carry a user name");
+    std::string_view host = authority;
+    if (!host.empty() && host.front() == '[') {
+        host = host.substr(0, host.find(']') + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    if (!IsLoopbackHost(host)) return refuse("plain http is refused for the time source except on a loopback address");
+    return true;
+}
+
+void InternetTimeManager::Awake() {
+    const engine::Services* services = scene()->services();
+    http_ = services ? services->http : nullptr;
+    std::string url = options_.url;
+    if (options_.fromSettings && services && !services->assetsDir.empty()) {
+        std::string error;
+        if (auto settings = Settings::Load(Settings::PathIn(services->assetsDir), &error)) {
+            if (url.empty()) url = settings->timeUrl;
+            options_.connectTimeoutSeconds = settings->timeConnectTimeoutSeconds;
+            options_.timeoutSeconds = settings->timeTimeoutSeconds;
+            if (options_.caBundle.empty()) options_.caBundle = settings->timeCaBundle;
+        } else {
+            engine::Log::Error("trusted time: " + error);
+        }
+    }
+    std::string why;
+    if (url.empty()) {
+        engine::Log::Error("trusted time: no time source address; boosters and the piggy bank wait for one");
+    } else if (!IsAllowedTimeUrl(url, &why)) {
+        engine::Log::Error("trusted time: " + why + ": " + url);
+    } else {
+        url_ = url;
+    }
+}
+
+void InternetTimeManager::Start() {
+    CheckLoginTime();
+    firstStart_ = false;
+}
+
+void InternetTimeManager::OnDestroy() {
+    if (http_)
+        for (uint64_t id : requests_) http_->Cancel(id);
+    requests_.clear();
+}
+
+void InternetTimeManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus && !firstStart_) CheckLoginTime();
+}
+
+void InternetTimeManager::OnApplicationPause(bool paused) {
+    if (paused && !firstStart_) UpdateLastLoginTime();
+}
+
+void InternetTimeManager::CheckLoginTime() {
+    GetTimeFromInternet(GoogleTimeListener([this](const std::string& date) { OnSuccess(date); }, [this] { OnFail(); }));
+}
+
+void InternetTimeManager::UpdateLastLoginTime() {
+    GetTimeFromInternet(GoogleTimeListener(
+        [this](const std::string& date) {
+            if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(date);
+        },
+        [this] { OnFail(); }));
+}
+
+void InternetTimeManager::GetTimeFromInternet(GoogleTimeListener listener) {
+    std::string reason = url_.empty() ? "no allowed time source" : !http_ ? "no HTTP client on this platform" : "";
+    if (!reason.empty()) {
+        // Answered like a request would be: later, on the main thread, never inside the caller.
+        std::weak_ptr<int> alive = alive_;
+        scene()->mainThread().Post([this, alive, reason, listener = std::move(listener)] {
+            if (alive.lock()) Complete(0, false, reason, listener);
+        });
+        return;
+    }
+    engine::HttpRequestOptions request;
+    request.timeoutSeconds = options_.timeoutSeconds;
+    request.connectTimeoutSeconds = options_.connectTimeoutSeconds;
+    request.caBundle = options_.caBundle;
+    // The id is known only once Get returns; a completion never runs inside Get.
+    auto id = std::make_shared<uint64_t>(0);
+    std::weak_ptr<int> alive = alive_;
+    *id = http_->Get(url_, request, [this, alive, id, listener = std::move(listener)](const engine::HttpResponse& r) {
+        if (!alive.lock()) return;
+        if (!r.ok) return Complete(*id, false, r.error, listener);
+        if (!r.Succeeded()) return Complete(*id, false, "HTTP status " + std::to_string(r.status), listener);
+        auto date = r.Header(DATE);
+        if (!date) return Complete(*id, false, "the answer has no Date header", listener);
+        std::string error;
+        if (!Extension::ParseDate(*date, &error)) return Complete(*id, false, "Date header " + error, listener);
+        Complete(*id, true, *date, listener);
+    });
+    requests_.insert(*id);
+}
+
+void InternetTimeManager::Complete(uint64_t id, bool ok, const std::string& dateOrReason,
+                                   const GoogleTimeListener& listener) {
+    requests_.erase(id);
+    if (ok) {
+        Analytics::GetTimeFromInternet(dateOrReason);
+        if (listener.OnSuccess) listener.OnSuccess(dateOrReason);
+        return;
+    }
+    engine::Log::Info("trusted time: request failed: " + dateOrReason);
+    lastError_ = dateOrReason;
+    if (listener.OnFail) listener.OnFail();
+}
+
+void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
+    if (!gameManager || !gameManager->IsReady()) return;
+    auto now = Extension::ParseDate(dateHeader);
+    if (!now) return;  // Complete only passes dates that parse
+    std::string last = gameManager->gameModel().LastLoginTime();
+    if (last.find("null") != std::string::npos) last = dateHeader;
+    auto before = Extension::ParseDate(last);
+    if (!before) {
+        // A damaged save: count no absence rather than guess one.
+        engine::Log::Error("trusted time: the stored last visit \"" + last.substr(0, 64) +
+                           "\" is not a web date; no time away is counted");
+        before = now;
+    }
+    float resultTime = std::chrono::duration<float>(*now - *before).count();
+    std::weak_ptr<int> alive = alive_;
+    Extension::DateTime newDateTime = *now;
+    scene()->mainThread().Post([this, alive, resultTime, newDateTime, dateHeader] {
+        if (!alive.lock()) return;
+        if (pigyBankController) pigyBankController->AddCoins(resultTime);
+        if (boosterTimeController) boosterTimeController->CheckBoostersTime(newDateTime);
+        if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(dateHeader);
+    });
+}
+
+void InternetTimeManager::OnFail() {
+    ++failedChecks_;
+    // Showing a shown window again is a no-op, so failures in a row leave one window.
+    if (NoInternetObject && !NoInternetObject->IsShown()) NoInternetObject->Show();
+    if (boosterTimeController) boosterTimeController->OnNoInternet();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "game/ui/PictureLookup.h"
+
+namespace game {
+
+class BoosterLabel;
+
+// Builds the booster pieces as UI node trees for the 540 x 960 portrait canvas.
+//
+// On-screen countdowns (hidden while their booster is idle): a pill named `name` holding
+// `<name>Icon` and `<name>Text`.
+class BoostersUI {
+public:
+    static constexpr const char* COINS_LABEL = "CoinsBoosterLabel";
+    static constexpr const char* SHOP_LABEL = "ShopBoosterLabel";
+    static constexpr const char* BUBBLE_LABEL = "BubbleBoosterLabel";
+
+    static BoosterLabel* AddLabel(engine::Node& parent, const std::string& name, const PictureLookup& pictures,
+                                  const std::string& icon, const engine::RectTransform& rect);
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/ui/lists/PanelFitter.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+
+namespace game {
+
+void PanelFitter::Fit() {
+    engine::Node* n = node();
+    if (!n || !n->isUI() || !n->parent()) return;
+    const engine::Rect parent = n->parent()->CanvasRect();
+    engine::Vec2 size{std::min(maxSize.x, parent.w - 2 * margin.x), std::min(maxSize.y, parent.h - 2 * margin.y)};
+    size.x = std::max(size.x, 1.f);
+    size.y = std::max(size.y, 1.f);
+    n->rect().sizeDelta = size;
+}
+
+}  // namespace game

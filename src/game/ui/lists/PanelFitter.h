@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+// Keeps a window's panel inside the canvas: at most `maxSize`, and never wider or taller than
+// the canvas less `margin` on each side, so a narrow phone shows the whole panel and a wide
+// screen does not stretch it. Children laid out against the panel's edges follow it.
+class PanelFitter : public engine::Component {
+public:
+    engine::Vec2 maxSize{500, 860};
+    engine::Vec2 margin{10, 40};
+
+    void Awake() override { Fit(); }
+    void OnEnable() override { Fit(); }
+    void LateUpdate(float) override { Fit(); }
+    void Fit();
+
+    std::string typeName() const override { return "PanelFitter"; }
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// Shrinks its label's font, from `maxSize` down to `minSize` at most, until the text fits the
+// label's box; refits when the text or the box's width changes. Without a text rasterizer
+// (a headless test) the label keeps `maxSize`.
+class TextFitter : public engine::Component {
+public:
+    float maxSize = 24;
+    float minSize = 14;
+
+    void LateUpdate(float) override { Refit(false); }
+    // Fits now (after the caller changed the text and laid the row out).
+    void Refit(bool force = true);
+    // The text fits the box: each word on a line of its own at most, the lines within the height.
+    static bool Fits(engine::Text& label, const engine::Rect& box);
+
+    std::string typeName() const override { return "TextFitter"; }
+
+private:
+    std::string fittedText_;
+    float fittedWidth_ = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/ui/piggybank/PiggyBankUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/services/TranslateKey.h"
+#include "game/services/TranslateText.h"
+#include "game/ui/controls/ControlPrefabs.h"
+#include "game/ui/controls/KButton.h"
+#include "game/ui/piggybank/PiggyBankWindow.h"
+#include "game/ui/windows/WindowPrefabs.h"
+
+namespace game {
+
+engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
+    return [pictures = std::move(pictures)](engine::Node& window) {
+        auto* ui = window.AddComponent<PiggyBankWindow>();
+        WindowPrefabs::Frame frame =
+            WindowPrefabs::BuildFrame(window, pictures, TranslateKey::PIGGY_BANK_UPGRADE_NAME, {480, 640});
+        const engine::Color dark = engine::Color::Rgb(ControlPrefabs::TEXT_DARK);
+
+        ControlPrefabs::Picture(*frame.content, "Pig", pictures, "feature_piggybank", {170, 170}, {0, -100}, {0.5f, 1});
+        ui->aboutLabel = ControlPrefabs::Label(*frame.content, "About", {410, 60}, {0, -222}, 30, dark, TranslateKey::EMPTY,
+                                               {0.5f, 1});
+        ui->aboutLabel->bold = true;
+
+        engine::Image* coins = ControlPrefabs::Picture(*frame.content, "Coins", pictures, "popup_back", {300, 70}, {0, -300},
+                                                       {0.5f, 1});
+        ControlPrefabs::Picture(*coins->node(), "CoinsIcon", pictures, "icon_coins", {62, 62}, {40, 0}, {0, 0.5f});
+        ui->coinLabel = ControlPrefabs::OutlinedLabel(*coins->node(), "CoinsLabel", {210, 60}, {28, 2}, 38);
+        ui->coinLabel->wrap = false;
+
+        // Doubling for a video on the left, collecting on the right.
+        KButton* twice = ControlPrefabs::Button(*frame.content, DOUBLE_BUTTON, pictures, "button_purple", {196, 88},
+                                                {-106, 56}, "X2", {0.5f, 0});
+        ui->doubleBtn = twice->button();
+        ui->doubleBtnLabel = twice->buttonText();
+        ui->doubleBtnLabel->node()->rect().sizeDelta = {110, 76};
+        ui->doubleBtnLabel->node()->rect().anchoredPosition = {24, 2};
+        ControlPrefabs::Picture(*twice->node(), "PiggyDoubleIcon", pictures, "icon_video", {54, 54}, {-56, 2});
+
+        KButton* get = ControlPrefabs::Button(*frame.content, GET_BUTTON, pictures, "button_green", {196, 88}, {106, 56},
+                                              "", {0.5f, 0});
+        ui->getBtn = get->button();
+        get->buttonText()->node()->AddComponent<TranslateText>(TranslateKey::PICK_UP);
+        window.SetActive(false);
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+#include "game/ui/controls/UIObject.h"
+
+namespace engine {
+class Node;
+class ScrollRect;
+}  // namespace engine
+
+namespace game {
+
+// The cat shop's window. Showing it raises ShopWindowShown on the scene's event bus.
+class ShopWindow : public UIObject {
+public:
+    engine::Node* content = nullptr;
+    engine::ScrollRect* scrollList = nullptr;
+
+    void Show() override;
+
+    std::string typeName() const override { return "ShopWindow"; }
+};
+
+}  // namespace game

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "game/trustedtime/TimeServer.h"
+#include "game/trustedtime/TimedGame.h"
+
+using fixture::LoopbackCertificate;
+using fixture::TimedGame;
+using fixture::TimeServer;
+using game::BoosterID;
+using game::InternetTimeManager;
+using Mode = TimeServer::Mode;
+
+namespace {
+
+constexpr const char* kLogin = "Sun, 06 Nov 1994 08:49:37 GMT";
+constexpr const char* kThreeHoursOn = "Sun, 06 Nov 1994 11:49:37 GMT";
+
+class TrustedTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fixture::MakeTempDir();
+        cert.emplace(dir);
+        ASSERT_TRUE(cert->ok) << "openssl could not make a certificate";
+        server.emplace(*cert);
+        ASSERT_TRUE(server->valid());
+    }
+    void TearDown() override {
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::unique_ptr<TimedGame> Game(std::string url = {}, double timeoutSeconds = 5) {
+        return std::make_unique<TimedGame>(url.empty() ? server->url() : url, cert->pem, 5.f, 1, 3, timeoutSeconds);
+    }
+
+    std::string dir;
+    std::optional<LoopbackCertificate> cert;
+    std::optional<TimeServer> server;
+};
+
+// Every answer at launch: what the piggy bank is told, where the last visit moves, and
+// whether the player sees the no-internet window.
+TEST_F(TrustedTimeTest, LaunchCheckPaysTheAbsenceOrReportsTheFailure) {
+    struct Case {
+        const char* name;
+        Mode mode;
+        const char* date;
+        const char* lastLogin;
+        float paidSeconds;  // -1: the bank is not told
+        const char* lastLoginAfter;
+    };
+    const Case cases[] = {
+        {"first launch", Mode::Date, kLogin, "null", 0, kLogin},
+        {"three hours away", Mode::Date, kThreeHoursOn, kLogin, 10800, kThreeHoursOn},
+        {"same date", Mode::Date, kLogin, kLogin, 0, kLogin},
+        {"server clock behind", Mode::Date, kLogin, kThreeHoursOn, -10800, kLogin},
+        {"HTTP 500", Mode::Status500, kThreeHoursOn, kLogin, -1, kLogin},
+        {"no Date header", Mode::NoDate, "", kLogin, -1, kLogin},
+        {"malformed date", Mode::Date, "Sun, 06 Nov 1994 11:49:37 UTC", kLogin, -1, kLogin},
+        {"day name that does not fit", Mode::Date, "Mon, 06 Nov 1994 11:49:37 GMT", kLogin, -1, kLogin},
+        {"damaged save", Mode::Date, kThreeHoursOn, "yesterday", 0, kThreeHoursOn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->Answer(c.mode, c.date);
+        auto g = Game();
+        g->game.model().SetLastLoginTime(c.lastLogin);
+        g->piggy->_spendTime = -1;
+        ASSERT_TRUE(g->Settle());
+        const bool ok = c.paidSeconds != -1;
+        EXPECT_FLOAT_EQ(g->piggy->_spendTime, c.paidSeconds);
+        EXPECT_EQ(g->game.model().LastLoginTime(), c.lastLoginAfter);
+        EXPECT_EQ(g->noInternet->shows, ok ? 0 : 1);
+        EXPECT_EQ(g->time->failedChecks(), ok ? 0 : 1);
+    }
+}
+
+TEST_F(TrustedTimeTest, UnreachableServersFailWithinTheTimeLimit) {
+    server->Answer(Mode::Hang);
+    struct Case {
+        const char* name;
+        std::string url;
+    };
+    const Case cases[] = {{"accepts and never answers", server->url()}, {"connection refused", TimeServer::RefusingUrl()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = Game(c.url, 1);
+        auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(g->Settle(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(g->noInternet->shows, 1);
+        EXPECT_EQ(g->game.model().LastLoginTime(), "null");
+    }
+}
+
+TEST_F(TrustedTimeTest, CertificateNotTrustedIsAFailure) {
+    server->Answer(Mode::Date, kLogin);
+    TimedGame g(server->url(), /*caBundle=*/"", 5.f);
+    ASSERT_TRUE(g.Settle());
+    EXPECT_EQ(g.noInternet->shows, 1);
+    EXPECT_NE(g.time->lastError().find("TLS"), std::string::npos) << g.time->lastError();
+}
+
+// A booster that was running when the game closed: a failed check suspends it, failures in
+// a row leave one window, and the next good answer resumes it from the server's clock. The
+// dates are decades from the device clock, which the count never reads.
+TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
+    server->Answer(Mode::Status500, kLogin);
+    auto g = Game();
+    game::BoosterModel& booster = g->booster(BoosterID::DoubleCoin);
+    booster.beginTime = kLogin;
+    booster.inWork = true;
+    g->game.model().SetLastLoginTime(kLogin);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_TRUE(booster.inWork);
+    EXPECT_FALSE(booster.isActive);
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "...");
+    EXPECT_TRUE(g->label(BoosterID::DoubleCoin).Active());
+
+    // Still down when the player comes back: the window stays the one already shown.
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(g->time->failedChecks(), 2);
+    EXPECT_EQ(g->noInternet->shows, 1);
+    // Suspended means stopped: a minute passes and the label does not move.
+    g->RunSeconds(60);
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "...");
+
+    server->Answer(Mode::Date, "Sun, 06 Nov 1994 09:49:37 GMT");
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_TRUE(booster.isActive);
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:59");
+    g->RunSeconds(1.05f);
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:58");
+}
+
+TEST_F(TrustedTimeTest, BoosterOverWhileClosedEndsAtTheFirstAnswer) {
+    server->Answer(Mode::Date, kThreeHoursOn);
+    auto g = Game();
+    game::BoosterModel& booster = g->booster(BoosterID::DiscountShop);
+    booster.beginTime = kLogin;
+    booster.inWork = true;
+    std::vector<std::string> heard;
+    booster.onEnd.Connect([&] { heard.push_back("shop"); });
+    booster.onEnd.Connect([&] { heard.push_back("spawner"); });
+    // Before the answer it counts down but has no effect.
+    g->game.scene.Frame(1.f / 60);
+    EXPECT_FALSE(booster.isActive);
+    EXPECT_EQ(g->label(BoosterID::DiscountShop).Text(), "02:00:00");
+    ASSERT_TRUE(g->Settle());
+    EXPECT_FALSE(booster.inWork);
+    EXPECT_FALSE(booster.isActive);
+    EXPECT_FALSE(g->label(BoosterID::DiscountShop).Active());
+    EXPECT_EQ(heard, (std::vector<std::string>{"shop", "spawner"}));
+}
+
+TEST_F(TrustedTimeTest, ChecksFollowTheApplicationsFocusAndPause) {
+    server->Answer(Mode::Date, kLogin);
+    auto g = Game();
+    // Before the scene-start check has gone out, focus is not a reason to ask.
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(server->hits(), 1);
+
+    // Going to the background stores the moment of leaving, without paying the bank.
+    server->Answer(Mode::Date, kThreeHoursOn);
+    g->piggy->_spendTime = -1;
+    g->game.scene.SendApplicationPause(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(server->hits(), 2);
+    EXPECT_EQ(g->game.model().LastLoginTime(), kThreeHoursOn);
+    EXPECT_EQ(g->piggy->_spendTime, -1);
+    // Losing focus asks nothing; the resume that follows the pause neither.
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationPause(false);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(server->hits(), 2);
+
+    // A failed background update keeps the older time, so the absence is counted from it.
+    server->Answer(Mode::Status500, kLogin);
+    g->game.scene.SendApplicationPause(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(g->game.model().LastLoginTime(), kThreeHoursOn);
+}
+
+TEST_F(TrustedTimeTest, FeatureRequestsHearOnlySuccess) {
+    server->Answer(Mode::Date, kLogin);
+    auto g = Game();
+    ASSERT_TRUE(g->Settle());
+    std::vector<std::string> dates;
+    int fails = 0;
+    g->time->GetTimeFromInternet(game::GoogleTimeListener([&](const std::string& d) { dates.push_back(d); }));
+    g->time->GetTimeFromInternet(game::GoogleTimeListener([&](const std::string& d) { dates.push_back(d); }, [&] { ++fails; }));
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(dates, (std::vector<std::string>{kLogin, kLogin}));
+
+    server->Answer(Mode::NoDate);
+    g->time->GetTimeFromInternet(game::GoogleTimeListener([&](const std::string& d) { dates.push_back(d); }));
+    g->time->GetTimeFromInternet(game::GoogleTimeListener([&](const std::string& d) { dates.push_back(d); }, [&] { ++fails; }));
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(dates.size(), 2u);
+    EXPECT_EQ(fails, 1);
+    // The window belongs to the manager's own checks.
+    EXPECT_EQ(g->noInternet->shows, 0);
+}
+
+TEST(TimeSourceAddressTest, PlainHttpOnlyOnLoopback) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://www.google.com/", true},
+        {"HTTPS://example.org", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://127.1.2.3/", true},
+        {"http://localhost:99/time", true},
+        {"http://[::1]:5000/", true},
+        {"http://example.org/", false},
+        {"http://127.0.0.1.evil.example/", false},
+        {"http://127.0.0.1@evil.example/", false},
+        {"http://10.0.0.1/", false},
+        {"ftp://127.0.0.1/", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InternetTimeManager::IsAllowedTimeUrl(c.url), c.allowed) << c.url;
+}
+
+TEST(TimeSourceAddressTest, RefusedAddressFailsEveryCheckWithoutTheNetwork) {
+    TimedGame g("http://example.org/", "");
+    EXPECT_EQ(g.time->GOOGLE_TIME_URL(), "");
+    ASSERT_TRUE(g.Settle());
+    EXPECT_EQ(g.noInternet->shows, 1);
+    EXPECT_EQ(g.client.pending(), 0u);
+}
+
+}  // namespace

@@ -55,6 +55,9 @@ public:
     // whose answers it waits for.
     nlohmann::json DumpSection(const std::string& name);
     bool IsVisible(const std::string& name) { return FindVisible(name) != nullptr; }
+    // The name of the first visible control that a press would work on, matching `pattern`
+    // exactly or, when it ends in '*', by the text before it; empty when none.
+    std::string FindPressable(const std::string& pattern);
     engine::HttpClient* http() { return http_.get(); }
 
 private:

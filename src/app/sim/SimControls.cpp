@@ -55,12 +55,14 @@ std::optional<SimControls> SimControls::Load(const std::string& path, std::strin
             out.purchases[kind] = std::move(names);
         }
     }
-    if (auto v = c->find("videos"); v != c->end()) {
-        if (!v->is_array()) return fail("videos must be a list of click lists");
+    for (auto [key, list] : {std::pair{"videos", &out.videos}, std::pair{"collect", &out.collect}}) {
+        auto v = c->find(key);
+        if (v == c->end()) continue;
+        if (!v->is_array()) return fail(std::string(key) + " must be a list of click lists");
         for (const auto& clicks : *v) {
             std::vector<std::string> names;
-            if (!Names(clicks, names)) return fail("videos entries must be lists of control names");
-            out.videos.push_back(std::move(names));
+            if (!Names(clicks, names)) return fail(std::string(key) + " entries must be lists of control names");
+            list->push_back(std::move(names));
         }
     }
     return out;

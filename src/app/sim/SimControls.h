@@ -19,6 +19,8 @@ struct SimControls {
     std::map<std::string, std::vector<std::string>> purchases;
     // Video offers taken by players who watch videos: clicks in order, like purchases.
     std::vector<std::vector<std::string>> videos;
+    // Rewards every player collects when they wait (achievements, missions): clicks in order.
+    std::vector<std::vector<std::string>> collect;
     // Room button node names by room index; the player presses them to look at another room.
     std::vector<std::string> roomButtons;
 

@@ -10,9 +10,9 @@ SimPlayer::SimPlayer(const PlayerProfile& profile, const SimControls& controls, 
 SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     // A routine under way goes on while its next control is there.
     while (!routine_.empty()) {
-        std::string name = routine_.front();
+        std::string name = view.find(routine_.front());
         routine_.pop_front();
-        if (!view.visible(name)) {
+        if (name.empty()) {
             routine_.clear();
             break;
         }
@@ -25,10 +25,11 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     // A window in the way is answered first, the newest first.
     for (auto it = view.windows.rbegin(); it != view.windows.rend(); ++it) {
         auto c = controls_.windows.find(*it);
-        if (c != controls_.windows.end() && view.visible(c->second)) return Click(c->second, Source::Rewards);
+        if (c == controls_.windows.end()) continue;
+        if (std::string name = view.find(c->second); !name.empty()) return Click(name, Source::Rewards);
     }
-    for (const auto& name : controls_.alwaysPress)
-        if (view.visible(name)) return Click(name, Source::Rewards);
+    for (const auto& pattern : controls_.alwaysPress)
+        if (std::string name = view.find(pattern); !name.empty()) return Click(name, Source::Rewards);
 
     const auto& rooms = view.field.value("rooms", nlohmann::json::array());
     const int shown = view.field.value("currentRoom", 0);
@@ -42,7 +43,7 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         const auto& boxes = room["boxes"];
         if (boxes.empty()) continue;
         if (index == shown) return {"tap-box " + std::to_string(index) + " " + std::to_string(boxes.size() - 1), Source::Taps};
-        if (std::string b = roomButton(index); !b.empty() && view.visible(b)) return Click(b);
+        if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
         return {"show-room " + std::to_string(index), Source::Income};
     }
 
@@ -56,7 +57,7 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
                 for (size_t j = i + 1; j < cats.size(); ++j) {
                     if (cats[j].value("kind", -1) != cats[i].value("kind", -2)) continue;
                     if (index != shown) {
-                        if (std::string b = roomButton(index); !b.empty() && view.visible(b)) return Click(b);
+                        if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
                         return {"show-room " + std::to_string(index), Source::Income};
                     }
                     return {"drag-cat " + std::to_string(index) + " " + std::to_string(j) + " " + std::to_string(i),
@@ -71,18 +72,26 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         nextShopping_ = now + profile_.shopEveryMinutes * 60;
         if (profile_.watchVideos && !controls_.videos.empty()) {
             const auto& clicks = controls_.videos[nextVideo_++ % controls_.videos.size()];
-            if (!clicks.empty() && view.visible(clicks.front())) {
+            if (!clicks.empty() && !view.find(clicks.front()).empty()) {
                 routine_.assign(clicks.begin(), clicks.end());
                 routineIsVideo_ = true;
                 return Next(view, now);
             }
+        }
+        for (size_t k = 0; k < controls_.collect.size(); ++k) {
+            const auto& clicks = controls_.collect[(nextCollect_ + k) % controls_.collect.size()];
+            if (clicks.empty() || view.find(clicks.front()).empty()) continue;
+            nextCollect_ = (nextCollect_ + k + 1) % controls_.collect.size();
+            routine_.assign(clicks.begin(), clicks.end());
+            routineIsVideo_ = false;
+            return Next(view, now);
         }
         if (!profile_.prefers.empty()) {
             for (size_t k = 0; k < profile_.prefers.size(); ++k) {
                 const std::string& kind = profile_.prefers[(nextPurchase_ + k) % profile_.prefers.size()];
                 if (profile_.collectOnly && kind == "cats") continue;
                 auto it = controls_.purchases.find(kind);
-                if (it == controls_.purchases.end() || it->second.empty() || !view.visible(it->second.front())) continue;
+                if (it == controls_.purchases.end() || it->second.empty() || view.find(it->second.front()).empty()) continue;
                 // Favourites come round more often: the list restarts at the top after a purchase.
                 nextPurchase_ = 0;
                 routine_.assign(it->second.begin(), it->second.end());

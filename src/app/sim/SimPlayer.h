@@ -20,7 +20,9 @@ public:
     // What the player can see right now.
     struct View {
         std::vector<std::string> windows;               // open windows, in opening order
-        std::function<bool(const std::string&)> visible;  // a control of that name is on screen
+        // The name of a control on screen that a press works on, matching a name or a "Prefix*"
+        // pattern; empty when there is none.
+        std::function<std::string(const std::string&)> find;
         nlohmann::json field;                           // rooms, cats and boxes with positions
     };
     // One decision: the script line and what its coins count as.
@@ -50,6 +52,7 @@ private:
     double nextShopping_ = 0;
     size_t nextPurchase_ = 0;
     size_t nextVideo_ = 0;
+    size_t nextCollect_ = 0;
 };
 
 }  // namespace app

@@ -91,7 +91,8 @@ int SimulateCommand::Run(const std::vector<std::string>& args) {
     double wall = sim.wallSeconds(), game = sim.gameSeconds();
     const int failed = sim.failedActions();
     if (!WriteText(out / "timeline.csv", base.Csv(), &error) ||
-        !WriteText(out / "actions.txt", Join(sim.transcript()), &error))
+        !WriteText(out / "actions.txt", Join(sim.transcript()), &error) ||
+        !WriteText(out / "model.json", sim.finalModel().dump(1) + "\n", &error))
         return std::fprintf(stderr, "catorium simulate: %s\n", error.c_str()), 1;
     std::string summary = base.Summary("Catorium balance run: profile '" + profile->name + "', " + baseLabel +
                                        ", seed " + std::to_string(o.seed) + ", " + DaysText(o.days) + " days");
@@ -116,7 +117,7 @@ int SimulateCommand::Run(const std::vector<std::string>& args) {
     std::printf("simulated %g days of '%s': %.0f game seconds of play in %.1f s (%.0f game seconds a second)%s\n",
                 o.days, profile->name.c_str(), game, wall, wall > 0 ? game / wall : 0.0,
                 failed > 0 ? (", " + std::to_string(failed) + " actions missed").c_str() : "");
-    std::printf("wrote %s/{timeline.csv,summary.txt,actions.txt,income.png,discoveries.png,coins.png}\n",
+    std::printf("wrote %s/{timeline.csv,summary.txt,actions.txt,model.json,income.png,discoveries.png,coins.png}\n",
                 o.outDir.c_str());
     return 0;
 }

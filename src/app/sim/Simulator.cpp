@@ -82,6 +82,7 @@ std::vector<Simulator::Session> Simulator::Schedule() const {
 int Simulator::Play(const std::string& configDir, const std::string& dataDir, SimTimeline& out, std::string* error) {
     const auto wallStart = std::chrono::steady_clock::now();
     transcript_.clear();
+    finalModel_ = nullptr;
     ledger_ = {};
     videos_ = 0;
     failedActions_ = 0;
@@ -183,7 +184,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
                 nextAct = now + 60.0 / profile_.actionsPerMinute;
                 SimPlayer::View view;
                 view.windows = game::UIController::OpenWindowNames(app.scene());
-                view.visible = [&app](const std::string& name) { return app.IsVisible(name); };
+                view.find = [&app](const std::string& pattern) { return app.FindPressable(pattern); };
                 view.field = app.DumpSection("field");
                 SimPlayer::Action a = player.Next(view, now);
                 if (!a.line.empty()) {
@@ -213,6 +214,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
         }
         Sample(app, now, out);
     }
+    finalModel_ = app.DumpSection("model");
     run("focus lost");
     run("pause");
     AwaitAnswers(app);

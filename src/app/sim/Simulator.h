@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/sim/PlayerProfile.h"
 #include "app/sim/SimControls.h"
 #include "app/sim/SimOptions.h"
@@ -36,6 +38,8 @@ public:
     // The script lines the player used, with the waits between them: replaying them with the
     // same seed and clock plays the same game.
     const std::vector<std::string>& transcript() const { return transcript_; }
+    // The game's model (the save's document) when the run ended.
+    const nlohmann::json& finalModel() const { return finalModel_; }
     int failedActions() const { return failedActions_; }
     double wallSeconds() const { return wallSeconds_; }
     double gameSeconds() const { return gameSeconds_; }
@@ -49,6 +53,7 @@ private:
     PlayerProfile profile_;
     SimControls controls_;
     std::vector<std::string> transcript_;
+    nlohmann::json finalModel_;
     SimTimeline::Row ledger_;
     int videos_ = 0;
     int failedActions_ = 0;

@@ -43,6 +43,10 @@ std::optional<SimControls> SimControls::Load(const std::string& path, std::strin
             out.windows[name] = control.get<std::string>();
         }
     }
+    if (auto t = c->find("tutorialTarget"); t != c->end()) {
+        if (!t->is_string()) return fail("tutorialTarget must be a control name");
+        out.tutorialTarget = t->get<std::string>();
+    }
     if (auto a = c->find("alwaysPress"); a != c->end() && !Names(*a, out.alwaysPress))
         return fail("alwaysPress must be a list of control names");
     if (auto r = c->find("roomButtons"); r != c->end() && !Names(*r, out.roomButtons))

@@ -21,6 +21,8 @@ struct SimControls {
     std::vector<std::vector<std::string>> videos;
     // Rewards every player collects when they wait (achievements, missions): clicks in order.
     std::vector<std::vector<std::string>> collect;
+    // What a new player is sent to press last, while the tutorial runs.
+    std::string tutorialTarget;
     // Room button node names by room index; the player presses them to look at another room.
     std::vector<std::string> roomButtons;
 

@@ -4,6 +4,19 @@ namespace app {
 
 using Source = SimTimeline::Source;
 
+namespace {
+
+SimPlayer::Action Act(std::string line, Source source) {
+    SimPlayer::Action a;
+    a.line = std::move(line);
+    a.source = source;
+    return a;
+}
+
+}  // namespace
+
+SimPlayer::Action SimPlayer::Click(const std::string& name, Source source) const { return Act("click " + name, source); }
+
 SimPlayer::SimPlayer(const PlayerProfile& profile, const SimControls& controls, unsigned long long seed)
     : profile_(profile), controls_(controls), random_(seed) {}
 
@@ -22,11 +35,26 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         return a;
     }
 
-    // A window in the way is answered first, the newest first.
+    // A window in the way is answered first, the newest first; one that stays up after a few
+    // presses is closed by hand.
     for (auto it = view.windows.rbegin(); it != view.windows.rend(); ++it) {
         auto c = controls_.windows.find(*it);
         if (c == controls_.windows.end()) continue;
-        if (std::string name = view.find(c->second); !name.empty()) return Click(name, Source::Rewards);
+        if (std::string name = view.find(c->second); !name.empty()) {
+            answers_ = *it == lastWindow_ ? answers_ + 1 : 1;
+            lastWindow_ = *it;
+            // A window that stays up after a few presses is waiting for something else.
+            if (answers_ > 3) break;
+            Action a = Click(name, Source::Rewards);
+            a.why = "answers " + *it;
+            return a;
+        }
+    }
+    if (view.windows.empty()) lastWindow_.clear();
+
+    // A new player is shown the shop last; the tutorial waits for it.
+    if (view.tutorialRunning && controls_.tutorialTarget.size()) {
+        if (std::string name = view.find(controls_.tutorialTarget); !name.empty()) return Click(name);
     }
     for (const auto& pattern : controls_.alwaysPress)
         if (std::string name = view.find(pattern); !name.empty()) return Click(name, Source::Rewards);
@@ -42,9 +70,9 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         const int index = room.value("index", 0);
         const auto& boxes = room["boxes"];
         if (boxes.empty()) continue;
-        if (index == shown) return {"tap-box " + std::to_string(index) + " " + std::to_string(boxes.size() - 1), Source::Taps};
+        if (index == shown) return Act("tap-box " + std::to_string(index) + " " + std::to_string(boxes.size() - 1), Source::Taps);
         if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
-        return {"show-room " + std::to_string(index), Source::Income};
+        return Act("show-room " + std::to_string(index), Source::Income);
     }
 
     // Then a merge: the first pair of a kind (titans do not merge).
@@ -58,10 +86,10 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
                     if (cats[j].value("kind", -1) != cats[i].value("kind", -2)) continue;
                     if (index != shown) {
                         if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
-                        return {"show-room " + std::to_string(index), Source::Income};
+                        return Act("show-room " + std::to_string(index), Source::Income);
                     }
-                    return {"drag-cat " + std::to_string(index) + " " + std::to_string(j) + " " + std::to_string(i),
-                            Source::Taps};
+                    return Act("drag-cat " + std::to_string(index) + " " + std::to_string(j) + " " + std::to_string(i),
+                               Source::Taps);
                 }
             }
         }
@@ -106,7 +134,7 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         for (const auto& room : rooms) {
             if (room.value("index", 0) != shown || room["cats"].empty()) continue;
             std::uniform_int_distribution<size_t> pick(0, room["cats"].size() - 1);
-            return {"tap-cat " + std::to_string(shown) + " " + std::to_string(pick(random_)), Source::Taps};
+            return Act("tap-cat " + std::to_string(shown) + " " + std::to_string(pick(random_)), Source::Taps);
         }
     }
     return {};

@@ -24,12 +24,14 @@ public:
         // pattern; empty when there is none.
         std::function<std::string(const std::string&)> find;
         nlohmann::json field;                           // rooms, cats and boxes with positions
+        bool tutorialRunning = false;
     };
     // One decision: the script line and what its coins count as.
     struct Action {
         std::string line;
         SimTimeline::Source source = SimTimeline::Source::Income;
         bool video = false;  // a video offer taken
+        std::string why;     // what the player answers, for the transcript's reader
     };
 
     SimPlayer(const PlayerProfile& profile, const SimControls& controls, unsigned long long seed);
@@ -39,9 +41,7 @@ public:
 
 private:
     bool Pick(double chance) { return std::uniform_real_distribution<double>(0, 1)(random_) < chance; }
-    Action Click(const std::string& name, SimTimeline::Source source = SimTimeline::Source::Income) const {
-        return {"click " + name, source, false};
-    }
+    Action Click(const std::string& name, SimTimeline::Source source = SimTimeline::Source::Income) const;
 
     const PlayerProfile& profile_;
     const SimControls& controls_;
@@ -53,6 +53,8 @@ private:
     size_t nextPurchase_ = 0;
     size_t nextVideo_ = 0;
     size_t nextCollect_ = 0;
+    std::string lastWindow_;
+    int answers_ = 0;
 };
 
 }  // namespace app

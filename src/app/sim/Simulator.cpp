@@ -135,6 +135,8 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
     // The transcript's waits are measured on the scene's own clock from where the previous
     // line finished, exactly as the script runner measures them.
     double mark = app.scene().time().unscaledTime();
+    size_t lastLine = 0;
+    double lastLineStart = 0;
     auto sceneTime = [&app] { return app.scene().time().unscaledTime(); };
     auto run = [&](const std::string& text) {
         const double d = sceneTime() - mark;
@@ -144,10 +146,24 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             transcript_.push_back(buf);
         }
         transcript_.push_back(text);
+        lastLine = transcript_.size() - 1;
+        lastLineStart = sceneTime();
         auto line = ScriptCommands::Tokenize(text, static_cast<int>(transcript_.size()));
         CommandResult r = app.commands().Run(*line);
         mark = sceneTime();
         return r;
+    };
+    // A line that failed stays in the transcript as a comment, with the time it took as a
+    // wait, so that a replay neither stops at it nor loses those frames.
+    auto missed = [&](const std::string& why) {
+        ++failedActions_;
+        std::string& line = transcript_[lastLine];
+        const double took = sceneTime() - lastLineStart;
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "wait %.6f", took);
+        std::string reason = why.substr(0, 160);
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        line = "# missed: " + line + ": " + reason + (took > 0 ? "\n" + std::string(buf) : "");
     };
 
     for (size_t k = 0; k < sessions.size(); ++k) {
@@ -175,7 +191,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             if (action) {
                 acting = true;
                 if (action->Step()) {
-                    if (!action->failure().empty()) ++failedActions_;
+                    if (!action->failure().empty()) missed(action->failure());
                     action.reset();
                     mark = sceneTime();
                 }
@@ -186,15 +202,18 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
                 view.windows = game::UIController::OpenWindowNames(app.scene());
                 view.find = [&app](const std::string& pattern) { return app.FindPressable(pattern); };
                 view.field = app.DumpSection("field");
+                const nlohmann::json tutorial = app.DumpSection("tutorial");
+                view.tutorialRunning = !tutorial.is_null() && tutorial != "done";
                 SimPlayer::Action a = player.Next(view, now);
                 if (!a.line.empty()) {
+                    if (!a.why.empty()) transcript_.push_back("# " + a.why);
                     CommandResult r = run(a.line);
                     actionSource = a.line.rfind("click ", 0) == 0 ? SourceOfControl(a.line, a.source) : a.source;
                     if (a.video) ++videos_;
                     acting = true;
-                    if (!r.error.empty()) ++failedActions_;
+                    if (!r.error.empty()) missed(r.error);
                     else if (r.action && !r.action->Step()) action = std::move(r.action);
-                    else if (r.action && !r.action->failure().empty()) ++failedActions_;
+                    else if (r.action && !r.action->failure().empty()) missed(r.action->failure());
                 }
             }
             const double before = gm->Coins();

@@ -103,9 +103,12 @@ TEST_F(SimulateTest, ThePlayersTranscriptReplayedByHandPlaysTheSameGame) {
     const fs::path script = dir_ / "replay.txt";
     const fs::path dump = dir_ / "replay.json";
     std::ofstream(script) << actions << "dump " << dump.string() << "\n";
+    std::string err;
     ASSERT_EQ(Run("--headless --seed 7 --fixed-dt 0.1 --system-lang en --data-dir '" + (dir_ / "data").string() +
-                  "' --time-url " + clock.url() + " --script '" + script.string() + "'"),
-              0);
+                      "' --time-url " + clock.url() + " --script '" + script.string() + "'",
+                  &err),
+              0)
+        << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
     nlohmann::json replayed = nlohmann::json::parse(Read(dump))["model"];
     nlohmann::json simulated = nlohmann::json::parse(Read(out / "model.json"));
     // The clock of the replay stood still; everything else must agree.

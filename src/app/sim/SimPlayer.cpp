@@ -1,10 +1,19 @@
 #include "app/sim/SimPlayer.h"
 
+#include <cstdio>
+
 namespace app {
 
 using Source = SimTimeline::Source;
 
 namespace {
+
+// Where a finger goes for a view of the field dump: its window pixel.
+std::string At(const nlohmann::json& view) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.0f %.0f", view.value("x", 0.0), view.value("y", 0.0));
+    return buf;
+}
 
 SimPlayer::Action Act(std::string line, Source source) {
     SimPlayer::Action a;
@@ -69,8 +78,13 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     for (const auto& room : rooms) {
         const int index = room.value("index", 0);
         const auto& boxes = room["boxes"];
-        if (boxes.empty()) continue;
-        if (index == shown) return Act("tap-box " + std::to_string(index) + " " + std::to_string(boxes.size() - 1), Source::Taps);
+        std::string tap;
+        for (size_t b = boxes.size(); b-- > 0 && tap.empty();) {
+            std::string line = "tap " + At(boxes[b]);
+            if (!Avoided(line, now)) tap = line;
+        }
+        if (tap.empty()) continue;
+        if (index == shown) return Act(tap, Source::Taps);
         if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
         return Act("show-room " + std::to_string(index), Source::Income);
     }
@@ -84,12 +98,13 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
                 if (cats[i].contains("count")) continue;
                 for (size_t j = i + 1; j < cats.size(); ++j) {
                     if (cats[j].value("kind", -1) != cats[i].value("kind", -2)) continue;
+                    const std::string drag = "drag " + At(cats[j]) + " " + At(cats[i]);
+                    if (Avoided(drag, now)) continue;
                     if (index != shown) {
                         if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
                         return Act("show-room " + std::to_string(index), Source::Income);
                     }
-                    return Act("drag-cat " + std::to_string(index) + " " + std::to_string(j) + " " + std::to_string(i),
-                               Source::Taps);
+                    return Act(drag, Source::Taps);
                 }
             }
         }
@@ -134,7 +149,7 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         for (const auto& room : rooms) {
             if (room.value("index", 0) != shown || room["cats"].empty()) continue;
             std::uniform_int_distribution<size_t> pick(0, room["cats"].size() - 1);
-            return Act("tap-cat " + std::to_string(shown) + " " + std::to_string(pick(random_)), Source::Taps);
+            return Act("tap " + At(room["cats"][pick(random_)]), Source::Taps);
         }
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@
 namespace app {
 
 // Decides what the simulated player does next, as the script line a player's finger would
-// make (tap-box, drag-cat, tap-cat, click): it looks at the screen, never at the model.
+// make (a tap or a drag where it sees a box or a cat, a click on a control): it looks at the
+// screen, never at the model.
 class SimPlayer {
 public:
     // What the player can see right now.
@@ -38,8 +40,16 @@ public:
 
     // Empty line: nothing to do this time.
     Action Next(const View& view, double now);
+    // The line could not be done (a box under the interface, a cat out of reach): the player
+    // leaves that target alone for a while, as a person would.
+    void Missed(const std::string& line, double now) { avoid_[line] = now + kAvoidSeconds; }
 
 private:
+    static constexpr double kAvoidSeconds = 90;
+    bool Avoided(const std::string& line, double now) const {
+        auto it = avoid_.find(line);
+        return it != avoid_.end() && it->second > now;
+    }
     bool Pick(double chance) { return std::uniform_real_distribution<double>(0, 1)(random_) < chance; }
     Action Click(const std::string& name, SimTimeline::Source source = SimTimeline::Source::Income) const;
 
@@ -54,6 +64,7 @@ private:
     size_t nextVideo_ = 0;
     size_t nextCollect_ = 0;
     std::string lastWindow_;
+    std::map<std::string, double> avoid_;
     int answers_ = 0;
 };
 

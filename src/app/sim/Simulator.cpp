@@ -129,6 +129,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
     });
     AwaitAnswers(app);
 
+
     SimPlayer player(profile_, controls_, options_.seed);
     const double total = sessions.back().start + sessions.back().length;
     double nextSample = now;
@@ -155,9 +156,11 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
     };
     // A line that failed stays in the transcript as a comment, with the time it took as a
     // wait, so that a replay neither stops at it nor loses those frames.
+    SimPlayer* playerRef = nullptr;
     auto missed = [&](const std::string& why) {
         ++failedActions_;
         std::string& line = transcript_[lastLine];
+        if (playerRef) playerRef->Missed(line, now);
         const double took = sceneTime() - lastLineStart;
         char buf[48];
         std::snprintf(buf, sizeof buf, "wait %.6f", took);
@@ -166,6 +169,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
         line = "# missed: " + line + ": " + reason + (took > 0 ? "\n" + std::string(buf) : "");
     };
 
+    playerRef = &player;
     for (size_t k = 0; k < sessions.size(); ++k) {
         const Session& session = sessions[k];
         if (k > 0) {

@@ -3,17 +3,22 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/GameManager.h"
 #include "game/data/GameData.h"
 #include "game/field/CameraController.h"
@@ -84,7 +89,13 @@ protected:
                 std::to_string(s.height) + s.lang);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+        // The demo save with the language of the run: a stored language wins over the system's.
+        {
+            std::ifstream in(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+            nlohmann::json save = nlohmann::json::parse(in);
+            save["playerModel"]["_lang"] = s.lang;
+            std::ofstream(dir_ / "Data.dat") << save.dump();
+        }
         app::Options o;
         o.headless = true;
         o.dataDir = dir_.string();
@@ -143,6 +154,14 @@ protected:
             controls.push_back(&Named(name));
         return controls;
     }
+    // With CATORIUM_LAYOUT_SHOTS=DIR, a picture of what was checked, to look at.
+    void Shoot(const std::string& what) {
+        const char* dir = std::getenv("CATORIUM_LAYOUT_SHOTS");
+        if (!dir || !game_->RenderOffscreen()) return;
+        const Shape& s = GetParam();
+        game_->offscreenRenderer()->SavePng(std::string(dir) + "/" + what + "-" + std::to_string(s.width) + "x" +
+                                            std::to_string(s.height) + "-" + s.lang + ".png");
+    }
     static void Expect(const std::vector<std::string>& findings) { EXPECT_TRUE(findings.empty()) << Join(findings); }
     static std::string Join(const std::vector<std::string>& lines) {
         std::string out;
@@ -166,6 +185,7 @@ TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
     Expect(checker_->Overlaps(controls));
     Expect(checker_->Outside(controls, {0, 0, canvas.x, canvas.y}));
     Expect(checker_->TextsThatDoNotFit(Named("MainScreen")));
+    Shoot("MainScreen");
 }
 
 TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
@@ -204,6 +224,8 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);
+        // One window at a time (the game may have opened one of its own, such as no connection).
+        for (auto& other : Named("Windows").children()) other->SetActive(false);
         w.open(window, *gm_);
         game_->Step();
         ASSERT_TRUE(window.activeInHierarchy());
@@ -217,6 +239,7 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         const engine::Vec2 canvas = scene().canvasSize();
         Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, 0, canvas.x, canvas.y}));
         Expect(checker_->TextsThatDoNotFit(window));
+        Shoot(w.window);
         window.SetActive(false);
     }
 }

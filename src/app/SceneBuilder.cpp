@@ -6,6 +6,7 @@
 #include "app/ScreenToaster.h"
 #include "app/wiring/WalkingAreaWiring.h"
 #include "app/wiring/AdsWiring.h"
+#include "app/wiring/FreeMoneyWiring.h"
 #include "app/wiring/BoostersWiring.h"
 #include "app/wiring/PiggyBankWiring.h"
 #include "app/wiring/TrustedTimeWiring.h"
@@ -18,6 +19,7 @@
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ErrorReportingWiring.h"
 #include "app/wiring/SettingsWiring.h"
+#include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -106,13 +108,18 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     PiggyBankWiring::Wire(ctx);
     // After the features it times: it points at them.
     TrustedTimeWiring::Wire(ctx);
+    // After the boosters and the trusted time, which it uses.
+    FreeMoneyWiring::Wire(ctx);
     ShopWiring::Wire(ctx);
     UpgradeShopWiring::Wire(ctx);
     AchievementsWiring::Wire(ctx);
     PediaWiring::Wire(ctx);
+    // After the progress unlocks and the trusted time, which the rating prompt uses.
+    SettingsWiring::Wire(ctx);
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
-    SettingsWiring::Wire(ctx);
+    // Last: it points at the main screen, the field and the shop's window.
+    TutorialWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }
@@ -151,6 +158,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     audio->clips = assets->sounds;
     audio->gameManager = gm;
     assets->musicSource = musicSource;
+    assets->audioController = audio;
 
     // The pool sits before the canvas, so windows cover the pop-ups it hands out.
     auto* pool = ctx.pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();

@@ -147,6 +147,7 @@ void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
     s.bubbleMotion = s.deliveryBubble->AddComponent<DeliveryBubble>();
     s.bubbleMotion->fill = s.bubbleFill;
     s.bubbleMotion->icon = icon;
+    s.bubbleMotion->baseY = s.deliveryBubble->rect().anchoredPosition.y;
 }
 
 void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
@@ -267,6 +268,7 @@ MainScreen MainScreenBuilder::Build(engine::Scene&, engine::Node& canvas, ArtLib
     BuildBubble(s, *s.safeArea, art);
     BuildRooms(s, *s.safeArea, art);
     BuildFeatures(s, *s.safeArea, art);
+    s.bubbleMotion->liftWith = s.buttonsPanel;
     s.mixingBarSlot = UiNode(*s.safeArea, "MixingBarSlot", RectTransform::Stretch());
     BuildTopBar(s, *s.safeArea, art);
     return s;

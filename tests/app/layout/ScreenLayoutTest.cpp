@@ -160,6 +160,12 @@ protected:
         for (const char* name : {"ShopButton", "UpgradesButton", "BoostersButton", "MissionsButton", "AchievementsButton",
                                  "PiggyBankButton", "MapButton", "PediaButton", "SettingsButton", "FreeMoneyButton"})
             controls.push_back(&Named(name));
+        // Buttons other features add to the screen, shown.
+        for (const char* name : {"FreeBoosterButton"})
+            if (engine::Node* extra = FindNamed(scene().root(), name)) {
+                extra->SetActive(true);
+                controls.push_back(extra);
+            }
         return controls;
     }
     // With CATORIUM_LAYOUT_SHOTS=DIR, a picture of what was checked, to look at.
@@ -174,6 +180,8 @@ protected:
     static constexpr float kBannerLift = 100;
     void LiftBottomRow(float lift) {
         Named("ButtonsPanel").rect().anchoredPosition = {0, lift};
+        // What follows the row does so by the next frame (a banner may also land meanwhile).
+        game_->Step();
         game_->Step();
     }
     static void Expect(const std::vector<std::string>& findings) { EXPECT_TRUE(findings.empty()) << Join(findings); }

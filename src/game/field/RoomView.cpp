@@ -49,6 +49,11 @@ void RoomView::EnsureBounds() {
     boundsReady_ = true;
 }
 
+void RoomView::RefreshBounds() {
+    boundsReady_ = false;
+    EnsureBounds();
+}
+
 int RoomView::Capacity() const { return roomModel && roomModel->roomData ? roomModel->roomData->maxAnimalsOnScreen : 0; }
 
 void RoomView::SetModel(RoomModel& model) {

@@ -165,6 +165,10 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadValues) {
              {"--notifications", "loud"}, {"--show-reminder", "-3"}, {"--show-reminder", "10x"}, {"--open-param"}}) {
         EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
     }
+    // A long word is quoted by its start only.
+    EXPECT_EQ(app::ParseCommandLine({"--" + std::string(500, 'x')}).error, "unknown option '--xxxxxxxxxxxxxxxxxxxxxx...'");
+    EXPECT_EQ(app::ParseCommandLine({"--frames", std::string(300, '9')}).error,
+              "--frames wants a non-negative integer, got '999999999999999999999999...'");
 }
 
 }  // namespace

@@ -3,17 +3,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/GameManager.h"
 #include "game/data/GameData.h"
 #include "game/field/CameraController.h"
@@ -115,7 +121,13 @@ protected:
                 std::to_string(s.height) + s.lang);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+        // The demo save with the language of the run: a stored language wins over the system's.
+        {
+            std::ifstream in(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+            nlohmann::json save = nlohmann::json::parse(in);
+            save["playerModel"]["_lang"] = s.lang;
+            std::ofstream(dir_ / "Data.dat") << save.dump();
+        }
         app::Options o;
         o.headless = true;
         o.dataDir = dir_.string();
@@ -169,10 +181,39 @@ protected:
                                  "DeliveryBubble", "SwitchRoomIndicator"})
             controls.push_back(&Named(name));
         for (int i = 0; i < 5; ++i) controls.push_back(&Named("RoomButton" + std::to_string(i)));
+        // Shown while a booster runs; they let taps through to the field, but not over a control.
+        for (const char* name : {"CoinsBoosterLabel", "ShopBoosterLabel", "BubbleBoosterLabel"})
+            if (engine::Node* label = FindNamed(scene().root(), name)) {
+                label->SetActive(true);
+                boosterLabels_.push_back(label);
+            }
+        controls.insert(controls.end(), boosterLabels_.begin(), boosterLabels_.end());
         for (const char* name : {"ShopButton", "UpgradesButton", "BoostersButton", "MissionsButton", "AchievementsButton",
                                  "PiggyBankButton", "MapButton", "PediaButton", "SettingsButton", "FreeMoneyButton"})
             controls.push_back(&Named(name));
+        // Buttons other features add to the screen, shown.
+        for (const char* name : {"FreeBoosterButton"})
+            if (engine::Node* extra = FindNamed(scene().root(), name)) {
+                extra->SetActive(true);
+                controls.push_back(extra);
+            }
         return controls;
+    }
+    // With CATORIUM_LAYOUT_SHOTS=DIR, a picture of what was checked, to look at.
+    void Shoot(const std::string& what) {
+        const char* dir = std::getenv("CATORIUM_LAYOUT_SHOTS");
+        if (!dir || !game_->RenderOffscreen()) return;
+        const Shape& s = GetParam();
+        game_->offscreenRenderer()->SavePng(std::string(dir) + "/" + what + "-" + std::to_string(s.width) + "x" +
+                                            std::to_string(s.height) + "-" + s.lang + ".png");
+    }
+    // A banner lifts the feature buttons by its height and a margin; 90 is the tallest banner.
+    static constexpr float kBannerLift = 100;
+    void LiftBottomRow(float lift) {
+        Named("ButtonsPanel").rect().anchoredPosition = {0, lift};
+        // What follows the row does so by the next frame (a banner may also land meanwhile).
+        game_->Step();
+        game_->Step();
     }
     static void Expect(const std::vector<std::string>& findings) { EXPECT_TRUE(findings.empty()) << Join(findings); }
     static std::string Join(const std::vector<std::string>& lines) {
@@ -185,6 +226,7 @@ protected:
     std::unique_ptr<app::App> game_;
     game::GameManager* gm_ = nullptr;
     std::unique_ptr<LayoutChecker> checker_;
+    std::vector<const engine::Node*> boosterLabels_;
 };
 
 TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
@@ -194,9 +236,15 @@ TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
         Named(name).SetActive(true);
     const auto controls = MainScreenControls();
     const engine::Vec2 canvas = scene().canvasSize();
-    Expect(checker_->Overlaps(controls));
-    Expect(checker_->Outside(controls, {0, 0, canvas.x, canvas.y}));
+    // Without a banner, and with the bottom row lifted above the tallest one.
+    for (float lift : {0.f, kBannerLift}) {
+        SCOPED_TRACE("lifted " + std::to_string(static_cast<int>(lift)));
+        LiftBottomRow(lift);
+        Expect(checker_->Overlaps(controls));
+        Expect(checker_->Outside(controls, {0, 0, canvas.x, canvas.y}));
+    }
     Expect(checker_->TextsThatDoNotFit(Named("MainScreen")));
+    Shoot("MainScreen");
 }
 
 TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
@@ -208,8 +256,12 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
     const engine::Vec2 canvas = scene().canvasSize();
     const engine::Vec2 half = cameras->itemHalfSize;
     EXPECT_GT(half.x, 0.2f);
-    for (size_t i = 0; i < cameras->room.size(); ++i) {
-        SCOPED_TRACE("room " + std::to_string(i));
+    for (size_t pass = 0; pass < 2 * cameras->room.size(); ++pass) {
+        // Every room without a banner, then every room with the bottom row lifted.
+        const size_t i = pass % cameras->room.size();
+        const float lift = pass < cameras->room.size() ? 0.f : kBannerLift;
+        SCOPED_TRACE("room " + std::to_string(i) + ", lifted " + std::to_string(static_cast<int>(lift)));
+        if (i == 0) LiftBottomRow(lift);
         cameras->ShowRoom(static_cast<int>(i));
         const game::Rectangle& b = cameras->room[i]->bounds;
         ASSERT_GT(b.Width(), 0);
@@ -224,10 +276,12 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
         EXPECT_GE(reach.y, 0) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.xMax(), canvas.x + 0.5f) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.yMax(), canvas.y + 0.5f) << LayoutChecker::Describe(reach);
-        for (const engine::Node* control : controls)
+        for (const engine::Node* control : controls) {
+            if (std::find(boosterLabels_.begin(), boosterLabels_.end(), control) != boosterLabels_.end()) continue;
             EXPECT_FALSE(LayoutChecker::Overlap(reach, LayoutChecker::RectOf(*control), 0.5f))
                 << control->name() << " " << LayoutChecker::Describe(LayoutChecker::RectOf(*control)) << " covers "
                 << LayoutChecker::Describe(reach);
+        }
     }
 }
 
@@ -235,6 +289,8 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);
+        // One window at a time (the game may have opened one of its own, such as no connection).
+        for (auto& other : Named("Windows").children()) other->SetActive(false);
         w.open(window, *gm_);
         game_->Step();
         ASSERT_TRUE(window.activeInHierarchy());
@@ -248,6 +304,7 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         const engine::Vec2 canvas = scene().canvasSize();
         Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, 0, canvas.x, canvas.y}));
         Expect(checker_->TextsThatDoNotFit(window));
+        Shoot(w.window);
         window.SetActive(false);
     }
 }

@@ -62,7 +62,7 @@ BoosterLabel* BoostersUI::AddLabel(engine::Node& parent, const std::string& name
     iconImage->preserveAspect = true;
     auto* label = node->AddComponent<BoosterLabel>();
     label->timeLabel = ControlPrefabs::OutlinedLabel(*node, name + "Text", {rect.sizeDelta.x - h - 8, h}, {h * 0.5f + 2, 0},
-                                                     h * 0.56f);
+                                                     h * 0.52f);
     label->timeLabel->wrap = false;
     label->timeLabel->text = "00:00:00";
     node->SetActive(false);

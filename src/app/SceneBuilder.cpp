@@ -17,6 +17,7 @@
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ErrorReportingWiring.h"
 #include "app/wiring/SettingsWiring.h"
+#include "app/wiring/SpaceWiring.h"
 #include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -99,6 +100,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // Each feature wires the components it owns, in the order the scene needs them.
     ProgressWiring::Wire(ctx);
     MagnetWiring::Wire(ctx);
+    SpaceWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
     NotificationsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);

@@ -32,6 +32,7 @@ class GameManager;
 class GameUI;
 class MediationAds;
 class MagnetController;
+class SpaceController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class PediaController;
@@ -100,6 +101,7 @@ struct SceneContext {
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;
     game::MagnetController* magnet = nullptr;
+    game::SpaceController* space = nullptr;
     // Counts each merge towards the rating prompt (RateUsController::Process).
     game::RateUsController* rateUs = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/SpaceArt.h"
 #include "game/art/TimeArt.h"
 #include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
@@ -85,6 +86,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_magnet"] = IconOf(G::Magnet);
         t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
         t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
+        t["space_back"] = SpaceArt::Background;
+        t["space_here"] = SpaceArt::HereRing;
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);

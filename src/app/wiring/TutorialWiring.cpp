@@ -13,6 +13,7 @@
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialSecondStep.h"
 #include "game/ui/controls/KButton.h"
+#include "game/ui/shop/ShopWindow.h"
 
 namespace app {
 namespace {
@@ -67,7 +68,7 @@ void TutorialWiring::Wire(SceneContext& ctx) {
     second->_switchRoomPanel = screen.switchRoomPanel;
     second->_achiveBtn = screen.achievementsButton;
     second->_shopBtn = screen.feature(game::MainScreen::Feature::Shop).withAlarm;
-    second->_shopWindow = ctx.windows ? ctx.windows->Find("ShopWindow") : nullptr;
+    second->_shopWindow = ctx.shopWindow ? ctx.shopWindow->node() : nullptr;
     if (!second->_shopWindow)
         if (game::KButton* shop = screen.feature(game::MainScreen::Feature::Shop).button)
             shop->button()->onClick.AddPersistentListener([second] { second->ShopOpened(); });

@@ -93,11 +93,11 @@ public:
     // the first frame to the test, for references set between the two.
     void Build() {
         auto* pool = scene.Singleton<game::Pool>();
-        // Records a test set up first (its own templates) stay.
-        for (const game::PoolData& record : manager->gameData().poolDatas) {
-            bool present = false;
-            for (const game::PoolData& mine : pool->objectForPool) present |= mine.poolObject == record.poolObject;
-            if (!present) pool->objectForPool.push_back(record);
+        // Templates a fixture registered before the build stay; the configuration fills the rest.
+        for (const auto& record : manager->gameData().poolDatas) {
+            bool registered = false;
+            for (const auto& have : pool->objectForPool) registered = registered || have.poolObject == record.poolObject;
+            if (!registered) pool->objectForPool.push_back(record);
         }
         game::EffectPrefabs::RegisterAll(*pool, Pictures());
         effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();

@@ -22,7 +22,7 @@ engine::Prefab HandTemplate(game::PictureLookup pictures) {
     return [pictures](engine::Node& hand) {
         using game::HandArt;
         // The pivot is the fingertip, so the hand's point is where it points.
-        const engine::Vec2 size{96, 96.f * HandArt::HEIGHT / HandArt::WIDTH};
+        const engine::Vec2 size{110, 110.f * HandArt::HEIGHT / HandArt::WIDTH};
         const engine::Vec2 tip{HandArt::TIP_X / HandArt::WIDTH, 1 - HandArt::TIP_Y / HandArt::HEIGHT};
         hand.rect() = engine::RectTransform::At({0, 0}, size, {0, 0}, tip);
         auto* component = hand.AddComponent<game::TutorialHand>();

@@ -108,7 +108,12 @@ bool SpaceController::PaintAhead(int planetIndex) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     while (done < names.size()) {
-        art->Get(names[done]);
+        engine::PicturePtr picture = art->Get(names[done]);
+        if (picture && !picture->painted()) {
+            // The painting worker has it: check again next frame rather than wait for it.
+            if (art->paintAhead()) return false;
+            picture->Paint();
+        }
         ++done;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (ms >= PAINT_BUDGET_MS && done < names.size()) return false;

@@ -56,7 +56,7 @@ private:
     bool PaintAhead(int planetIndex);
 
     PlanetModel* pending_ = nullptr;
-    // Per planet, how many of its pictures are known to be painted.
+    // Per planet, how many of its pictures (in ArtLibrary::PlanetNames order) are painted.
     std::vector<size_t> painted_;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -158,10 +161,14 @@ TEST(Map, ATitanCirclesItsPlanetPassingBehindAndInFront) {
     EXPECT_FALSE(engine::Tweens::IsTweening(titan));
 }
 
-TEST(Map, ASwitchWaitsForTheNextPlanetsPicturesPaintedInSlices) {
+// Painted on the main thread a slice a frame, or by the painting worker while frames go on.
+class SlicedSwitch : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SlicedSwitch, WaitsForTheNextPlanetsPictures) {
     FieldScene f;
     Map m(f);
     game::ArtLibrary art;
+    art.SetPaintAhead(GetParam());
     m.space->art = &art;
     f.manager->GetPlanet(1)->isOpen = true;
     m.Start();
@@ -170,14 +177,18 @@ TEST(Map, ASwitchWaitsForTheNextPlanetsPicturesPaintedInSlices) {
     ASSERT_TRUE(m.space->Switching());
     EXPECT_EQ(f.manager->PlanetIndex(), 0);
     int frames = 0;
-    while (m.space->Switching() && frames < 2000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (m.space->Switching() && std::chrono::steady_clock::now() < until) {
         f.Frame();
         ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GT(frames, 1) << "painted over several frames";
     EXPECT_EQ(f.manager->PlanetIndex(), 1);
-    for (const std::string& name : game::ArtLibrary::PlanetNames(1)) EXPECT_TRUE(art.Knows(name));
-    EXPECT_GE(art.PaintedCount(), game::ArtLibrary::PlanetNames(1).size());
+    EXPECT_FALSE(m.ui->IsShown());
+    for (const std::string& name : game::ArtLibrary::PlanetNames(1)) EXPECT_TRUE(art.Get(name)->painted()) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(PaintAhead, SlicedSwitch, ::testing::Bool());
 
 }  // namespace

@@ -32,6 +32,11 @@ void SpaceController::Awake() {
 
 void SpaceController::Show() {
     if (!gameManager || !gameManager->IsReady() || !spaceUi) return;
+    if (!covering_) {
+        covering_ = true;
+        levelText_ = planetLevelLabel ? planetLevelLabel->text : std::string();
+        sliderShown_ = levelSlider && levelSlider->activeSelf();
+    }
     if (planetLevelLabel) planetLevelLabel->text = "?";
     if (levelSlider) levelSlider->SetActive(false);
     UpdateViews();
@@ -84,6 +89,8 @@ void SpaceController::SwitchTo(PlanetModel& planet) {
     pending_ = nullptr;
     Analytics::PlanetSelect(PlanetName(planet));
     if (planet.planetData) gameManager->SetPlanetIndex(planet.planetData->index);
+    // The field build shows the level bar of the planet arrived at.
+    covering_ = false;
     if (gameController) gameController->CreateView();
     Hide();
 }
@@ -124,6 +131,12 @@ bool SpaceController::PaintAhead(int planetIndex) {
 void SpaceController::Hide() {
     HideViews();
     if (spaceUi) spaceUi->Hide();
+    // Closed without going anywhere: the level bar comes back as it was.
+    if (covering_) {
+        covering_ = false;
+        if (planetLevelLabel) planetLevelLabel->text = levelText_;
+        if (levelSlider) levelSlider->SetActive(sliderShown_);
+    }
 }
 
 void SpaceController::HideViews() {

@@ -56,6 +56,10 @@ private:
     bool PaintAhead(int planetIndex);
 
     PlanetModel* pending_ = nullptr;
+    // What the map covered, put back when it closes without a switch.
+    std::string levelText_;
+    bool sliderShown_ = false;
+    bool covering_ = false;
     // Per planet, how many of its pictures (in ArtLibrary::PlanetNames order) are painted.
     std::vector<size_t> painted_;
 };

@@ -79,6 +79,11 @@ TEST(Map, ShowsOpenPlanetsByNameAndLevelAndLockedOnesByPrice) {
     m.Press(1);
     ASSERT_TRUE(m.ui->buyPlanetWindow->IsShown());
     EXPECT_EQ(m.ui->buyPlanetWindow->buyBtn->Text(), m.View(1).priceLabel->text);
+
+    // Closed without a switch, the level label and bar are back.
+    m.space->Hide();
+    EXPECT_EQ(m.level->text, "1");
+    EXPECT_TRUE(m.bar->activeSelf());
 }
 
 TEST(Map, BuyingWithoutTheCoinsAsksForCoinsAndChangesNothing) {

@@ -258,6 +258,9 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         t["popup_back"] = {120, 56};
         t["toggle_on"] = t["toggle_off"] = {120, 64};
         t["box"] = t["box_mission"] = {ItemArt::BOX_SIZE, ItemArt::BOX_SIZE};
+        t["tutorial_hand"] = t["tutorial_hand_down"] = {HandArt::WIDTH, HandArt::HEIGHT};
+        t["space_back"] = {SpaceArt::BACK_SIZE, SpaceArt::BACK_SIZE};
+        t["space_here"] = {SpaceArt::RING_SIZE, SpaceArt::RING_SIZE};
         return t;
     }();
     return sizes;

@@ -18,8 +18,8 @@ namespace {
 
 using engine::Vec2;
 
-// Two columns, zig-zagging down from below the title.
-constexpr Vec2 kSlots[SpacePrefabs::PLANETS] = {{0.27f, 0.766f}, {0.73f, 0.587f}, {0.27f, 0.408f}, {0.73f, 0.229f}};
+// Two columns, zig-zagging down from below the title to above the banner's place.
+constexpr Vec2 kSlots[SpacePrefabs::PLANETS] = {{0.27f, 0.766f}, {0.73f, 0.601f}, {0.27f, 0.436f}, {0.73f, 0.272f}};
 
 void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup& pictures) {
     const std::string n = std::to_string(i);

@@ -20,6 +20,7 @@
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ErrorReportingWiring.h"
 #include "app/wiring/SettingsWiring.h"
+#include "app/wiring/SpaceWiring.h"
 #include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -103,6 +104,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     WalkingAreaWiring::Wire(ctx);
     ProgressWiring::Wire(ctx);
     MagnetWiring::Wire(ctx);
+    SpaceWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);
     PiggyBankWiring::Wire(ctx);

@@ -36,6 +36,7 @@ class MediationAds;
 class MagnetController;
 class MissionController;
 class MissionTimerController;
+class SpaceController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class PediaController;
@@ -108,6 +109,7 @@ struct SceneContext {
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;
     game::MagnetController* magnet = nullptr;
+    game::SpaceController* space = nullptr;
     // Counts each merge towards the rating prompt (RateUsController::Process).
     game::RateUsController* rateUs = nullptr;
     game::MissionController* missions = nullptr;

@@ -15,6 +15,7 @@
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/SpaceArt.h"
 #include "game/art/TimeArt.h"
 #include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
@@ -97,6 +98,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_magnet"] = IconOf(G::Magnet);
         t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
         t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
+        t["space_back"] = SpaceArt::Background;
+        t["space_here"] = SpaceArt::HereRing;
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);
@@ -268,6 +271,9 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         t["popup_back"] = {120, 56};
         t["toggle_on"] = t["toggle_off"] = {120, 64};
         t["box"] = t["box_mission"] = {ItemArt::BOX_SIZE, ItemArt::BOX_SIZE};
+        t["tutorial_hand"] = t["tutorial_hand_down"] = {HandArt::WIDTH, HandArt::HEIGHT};
+        t["space_back"] = {SpaceArt::BACK_SIZE, SpaceArt::BACK_SIZE};
+        t["space_here"] = {SpaceArt::RING_SIZE, SpaceArt::RING_SIZE};
         return t;
     }();
     return sizes;

@@ -183,6 +183,17 @@ std::string StackTrace::Format(const std::vector<void*>& addresses) {
     return out;
 }
 
+std::string StackTrace::FormatAfterCrash(const std::vector<void*>& addresses) {
+    backward::TraceResolver resolver;
+    std::string out;
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        CachedFrame frame = Resolve(resolver, addresses[i], i);
+        out += frame.text;
+        if (frame.reachesMain) break;
+    }
+    return out;
+}
+
 std::string StackTrace::Here() { return Format(Capture()); }
 
 std::string StackTrace::OfCurrentException() {

@@ -24,6 +24,9 @@ public:
     // faulted (`ucontext` is the handler's third argument).
     static std::vector<void*> CaptureFromSignal(void* ucontext);
     static std::string Format(const std::vector<void*>& addresses);
+    // As Format, sharing nothing with other threads: the crashed thread may have held the
+    // shared resolver when it stopped.
+    static std::string FormatAfterCrash(const std::vector<void*>& addresses);
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/controllers/ProgressManager.h"
+#include "game/controllers/RateUsController.h"
 #include "game/services/TranslateText.h"
 #include "game/services/Translation.h"
 #include "game/ui/settings/SettingsWindow.h"
@@ -99,4 +101,24 @@ TEST_F(SettingsSceneTest, TheSettingsButtonOpensTheWindowAndADemoPlayerSeesNoPri
     button->GetComponent<engine::Button>()->onClick.Invoke();
     game_->Step();
     EXPECT_TRUE(scene().Find("SettingsWindow")->activeInHierarchy());
+}
+
+TEST_F(SettingsSceneTest, TheProgressStepAfterEachMergeBringsTheRatingPromptAtTheThirtieth) {
+    Start();
+    auto* rate = scene().FindObjectOfType<game::RateUsController>();
+    auto* progress = scene().FindObjectOfType<game::ProgressManager>();
+    ASSERT_TRUE(rate && progress);
+    rate->OnTimeReceived("Tue, 05 Mar 2024 14:07:09 GMT");  // as the time source would answer
+    auto promptShown = [this] {
+        nlohmann::json dump = game_->Dump();
+        for (auto& w : dump["windows"])
+            if (w == "RateUsWindow") return true;
+        return false;
+    };
+    for (int i = 0; i < 29; ++i) progress->Process();
+    EXPECT_FALSE(promptShown());
+    progress->Process();
+    EXPECT_TRUE(promptShown());
+    Press("RateNoButton");
+    EXPECT_FALSE(promptShown());
 }

@@ -196,12 +196,13 @@ std::string StackTrace::FormatAfterCrash(const std::vector<void*>& addresses) {
 
 std::string StackTrace::Here() { return Format(Capture()); }
 
-std::string StackTrace::OfCurrentException() {
+std::vector<void*> StackTrace::OfCurrentExceptionFrames() {
     const std::type_info* current = abi::__cxa_current_exception_type();
-    if (current && tThrowSite.type && *current == *tThrowSite.type && !tThrowSite.frames.empty())
-        return Format(tThrowSite.frames);
-    return Here();
+    if (current && tThrowSite.type && *current == *tThrowSite.type && !tThrowSite.frames.empty()) return tThrowSite.frames;
+    return Capture();
 }
+
+std::string StackTrace::OfCurrentException() { return Format(OfCurrentExceptionFrames()); }
 
 }  // namespace engine
 

@@ -17,6 +17,7 @@ public:
     // when that is not known (an exception rethrown from a stored pointer, say). Call it only
     // inside a catch block.
     static std::string OfCurrentException();
+    static std::vector<void*> OfCurrentExceptionFrames();
 
     // Addresses of the calling thread's stack, innermost first.
     static std::vector<void*> Capture();

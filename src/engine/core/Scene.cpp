@@ -63,6 +63,7 @@ void Scene::GuardCall(const char* what, Fn&& fn) {
     try {
         fn();
     } catch (...) {
+        // The same record as Guard's: the exception's type, its text and the stack of its throw.
         Log::CurrentException(what);
     }
     --callbackDepth_;

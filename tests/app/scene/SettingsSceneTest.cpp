@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/controllers/ProgressManager.h"
 #include "game/controllers/RateUsController.h"
 #include "game/services/TranslateText.h"
@@ -92,15 +93,24 @@ TEST_F(SettingsSceneTest, TheLanguageSwitchChangesEveryVisibleTextAtOnceAndLasts
     EXPECT_EQ(scene().FindObjectOfType<game::Translation>()->LANG(), "ru");
 }
 
-TEST_F(SettingsSceneTest, TheSettingsButtonOpensTheWindowAndADemoPlayerSeesNoPrivacyNotice) {
+TEST_F(SettingsSceneTest, TheSettingsButtonOpensTheWindowAndCountsForItsAchievementAndADemoPlayerSeesNoPrivacyNotice) {
     Start();
     auto windows = game_->Dump()["windows"];
     for (auto& w : windows) EXPECT_NE(w, "PrivacyWindow");
+    auto* gm = scene().FindObjectOfType<game::GameManager>();
+    auto counted = [gm] {
+        for (auto& a : gm->gameModel().achiveModels)
+            if (a.achieveData && a.achieveData->achieveType == game::AchieveType::OpenSettingsWindow && a.IsOpen) return a.value;
+        return -1;
+    };
+    const int before = counted();
+    ASSERT_GE(before, 0) << "an open achievement for opening the settings";
     engine::Node* button = scene().Find("SettingsButton");
     ASSERT_NE(button, nullptr);
     button->GetComponent<engine::Button>()->onClick.Invoke();
     game_->Step();
     EXPECT_TRUE(scene().Find("SettingsWindow")->activeInHierarchy());
+    EXPECT_EQ(counted(), before + 1);
 }
 
 TEST_F(SettingsSceneTest, TheProgressStepAfterEachMergeBringsTheRatingPromptAtTheThirtieth) {

@@ -25,6 +25,8 @@
 #include "game/field/CameraController.h"
 #include "game/field/RoomView.h"
 #include "game/models/PlanetModel.h"
+#include "game/services/Translation.h"
+#include "game/ui/controls/DialogWindow.h"
 #include "game/ui/controls/UIObject.h"
 #include "game/ui/planet/PlanetLevelUpWindow.h"
 #include "game/controllers/AchievementController.h"
@@ -107,6 +109,15 @@ const std::vector<WindowCase>& Windows() {
          [](engine::Node& window, game::GameManager&) {
              window.scene()->FindObjectOfType<game::StatsController>()->Show();
          }},
+        {"SettingsWindow",
+         {"TitleLabel", "CloseButton", "MusicLabel", "MusicToggle", "AudioLabel", "AudioToggle", "NotificationLabel",
+          "NotificationToggle", "LanguageLabel", "RuButton", "EnButton", "LikeButton", "MoreButton", "VersionLabel"},
+         ShowPlain},
+        {"LinkDialog", {"CloseButton", "LinkIcon", "LinkText", "LinkYesButton"},
+             auto* translation = window.scene()->FindObjectOfType<game::Translation>();
+             window.GetComponent<game::DialogWindow>()->Show(nullptr, translation->Get(game::TranslateKey::VisitSite));
+        {"RateUsWindow", {"TitleLabel", "RateCat", "RateText", "RateYesButton", "RateNoButton"}, ShowPlain},
+        {"PrivacyWindow", {"PrivacyIcon", "PrivacyText", "PolicyButton", "AcceptButton"}, ShowPlain},
     };
     return cases;
 }
@@ -162,6 +173,11 @@ protected:
         checker_->AddCandidates("Name", kindNames);
         checker_->AddCandidates("NameLabel", planetNames);
         checker_->AddCandidates("LastPercent", {"+99%"});
+        checker_->AddCandidates("State", {"On", "Off", "Вкл", "Выкл"});
+        std::vector<std::string> linkTexts;
+        for (game::TranslateKey key : {game::TranslateKey::VisitSite, game::TranslateKey::VisitStore})
+            for (const char* lang : {"ru", "en"}) linkTexts.push_back(translation->Get(key, lang));
+        checker_->AddCandidates("LinkText", linkTexts);
         checker_->AddCandidates("NewPercent", {"+99%"});
     }
     void TearDown() override {
@@ -286,6 +302,9 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
 }
 
 TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
+    // The demo save keeps English whatever the system says: the shape's language is chosen here.
+    auto* translation = scene().FindObjectOfType<game::Translation>();
+    GetParam().lang == std::string("ru") ? translation->SetRu() : translation->SetEng();
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);

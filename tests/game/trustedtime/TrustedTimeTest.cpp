@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -97,6 +99,18 @@ TEST_F(TrustedTimeTest, UnreachableServersFailWithinTheTimeLimit) {
         EXPECT_EQ(g->noInternet->shows, 1);
         EXPECT_EQ(g->game.model().LastLoginTime(), "null");
     }
+}
+
+TEST_F(TrustedTimeTest, TheSettingsFileNamesTheSourceAndTheAuthorityItTrusts) {
+    server->Answer(Mode::Date, kLogin);
+    std::ofstream(dir + "/settings.json") << nlohmann::json{
+        {"timeUrl", server->url()},
+        {"timeRequest", {{"connectTimeoutSeconds", 2}, {"timeoutSeconds", 3}, {"caBundle", cert->pem}}}}.dump();
+    TimedGame g("", "", 5.f, 1, 3, 5, dir);
+    EXPECT_EQ(g.time->GOOGLE_TIME_URL(), server->url());
+    ASSERT_TRUE(g.Settle());
+    EXPECT_EQ(g.noInternet->shows, 0) << g.time->lastError();
+    EXPECT_EQ(g.game.model().LastLoginTime(), kLogin);
 }
 
 TEST_F(TrustedTimeTest, CertificateNotTrustedIsAFailure) {

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
+#include <map>
+
+#include "engine/ads/HouseAdSettings.h"
 
 namespace app {
 namespace {
@@ -38,6 +41,8 @@ std::string UsageText() {
            "  --config DIR          read the game configuration from DIR\n"
            "  --assets DIR          read all game assets from DIR\n"
            "  --remote-config URL   fetch the remote configuration from URL\n"
+           "  --ads SPEC            how the house ads of each network answer, e.g.\n"
+           "                        admob.fill=no,yandex.rewarded.show=reward; off: no ad network\n"
            "  --time-url URL        take the trusted time from URL's Date header (https, or\n"
            "                        http on a loopback address)\n"
            "  --notifications KIND  reminders: desktop, recording or none\n"
@@ -118,6 +123,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfigUrl)) return r;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return r;
+            if (o.ads != "off") {
+                std::map<std::string, engine::ads::HouseAdSettings> check{{"admob", {}}, {"yandex", {}}};
+                if (std::string e = engine::ads::ApplyAdsSpec(o.ads, check); !e.empty()) {
+                    r.error = e;
+                    return r;
+                }
+            }
         } else if (a == "--time-url") {
             if (!value(o.timeUrl)) return r;
         } else if (a == "--notifications") {

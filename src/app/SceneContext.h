@@ -27,9 +27,11 @@ class BoostersController;
 class InternetTimeManager;
 class PiggyBankController;
 class EffectController;
+class FreeMoneyController;
 class FieldAutomation;
 class GameManager;
 class GameUI;
+class HouseAdView;
 class MediationAds;
 class MagnetController;
 class MixingScaleController;
@@ -84,6 +86,8 @@ struct SceneContext {
     game::AdNetworks adNetworks;
     game::MediationAds* mediationAds = nullptr;
     game::AdController* adController = nullptr;
+    game::HouseAdView* houseAds = nullptr;
+    game::FreeMoneyController* freeMoney = nullptr;
     game::BoosterTimeController* boosterTime = nullptr;
     game::BoostersController* boosters = nullptr;
     game::PiggyBankController* piggyBank = nullptr;
@@ -96,6 +100,8 @@ struct SceneContext {
     game::StatsController* stats = nullptr;
     // What the script command `open NAME` opens, by name; a feature adds its own windows.
     std::map<std::string, std::function<void()>> windowOpeners;
+    // What `close NAME` closes, as the window's own close control does.
+    std::map<std::string, std::function<void()>> windowClosers;
     game::SwitchRoomPanel* switchRoomPanel = nullptr;
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;

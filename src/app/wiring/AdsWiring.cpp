@@ -1,23 +1,113 @@
 #include "app/wiring/AdsWiring.h"
 
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "engine/ads/HouseAdClient.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
 #include "game/ads/AdController.h"
+#include "game/ads/BottomPanelController.h"
 #include "game/ads/Dispatcher.h"
 #include "game/ads/MediationAds.h"
+#include "game/ads/MediationBannerAd.h"
+#include "game/ads/MediationInterstitialAd.h"
+#include "game/ads/MediationRewardedAd.h"
 #include "game/ads/VideoManager.h"
+#include "game/services/Settings.h"
+#include "game/ui/ads/HouseAdView.h"
 
 namespace app {
+namespace {
+
+// Owns the two networks' clients for as long as the scene lives.
+class AdClientHost : public engine::Component {
+public:
+    std::unique_ptr<engine::ads::HouseAdClient> admob, yandex;
+    std::string typeName() const override { return "AdClientHost"; }
+};
+
+nlohmann::json Describe(bool admobAvailable, bool loaded, bool onScreen) {
+    return {{"network", admobAvailable ? "AdMob" : "Yandex"}, {"loaded", loaded}, {"onScreen", onScreen}};
+}
+
+}  // namespace
 
 void AdsWiring::Wire(SceneContext& ctx) {
     engine::Scene& scene = ctx.scene;
     scene.root().AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
+
+    const engine::Services* services = scene.services();
+    std::string error;
+    std::optional<game::Settings> settings =
+        services ? game::Settings::Load(game::Settings::PathIn(services->assetsDir), &error) : std::nullopt;
+    if (!settings) {
+        // The game runs on without ads rather than not at all.
+        if (!error.empty()) engine::Log::Error("ads: " + error + "; no ad network");
+        settings = game::Settings{};
+    }
+
+    auto* host = scene.root().AddChild("AdClients")->AddComponent<AdClientHost>();
+    game::AdNetworks& networks = ctx.adNetworks;
+    networks.admobIds = {settings->adMobRewardedId, settings->adMobInterstitialId, settings->adMobBannerId};
+    networks.yandexIds = {settings->yandexRewardedId, settings->yandexInterstitialId, settings->yandexBannerId};
+    if (ctx.options.ads != "off") {
+        std::map<std::string, engine::ads::HouseAdSettings> house{{"admob", {}}, {"yandex", {}}};
+        std::string e = house["admob"].Read(settings->adMobHouse, "settings ads.admob.house");
+        if (e.empty()) e = house["yandex"].Read(settings->yandexHouse, "settings ads.yandex.house");
+        if (e.empty() && !ctx.options.ads.empty()) e = engine::ads::ApplyAdsSpec(ctx.options.ads, house);
+        if (!e.empty()) engine::Log::Error("ads: " + e + "; the house ads keep their defaults");
+        host->admob = std::make_unique<engine::ads::HouseAdClient>("AdMob", house["admob"]);
+        host->yandex = std::make_unique<engine::ads::HouseAdClient>("Yandex", house["yandex"]);
+        networks.admob = host->admob.get();
+        networks.yandex = host->yandex.get();
+    }
+
+    // House ads cover everything, windows included.
+    engine::Node* layer = ctx.canvas->AddChild("HouseAdLayer");
+    layer->rect() = engine::RectTransform::Stretch();
+    auto* view = layer->AddComponent<game::HouseAdView>();
+    view->Build(*layer, ctx.pictures, ctx.translation);
+    for (auto* client : {host->admob.get(), host->yandex.get()})
+        if (client) client->SetPresenter(view, view->lifetime());
+    ctx.houseAds = view;
+
     // The mediators must exist before the video manager's first preload.
-    auto* mediation = ctx.mediationAds = scene.root().AddChild("MediationAds")->AddComponent<game::MediationAds>(ctx.adNetworks);
+    auto* mediation = ctx.mediationAds = scene.root().AddChild("MediationAds")->AddComponent<game::MediationAds>(networks);
     mediation->setExecutionOrder(-50);
     scene.root().AddChild("VideoManager")->AddComponent<game::VideoManager>();
     auto* adController = ctx.adController = scene.root().AddChild("AdController")->AddComponent<game::AdController>();
     adController->_gameManager = ctx.gm;
+
+    auto* bottom = scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
+    bottom->bottomPanel = ctx.screen.buttonsPanel;
+    bottom->mediationAds = mediation;
+
+    ctx.hooks.AddDump("ads", [mediation, view] {
+        nlohmann::json out = nlohmann::json::object();
+        const auto& shown = view->state();
+        if (auto* r = mediation->rewarded())
+            out["rewarded"] = Describe(r->AdMobAvailable(), r->IsLoaded(), shown.fullScreen && shown.rewarded);
+        if (auto* i = mediation->interstitial())
+            out["interstitial"] = Describe(i->AdMobAvailable(), i->IsLoaded(), shown.fullScreen && !shown.rewarded);
+        if (auto* b = mediation->banner()) {
+            out["banner"] = Describe(b->AdMobAvailable(), shown.banner, shown.banner);
+            out["banner"]["height"] = shown.banner ? shown.bannerHeight : 0.f;
+        }
+        if (shown.fullScreen) {
+            out["onScreen"] = {{"network", shown.network},
+                               {"format", shown.rewarded ? "rewarded" : "interstitial"},
+                               {"remaining", shown.remaining},
+                               {"watched", shown.watched}};
+        }
+        if (shown.banner) out["bannerNetwork"] = shown.bannerNetwork;
+        return out;
+    });
 }
 
 }  // namespace app

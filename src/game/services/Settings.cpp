@@ -96,6 +96,10 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::string_view 
         r.Text(yandex, "rewarded", "ads.yandex.rewarded", s.yandexRewardedId);
         r.Text(yandex, "interstitial", "ads.yandex.interstitial", s.yandexInterstitialId);
         r.Text(yandex, "banner", "ads.yandex.banner", s.yandexBannerId);
+        if (admob)
+            if (const json* house = r.Object(*admob, "house", "ads.admob.house")) s.adMobHouse = *house;
+        if (yandex)
+            if (const json* house = r.Object(*yandex, "house", "ads.yandex.house")) s.yandexHouse = *house;
     }
     if (!r.ok) return std::nullopt;
     return s;

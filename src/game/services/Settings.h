@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 // assets/settings.json: ad unit identifiers and outside addresses, kept out of the code.
@@ -29,6 +31,10 @@ public:
     std::string yandexRewardedId;
     std::string yandexInterstitialId;
     std::string yandexBannerId;
+    // How the built-in house-ad client of each network answers ("ads.admob.house"): an object,
+    // read by the client's settings; empty when absent.
+    nlohmann::json adMobHouse = nlohmann::json::object();
+    nlohmann::json yandexHouse = nlohmann::json::object();
 
     static std::string PathIn(const std::string& assetsDir);
     static std::optional<Settings> Load(const std::string& path, std::string* error = nullptr);

@@ -297,6 +297,14 @@ enum class TranslateKey : std::int32_t {
     // The game's own keys, numbered apart from the authored table.
     No_internet = 410,
     No_internet_desc = 411,
+    // The game's own promotions (house ads).
+    HouseAd_Label = 900,
+    HouseAd_Tagline = 901,
+    HouseAd_Reward_in = 902,
+    HouseAd_Reward_earned = 903,
+    HouseAd_Close_in = 904,
+    HouseAd_Collect = 905,
+    HouseAd_Banner = 906,
 };
 
 struct TranslateKeyEntry {
@@ -305,7 +313,7 @@ struct TranslateKeyEntry {
 };
 
 // Every key in number order.
-inline constexpr std::array<TranslateKeyEntry, 285> kTranslateKeys{{
+inline constexpr std::array<TranslateKeyEntry, 292> kTranslateKeys{{
     {TranslateKey::EMPTY, "EMPTY"},
     {TranslateKey::BOX_UPGRADE_NAME, "BOX_UPGRADE_NAME"},
     {TranslateKey::BOX_UPGRADE_DESCRIPTION, "BOX_UPGRADE_DESCRIPTION"},
@@ -591,6 +599,13 @@ inline constexpr std::array<TranslateKeyEntry, 285> kTranslateKeys{{
     {TranslateKey::not_save, "not_save"},
     {TranslateKey::No_internet, "No_internet"},
     {TranslateKey::No_internet_desc, "No_internet_desc"},
+    {TranslateKey::HouseAd_Label, "HouseAd_Label"},
+    {TranslateKey::HouseAd_Tagline, "HouseAd_Tagline"},
+    {TranslateKey::HouseAd_Reward_in, "HouseAd_Reward_in"},
+    {TranslateKey::HouseAd_Reward_earned, "HouseAd_Reward_earned"},
+    {TranslateKey::HouseAd_Close_in, "HouseAd_Close_in"},
+    {TranslateKey::HouseAd_Collect, "HouseAd_Collect"},
+    {TranslateKey::HouseAd_Banner, "HouseAd_Banner"},
 }};
 
 // nullptr for a number that is not a key (a value read from outside).

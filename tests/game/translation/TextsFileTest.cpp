@@ -48,7 +48,7 @@ TEST_F(ShippedTexts, PlaceholdersWhereCallersFillThem) {
     for (const auto& [key, name] : game::kTranslateKeys) {
         const std::string_view n = name;
         const bool filled = n.ends_with("_n_times") || n == "Nothing_to_do_n_sec" || n == "Free_gems" ||
-                            n == "Planet_level_desc";
+                            n == "Planet_level_desc" || n == "HouseAd_Reward_in" || n == "HouseAd_Close_in";
         for (const std::string& text : {Ru(key), En(key)}) {
             EXPECT_EQ(text.find("{0}") != std::string::npos, filled) << name << ": " << text;
             EXPECT_EQ(text.find("{1}"), std::string::npos) << name;

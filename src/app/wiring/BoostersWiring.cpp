@@ -20,7 +20,8 @@ void BoostersWiring::Wire(SceneContext& ctx) {
         ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
     time->gameManager = ctx.gm;
     // Doubled income under the planet's level bar, the discount over the shop button,
-    // faster boxes under the delivery bubble.
+    // faster boxes under the delivery bubble, from its left edge (the bubble is
+    // narrower than the label and sits at the screen's edge).
     if (screen.topBar)
         time->coinsBoosterLabel = game::BoostersUI::AddLabel(
             *screen.topBar, game::BoostersUI::COINS_LABEL, ctx.pictures, "booster_double_coin",
@@ -32,7 +33,7 @@ void BoostersWiring::Wire(SceneContext& ctx) {
     if (screen.deliveryBubble)
         time->bubbleBoosterLabel = game::BoostersUI::AddLabel(
             *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
-            engine::RectTransform::At({0.5f, 0}, {166, 38}, {0, -2}, {0.5f, 1}));
+            engine::RectTransform::At({0, 0}, {166, 38}, {0, -2}, {0, 1}));
 
     auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>();
     boosters->gameManager = ctx.gm;

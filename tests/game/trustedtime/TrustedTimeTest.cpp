@@ -143,6 +143,7 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
     ASSERT_TRUE(g->Settle());
     EXPECT_EQ(g->time->failedChecks(), 2);
     EXPECT_EQ(g->noInternet->shows, 1);
+    EXPECT_TRUE(g->noInternet->IsShown());
     // Suspended means stopped: a minute passes and the label does not move.
     g->RunSeconds(60);
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "...");
@@ -152,6 +153,7 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
     EXPECT_TRUE(booster.isActive);
+    EXPECT_FALSE(g->noInternet->IsShown());
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:59");
     g->RunSeconds(1.05f);
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:58");

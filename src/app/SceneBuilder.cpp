@@ -2,6 +2,7 @@
 
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "app/wiring/MissionsWiring.h"
 #include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/WalkingAreaWiring.h"
@@ -103,9 +104,10 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     ProgressWiring::Wire(ctx);
     MagnetWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
-    NotificationsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);
     PiggyBankWiring::Wire(ctx);
+    NotificationsWiring::Wire(ctx);
+    MissionsWiring::Wire(ctx);
     // After the features it times: it points at them.
     TrustedTimeWiring::Wire(ctx);
     // After the boosters and the trusted time, which it uses.

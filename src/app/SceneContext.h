@@ -34,6 +34,8 @@ class GameUI;
 class HouseAdView;
 class MediationAds;
 class MagnetController;
+class MissionController;
+class MissionTimerController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class PediaController;
@@ -108,6 +110,9 @@ struct SceneContext {
     game::MagnetController* magnet = nullptr;
     // Counts each merge towards the rating prompt (RateUsController::Process).
     game::RateUsController* rateUs = nullptr;
+    game::MissionController* missions = nullptr;
+    // The trusted-time manager re-anchors and suspends the running mission's countdown.
+    game::MissionTimerController* missionTimer = nullptr;
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@ namespace game {
 
 class BoosterTimeController;
 class GameManager;
+class MissionTimerController;
 class PiggyBankController;
 class UIObject;
 
@@ -47,6 +48,7 @@ public:
     // Set in the scene.
     PiggyBankController* pigyBankController = nullptr;
     BoosterTimeController* boosterTimeController = nullptr;
+    MissionTimerController* missionTimerController = nullptr;
     GameManager* gameManager = nullptr;
     UIObject* NoInternetObject = nullptr;
 

@@ -21,6 +21,11 @@
 #include "game/models/PlanetModel.h"
 #include "game/ui/controls/UIObject.h"
 #include "game/ui/planet/PlanetLevelUpWindow.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/AnimalShopController.h"
+#include "game/controllers/PediaController.h"
+#include "game/controllers/StatsController.h"
+#include "game/controllers/UpgradeShopController.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
 #include "app/layout/LayoutChecker.h"
 
@@ -69,6 +74,32 @@ const std::vector<WindowCase>& Windows() {
           "Arrow", "NewPercent"},
          [](engine::Node& window, game::GameManager& gm) {
              window.GetComponent<game::PlanetLevelUpWindow>()->Show(gm.GetCurrentPlanet());
+         }},
+        // The list windows over the demo save: the shop offers kinds 3 down to 0.
+        {"ShopWindow",
+         {"TitleLabel", "CloseButton", "Icon", "KindName", "Income", "Purchased", "ShopCoin3", "ShopGem3", "ShopCell2"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::AnimalShopController>()->OpenShop();
+         }},
+        {"UpgradeWindow",
+         {"TitleLabel", "CloseButton", "Icon", "UpgradeName", "Value", "Description", "UpgradeBuyBoxTime"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::UpgradeShopController>()->OpenShop();
+         }},
+        {"AchievementWindow",
+         {"TitleLabel", "CloseButton", "IconBack", "AchievementName", "Description", "Progress"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::AchievementController>()->Open();
+         }},
+        {"PediaWindow",
+         {"TitleLabel", "CloseButton", "PediaPrevious", "PediaNext", "PediaPlanet0", "PediaPlanet1", "PediaPlanet2",
+          "PediaPlanetName", "List", "StatsButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::PediaController>()->Open();
+         }},
+        {"StatusWindow", {"TitleLabel", "CloseButton", "StatusText"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::StatsController>()->Show();
          }},
     };
     return cases;

@@ -163,6 +163,8 @@ void InternetTimeManager::Complete(uint64_t id, bool ok, const std::string& date
 }
 
 void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
+    // The connection is back: the window's message no longer holds.
+    if (NoInternetObject && NoInternetObject->IsShown()) NoInternetObject->Hide();
     if (!gameManager || !gameManager->IsReady()) return;
     auto now = Extension::ParseDate(dateHeader);
     if (!now) return;  // Complete only passes dates that parse

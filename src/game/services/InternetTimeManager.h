@@ -38,7 +38,7 @@ public:
         std::string url;  // empty: timeUrl of the assets' settings file
         double connectTimeoutSeconds = 5;
         double timeoutSeconds = 10;
-        std::string caBundle;  // extra trusted authorities (PEM); empty: the system's store
+        std::string caBundle;  // authorities trusted instead of the system's store (PEM); empty: the system's
         bool fromSettings = true;  // fill the fields left empty from the settings file
     };
 

@@ -49,7 +49,7 @@ void HouseAdView::Build(engine::Node& layer, const PictureLookup& pictures, Tran
     Art(*promo, "HouseAdCatLeft", pictures, "cat_p0_k3", {120, 120}, {-140, -170});
     Art(*promo, "HouseAdCatMiddle", pictures, "cat_p1_k9", {130, 130}, {0, -190});
     Art(*promo, "HouseAdCatRight", pictures, "cat_p2_k16", {120, 120}, {140, -170});
-    engine::Text* title = ControlPrefabs::OutlinedLabel(*promo, "HouseAdTitle", {420, 90}, {0, 300}, 72);
+    engine::Text* title = ControlPrefabs::OutlinedLabel(*promo, "HouseAdTitle", {420, 90}, {0, 300}, 64);
     title->text = "Catorium";
     title->wrap = false;
     ControlPrefabs::OutlinedLabel(*promo, "HouseAdTagline", {400, 80}, {0, 230}, 28, TranslateKey::HouseAd_Tagline);

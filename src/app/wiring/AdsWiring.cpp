@@ -25,10 +25,17 @@
 namespace app {
 namespace {
 
-// Owns the two networks' clients for as long as the scene lives.
+// Owns the two networks' clients for as long as the scene lives. Each frame it waits for the
+// answers already due, so that a run at a fixed frame step sees them in the same frame
+// whatever the machine's load (latency stays wall-clock time).
 class AdClientHost : public engine::Component {
 public:
     std::unique_ptr<engine::ads::HouseAdClient> admob, yandex;
+    void Update(float) override {
+        // AdMob first: its failures start Yandex loads.
+        if (admob) admob->Sync();
+        if (yandex) yandex->Sync();
+    }
     std::string typeName() const override { return "AdClientHost"; }
 };
 
@@ -53,6 +60,8 @@ void AdsWiring::Wire(SceneContext& ctx) {
     }
 
     auto* host = scene.root().AddChild("AdClients")->AddComponent<AdClientHost>();
+    // After every other update, so that loads asked for in this frame are answered in it.
+    host->setExecutionOrder(10000);
     game::AdNetworks& networks = ctx.adNetworks;
     networks.admobIds = {settings->adMobRewardedId, settings->adMobInterstitialId, settings->adMobBannerId};
     networks.yandexIds = {settings->yandexRewardedId, settings->yandexInterstitialId, settings->yandexBannerId};

@@ -42,6 +42,7 @@
 #include "engine/render/offscreen/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/text/TtfTextRasterizer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
 #include "game/GameManager.h"
@@ -314,8 +315,7 @@ int App::SetUp() {
 void App::ApplyViewport(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    // The canvas keeps the reference height and follows the window's aspect.
-    scene_->setCanvasSize({960.f * static_cast<float>(width_) / static_cast<float>(height_), 960.f});
+    scene_->setCanvasSize(engine::CanvasScaler::Expand({540.f, 960.f}, width_, height_));
     input_->SetViewport(width_, height_);
     for (auto* cam : scene_->FindObjectsOfType<engine::Camera>()) cam->setViewport(width_, height_);
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);

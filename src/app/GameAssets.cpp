@@ -2,29 +2,58 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
 #include "game/art/SoundSynth.h"
+#include "game/controllers/AudioController.h"
 
 namespace app {
+namespace {
 
-GameAssets::GameAssets() {
-    for (auto& clip : game::SoundSynth::Sounds()) sounds.push_back(clip);
-    music_ = std::async(std::launch::async, [] { return game::SoundSynth::Music(); });
+template <class T>
+bool Ready(const std::future<T>& f) {
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+}  // namespace
+
 GameAssets::~GameAssets() {
+    if (sounds_.valid()) sounds_.wait();
     if (music_.valid()) music_.wait();
 }
 
+void GameAssets::Awake() {
+    const engine::Services* services = scene() ? scene()->services() : nullptr;
+    if (services && !services->headless) art.SetPaintAhead(true);
+    if (!services || !services->audio || !services->audio->audible()) {
+        sounds = game::SoundSynth::NamedSilence();
+        silentMusic_ = game::SoundSynth::MusicSilence();
+        soundsReady_ = true;
+        return;
+    }
+    sounds_ = std::async(std::launch::async, [] { return game::SoundSynth::Sounds(); });
+    music_ = std::async(std::launch::async, [] { return game::SoundSynth::Music(); });
+}
+
 void GameAssets::Update(float) {
-    if (musicReady_ || !music_.valid()) return;
-    if (music_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    engine::AudioClipPtr clip = music_.get();
-    musicReady_ = true;
-    if (!musicSource || !clip) return;
-    musicSource->clip = clip;
-    musicSource->loop = true;
-    if (!musicSource->isPlaying()) musicSource->Play();
+    if (!soundsReady_ && Ready(sounds_)) {
+        sounds = sounds_.get();
+        soundsReady_ = true;
+        if (audioController) audioController->clips = sounds;
+    }
+    if (!musicReady_ && (silentMusic_ || Ready(music_))) {
+        engine::AudioClipPtr clip = silentMusic_ ? silentMusic_ : music_.get();
+        musicReady_ = true;
+        if (musicSource && clip) {
+            musicSource->clip = clip;
+            musicSource->loop = true;
+            if (!musicSource->isPlaying()) musicSource->Play();
+        }
+    }
+    // Nothing more to hand over: out of the frame loop.
+    if (soundsReady_ && musicReady_) setEnabled(false);
 }
 
 }  // namespace app

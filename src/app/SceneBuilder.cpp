@@ -4,6 +4,7 @@
 #include "app/SceneContext.h"
 #include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
+#include "app/wiring/WalkingAreaWiring.h"
 #include "app/wiring/AdsWiring.h"
 #include "app/wiring/FreeMoneyWiring.h"
 #include "app/wiring/BoostersWiring.h"
@@ -18,6 +19,7 @@
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ErrorReportingWiring.h"
 #include "app/wiring/SettingsWiring.h"
+#include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -97,6 +99,7 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     std::string error = BuildCore(ctx);
     if (!error.empty()) return error;
     // Each feature wires the components it owns, in the order the scene needs them.
+    WalkingAreaWiring::Wire(ctx);
     ProgressWiring::Wire(ctx);
     MagnetWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
@@ -111,9 +114,12 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     UpgradeShopWiring::Wire(ctx);
     AchievementsWiring::Wire(ctx);
     PediaWiring::Wire(ctx);
+    // After the progress unlocks and the trusted time, which the rating prompt uses.
+    SettingsWiring::Wire(ctx);
     // After every feature has named the windows it opens.
     WindowWiring::AddCommands(ctx);
-    SettingsWiring::Wire(ctx);
+    // Last: it points at the main screen, the field and the shop's window.
+    TutorialWiring::Wire(ctx);
     BuildAutomation(ctx);
     return {};
 }
@@ -152,6 +158,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     audio->clips = assets->sounds;
     audio->gameManager = gm;
     assets->musicSource = musicSource;
+    assets->audioController = audio;
 
     // The pool sits before the canvas, so windows cover the pop-ups it hands out.
     auto* pool = ctx.pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();

@@ -100,6 +100,8 @@ struct SceneContext {
     game::StatsController* stats = nullptr;
     // What the script command `open NAME` opens, by name; a feature adds its own windows.
     std::map<std::string, std::function<void()>> windowOpeners;
+    // What `close NAME` closes, as the window's own close control does.
+    std::map<std::string, std::function<void()>> windowClosers;
     game::SwitchRoomPanel* switchRoomPanel = nullptr;
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;

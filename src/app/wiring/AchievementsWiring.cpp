@@ -25,6 +25,7 @@ void AchievementsWiring::Wire(SceneContext& ctx) {
     WindowWiring::OnClose(*windowNode, [achievements] { achievements->Close(); });
     WindowWiring::OnPress(ctx.screen.achievementsButton, [achievements] { achievements->Open(); });
     ctx.windowOpeners["achievements"] = [achievements] { achievements->Open(); };
+    ctx.windowClosers["achievements"] = [achievements] { achievements->Close(); };
 }
 
 }  // namespace app

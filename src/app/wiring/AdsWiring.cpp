@@ -11,6 +11,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "game/field/CameraController.h"
+#include "game/field/RoomView.h"
 #include "game/ads/AdController.h"
 #include "game/ads/BottomPanelController.h"
 #include "game/ads/Dispatcher.h"
@@ -96,6 +98,14 @@ void AdsWiring::Wire(SceneContext& ctx) {
     auto* bottom = scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
     bottom->bottomPanel = ctx.screen.buttonsPanel;
     bottom->mediationAds = mediation;
+    // The delivery bubble stands just above the bottom row; the cats keep clear of both.
+    if (ctx.screen.deliveryBubble) bottom->alsoLifted.push_back(ctx.screen.deliveryBubble);
+    bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController] {
+        if (!camera) return;
+        camera->clearScreen = screen.FieldFraction();
+        for (game::RoomView* room : camera->room)
+            if (room) room->RefreshBounds();
+    };
 
     ctx.hooks.AddDump("ads", [mediation, view] {
         nlohmann::json out = nlohmann::json::object();

@@ -4,6 +4,10 @@
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "game/controllers/BoosterTimeController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/ui/boosters/BoostersWindow.h"
+#include "game/ui/controls/KButton.h"
+#include "game/ui/windows/WindowPrefabs.h"
 #include "game/models/BoosterModel.h"
 #include "game/ui/boosters/BoosterLabel.h"
 #include "game/ui/boosters/BoostersUI.h"
@@ -15,12 +19,12 @@ void BoostersWiring::Wire(SceneContext& ctx) {
     auto* time = ctx.boosterTime =
         ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
     time->gameManager = ctx.gm;
-    // Doubled income under the top bar's coins, the discount on the shop button, faster
-    // boxes above the delivery bubble.
+    // Doubled income under the planet's level bar, the discount over the shop button,
+    // faster boxes under the delivery bubble.
     if (screen.topBar)
         time->coinsBoosterLabel = game::BoostersUI::AddLabel(
             *screen.topBar, game::BoostersUI::COINS_LABEL, ctx.pictures, "booster_double_coin",
-            engine::RectTransform::At({0, 0}, {150, 40}, {14, -6}, {0, 1}));
+            engine::RectTransform::At({0, 0}, {150, 38}, {132, -68}, {0, 1}));
     if (screen.shopButton)
         time->shopBoosterLabel = game::BoostersUI::AddLabel(*screen.shopButton, game::BoostersUI::SHOP_LABEL, ctx.pictures,
                                                             "booster_discount",
@@ -28,7 +32,20 @@ void BoostersWiring::Wire(SceneContext& ctx) {
     if (screen.deliveryBubble)
         time->bubbleBoosterLabel = game::BoostersUI::AddLabel(
             *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
-            engine::RectTransform::At({0.5f, 1}, {150, 40}, {0, 2}, {0.5f, 0}));
+            engine::RectTransform::At({0.5f, 0}, {150, 38}, {0, -2}, {0.5f, 1}));
+
+    auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>();
+    boosters->gameManager = ctx.gm;
+    boosters->_effectController = ctx.effects;
+    boosters->groupLabelTemplate = game::WindowPrefabs::GroupLabel(ctx.pictures);
+    boosters->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate(ctx.pictures);
+    boosters->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate(ctx.pictures);
+    engine::Node* window = ctx.windows->Instantiate(game::BoostersUI::Window(ctx.pictures), game::BoostersUI::WINDOW);
+    boosters->boostersWindow = window->GetComponent<game::BoostersWindow>();
+    const game::MainScreen::FeatureButton& button = screen.feature(game::MainScreen::Feature::Boosters);
+    if (button.button) button.button->AddListener([boosters] { boosters->OpenWindow(); });
+    ctx.windowOpeners["boosters"] = [boosters] { boosters->OpenWindow(); };
+    ctx.windowOpeners["exchange"] = [boosters] { boosters->SnapAndShow(boosters->coinsTitle); };
 
     ctx.hooks.AddDump("boosters", [time] {
         nlohmann::json out = nlohmann::json::array();

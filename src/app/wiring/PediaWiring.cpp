@@ -35,6 +35,8 @@ void PediaWiring::Wire(SceneContext& ctx) {
     WindowWiring::OnPress(ctx.screen.pediaButton, [pedia] { pedia->Open(); });
     ctx.windowOpeners["pedia"] = [pedia] { pedia->Open(); };
     ctx.windowOpeners["stats"] = [stats] { stats->Show(); };
+    ctx.windowClosers["pedia"] = [pedia] { pedia->pediaWindow->Hide(); };
+    ctx.windowClosers["stats"] = [stats] { stats->statusWindow->Hide(); };
 }
 
 }  // namespace app

@@ -15,11 +15,13 @@ void PiggyBankWiring::Wire(SceneContext& ctx) {
     piggy->gameManager = ctx.gm;
     engine::Node* window = ctx.windows->Instantiate(game::PiggyBankUI::Window(ctx.pictures), game::PiggyBankUI::WINDOW);
     piggy->piggyBankWindow = window->GetComponent<game::PiggyBankWindow>();
-    // No video network yet: the double button says so and cannot be pressed.
+    // Until the first preload answers, no video: the double button says so.
     piggy->OnVideoLoadEnd(false);
 
     const game::MainScreen::FeatureButton& button = ctx.screen.feature(game::MainScreen::Feature::PiggyBank);
     if (button.button) button.button->AddListener([piggy] { piggy->OpenWindow(); });
+
+    ctx.windowOpeners["piggybank"] = [piggy] { piggy->OpenWindow(); };
 
     ctx.hooks.AddDump("piggyBank", [piggy] {
         return nlohmann::json{{"open", piggy->IsOpen()},

@@ -1,12 +1,13 @@
 #include "app/wiring/SettingsWiring.h"
 
 #include "app/SceneContext.h"
+#include "app/wiring/WindowWiring.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/controllers/AudioController.h"
+#include "game/controllers/ProgressManager.h"
 #include "game/controllers/RateUsController.h"
 #include "game/controllers/SettingsController.h"
 #include "game/services/Settings.h"
@@ -20,11 +21,6 @@
 
 namespace app {
 namespace {
-
-void OnClick(engine::Node* node, std::function<void()> action) {
-    if (!node) return;
-    if (auto* button = node->GetComponent<engine::Button>()) button->onClick.AddPersistentListener(std::move(action));
-}
 
 // The outside addresses; without a readable settings file the links open nothing.
 game::Settings LoadAddresses(const engine::Scene& scene) {
@@ -63,11 +59,11 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     window->audioCheckBox->onValueChanged.AddPersistentListener([settings](bool v) { settings->OnAudioCheckBoxChanged(v); });
     window->notificationCheckBox->onValueChanged.AddPersistentListener(
         [settings](bool v) { settings->OnNotificationCheckBoxChanged(v); });
-    OnClick(windowNode->Find("RuButton"), [translation] { translation->SetRu(); });
-    OnClick(windowNode->Find("EnButton"), [translation] { translation->SetEng(); });
-    OnClick(windowNode->Find("LikeButton"), [settings] { settings->OpenAppUrl(); });
-    OnClick(windowNode->Find("MoreButton"), [settings] { settings->MoreGames(); });
-    OnClick(ctx.screen.settingsButton, [window, audio] {
+    WindowWiring::OnPress(windowNode->Find("RuButton"), [translation] { translation->SetRu(); });
+    WindowWiring::OnPress(windowNode->Find("EnButton"), [translation] { translation->SetEng(); });
+    WindowWiring::OnPress(windowNode->Find("LikeButton"), [settings] { settings->OpenAppUrl(); });
+    WindowWiring::OnPress(windowNode->Find("MoreButton"), [settings] { settings->MoreGames(); });
+    WindowWiring::OnPress(ctx.screen.settingsButton, [window, audio] {
         if (audio) audio->PlayOpen();
         window->Show();
     });
@@ -77,14 +73,21 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     rateUs->_gameManager = ctx.gm;
     rateUs->_rateUsWindow = rateNode->GetComponent<game::UIObject>();
     rateUs->AppUrl = addresses.appUrl;
-    OnClick(rateNode->Find("RateYesButton"), [rateUs] { rateUs->OkListener(); });
-    OnClick(rateNode->Find("RateNoButton"), [rateUs] { rateUs->NoListener(); });
+    rateUs->timeManager = ctx.timeManager;
+    if (ctx.progress) ctx.progress->rateUsController = rateUs;
+    WindowWiring::OnPress(rateNode->Find("RateYesButton"), [rateUs] { rateUs->OkListener(); });
+    WindowWiring::OnPress(rateNode->Find("RateNoButton"), [rateUs] { rateUs->NoListener(); });
 
     // Last, so that it covers every other window.
     engine::Node* privacyNode = ctx.windows->Instantiate(game::SettingsPrefabs::PrivacyWindow(ctx.pictures), "PrivacyWindow");
     auto* privacy = privacyNode->GetComponent<game::PrivacyWindow>();
     privacy->_gameManager = ctx.gm;
     privacy->PolicyUrl = addresses.policyUrl;
+
+    ctx.windowOpeners["settings"] = [window] { window->Show(); };
+    ctx.windowOpeners["rating"] = [rateUs] { rateUs->_rateUsWindow->Show(); };
+    ctx.windowOpeners["privacy"] = [privacy] { privacy->Show(); };
+    ctx.windowOpeners["link"] = [settings] { settings->OpenAppUrl(); };
 }
 
 }  // namespace app

@@ -26,6 +26,7 @@ void ShopWiring::Wire(SceneContext& ctx) {
     WindowWiring::OnClose(*windowNode, [shop] { shop->CloseShop(); });
     WindowWiring::OnPress(ctx.screen.shopButton, [shop] { shop->OpenShop(); });
     ctx.windowOpeners["shop"] = [shop] { shop->OpenShop(); };
+    ctx.windowClosers["shop"] = [shop] { shop->CloseShop(); };
 }
 
 }  // namespace app

@@ -54,10 +54,10 @@ void TrustedTimeWiring::Wire(SceneContext& ctx) {
     manager->NoInternetObject = window->GetComponent<game::UIObject>();
 
     ctx.hooks.commands.Add(
-        "wait-time", "?f",
+        "wait-time", "?t",
         [manager](const ScriptLine& l) {
             CommandResult r;
-            r.action = std::make_unique<WaitForTime>(manager, l.args.empty() ? 30.0 : std::stod(l.args[0]));
+            r.action = std::make_unique<WaitForTime>(manager, l.Has(0) ? l.Number(0) : 30.0);
             return r;
         },
         "runs frames until the trusted-time requests are answered (at most SECONDS of real time, 30 by default)");

@@ -19,6 +19,7 @@ void UpgradeShopWiring::Wire(SceneContext& ctx) {
     shop->upgradeWindow = windowNode->GetComponent<game::UpgradeWindow>();
     WindowWiring::OnPress(ctx.screen.upgradesButton, [shop] { shop->OpenShop(); });
     ctx.windowOpeners["upgrades"] = [shop] { shop->OpenShop(); };
+    ctx.windowClosers["upgrades"] = [shop] { shop->upgradeWindow->Hide(); };
 }
 
 }  // namespace app

@@ -40,6 +40,16 @@ void WindowWiring::AddCommands(SceneContext& ctx) {
             return CommandResult{};
         },
         "open WINDOW: opens a window as its button does (" + names + ")");
+    auto closers = std::make_shared<std::map<std::string, std::function<void()>>>(ctx.windowClosers);
+    ctx.hooks.commands.Add(
+        "close", "s",
+        [closers, names](const ScriptLine& l) {
+            auto it = closers->find(l.args[0]);
+            if (it == closers->end()) return CommandResult::Fail("close takes one of: " + names);
+            it->second();
+            return CommandResult{};
+        },
+        "close WINDOW: closes a window as its close button does");
     engine::Scene& scene = ctx.scene;
     ctx.hooks.commands.Add(
         "scroll-to", "s",

@@ -16,7 +16,7 @@ public:
     static void OnClose(engine::Node& window, std::function<void()> fn);
     // Binds a press of the button node (a main-screen button, a control in a window).
     static void OnPress(engine::Node* button, std::function<void()> fn);
-    // The script commands `open NAME` (the openers the features registered) and
+    // The script commands `open NAME` and `close NAME` (what the features registered) and
     // `scroll-to NODE` (scrolls the list holding that node until the node is in view).
     static void AddCommands(SceneContext& ctx);
 };

@@ -17,6 +17,8 @@ public:
     virtual int effectsPlayed() const = 0;
     // Prepares a clip ahead of its first play, so a long one does not cost a frame later.
     virtual void Preload(const AudioClipPtr& /*clip*/) {}
+    // False when nothing is ever heard: the samples of a clip then do not matter.
+    virtual bool audible() const { return true; }
 };
 
 }  // namespace engine

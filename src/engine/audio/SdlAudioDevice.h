@@ -27,6 +27,7 @@ public:
     void StopAll() override;
     int effectsPlayed() const override { return effectsPlayed_; }
     void Preload(const AudioClipPtr& clip) override { Chunk(clip); }
+    bool audible() const override { return open_; }
 
     int cachedClips() const { return static_cast<int>(cache_.size()); }
 

@@ -14,6 +14,7 @@ public:
     void SetMusicVolume(float volume) override { musicVolume_ = volume; }
     void StopAll() override;
     int effectsPlayed() const override { return effectsPlayed_; }
+    bool audible() const override { return false; }
 
     // Shots of one clip, by name.
     int effectCount(const std::string& name) const;

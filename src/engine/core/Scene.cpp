@@ -62,10 +62,9 @@ void Scene::GuardCall(const char* what, Fn&& fn) {
     ++callbackDepth_;
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what());
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception");
+        // The same record as Guard's: the exception's type, its text and the stack of its throw.
+        Log::CurrentException(what);
     }
     --callbackDepth_;
 }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CATORIUM_ASAN 1
@@ -93,6 +94,33 @@ void AppendFrame(std::string& out, const std::string& function, const std::strin
     out += '\n';
 }
 
+struct CachedFrame {
+    std::string text;  // its lines, inlined calls included
+    bool reachesMain = false;
+};
+constexpr size_t kCacheLimit = 4096;
+
+CachedFrame Resolve(backward::TraceResolver& resolver, void* address, size_t index) {
+    backward::ResolvedTrace t = resolver.resolve(backward::ResolvedTrace(backward::Trace(address, index)));
+    // The innermost inlined call first, then the calls it was inlined into; the outermost is
+    // the real function, whose full name the symbol table has.
+    std::vector<backward::ResolvedTrace::SourceLoc> chain{t.source};
+    chain.insert(chain.end(), t.inliners.begin(), t.inliners.end());
+    if (!t.object_function.empty()) chain.back().function = WithoutParameters(t.object_function);
+    CachedFrame frame;
+    for (const auto& loc : chain) {
+        if (Hidden(loc.function, loc.filename)) continue;
+        std::string where = Location(loc);
+        if (where.empty() && !t.object_filename.empty()) {
+            size_t slash = t.object_filename.rfind('/');
+            where = slash == std::string::npos ? t.object_filename : t.object_filename.substr(slash + 1);
+        }
+        AppendFrame(frame.text, loc.function, where);
+        frame.reachesMain = frame.reachesMain || loc.function == "main";
+    }
+    return frame;
+}
+
 void RecordThrow(const std::type_info* type) {
     if (tInsideCapture) return;
     tInsideCapture = true;
@@ -138,28 +166,19 @@ std::string StackTrace::Format(const std::vector<void*>& addresses) {
     if (addresses.empty()) return {};
     std::lock_guard lock(ResolverMutex());
     backward::TraceResolver& resolver = Resolver();
-    resolver.load_addresses(addresses.data(), static_cast<int>(addresses.size()));
+    // Reading the debug information costs milliseconds a frame; the same return addresses come
+    // back in every trace (the frame loop, main), so each is read once a run.
+    static std::unordered_map<void*, CachedFrame> cache;
     std::string out;
     for (size_t i = 0; i < addresses.size(); ++i) {
-        backward::ResolvedTrace t = resolver.resolve(backward::ResolvedTrace(backward::Trace(addresses[i], i)));
-        // The innermost inlined call first, then the calls it was inlined into; the outermost
-        // is the real function, whose full name the symbol table has.
-        std::vector<backward::ResolvedTrace::SourceLoc> chain{t.source};
-        chain.insert(chain.end(), t.inliners.begin(), t.inliners.end());
-        if (!t.object_function.empty()) chain.back().function = WithoutParameters(t.object_function);
-        bool reachedMain = false;
-        for (const auto& loc : chain) {
-            if (Hidden(loc.function, loc.filename)) continue;
-            std::string where = Location(loc);
-            if (where.empty() && !t.object_filename.empty()) {
-                size_t slash = t.object_filename.rfind('/');
-                where = slash == std::string::npos ? t.object_filename : t.object_filename.substr(slash + 1);
-            }
-            AppendFrame(out, loc.function, where);
-            reachedMain = reachedMain || loc.function == "main";
+        auto it = cache.find(addresses[i]);
+        if (it == cache.end()) {
+            if (cache.size() >= kCacheLimit) cache.clear();
+            it = cache.emplace(addresses[i], Resolve(resolver, addresses[i], i)).first;
         }
+        out += it->second.text;
         // What runs before main is the C library's business.
-        if (reachedMain) break;
+        if (it->second.reachesMain) break;
     }
     return out;
 }

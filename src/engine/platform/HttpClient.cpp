@@ -310,10 +310,8 @@ void HttpClient::Deliver(Request& r) {
     if (!r.done) return;
     try {
         r.done(r.response);
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("HTTP completion: ") + e.what());
     } catch (...) {
-        Log::Exception("HTTP completion: unknown exception");
+        Log::CurrentException("HTTP completion");
     }
 }
 

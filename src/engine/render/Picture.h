@@ -1,7 +1,9 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,15 +11,33 @@ namespace engine {
 
 // An image in memory: straight-alpha RGBA, one uint32_t per pixel as 0xAARRGGBB, rows top
 // to bottom. Pictures are immutable once shared; backends cache their textures by id().
+//
+// A deferred picture knows its size at once and makes its pixels the first time anyone asks
+// for them, on whichever thread asks (a painting worker ahead of need, or the renderer), once.
 class Picture {
 public:
+    using PaintFn = std::function<std::vector<uint32_t>()>;
+    struct DeferredTag {};
+    static constexpr DeferredTag Deferred{};
+
     Picture(int width, int height, std::vector<uint32_t> pixels, std::string name = {})
-        : width_(width), height_(height), pixels_(std::move(pixels)), name_(std::move(name)), id_(NextId()) {}
+        : width_(width), height_(height), pixels_(std::move(pixels)), name_(std::move(name)), id_(NextId()) {
+        ready_.store(true, std::memory_order_relaxed);
+    }
+    // Pixels of the wrong count are replaced by transparent ones (with an error in the log).
+    Picture(DeferredTag, int width, int height, PaintFn paint, std::string name = {})
+        : width_(width), height_(height), name_(std::move(name)), id_(NextId()), paint_(std::move(paint)) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
-    uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]; }
+    const std::vector<uint32_t>& pixels() const {
+        if (!ready_.load(std::memory_order_acquire)) Paint();
+        return pixels_;
+    }
+    uint32_t At(int x, int y) const { return pixels()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]; }
+    bool painted() const { return ready_.load(std::memory_order_acquire); }
+    // Makes the pixels now unless they are made (waits while another thread makes them).
+    void Paint() const;
     const std::string& name() const { return name_; }
     uint64_t id() const { return id_; }
 
@@ -37,10 +57,13 @@ private:
     }
     int width_;
     int height_;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
     std::string name_;
     uint64_t id_;
     float pixelsPerUnit_ = 50;
+    mutable PaintFn paint_;
+    mutable std::mutex paintMutex_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

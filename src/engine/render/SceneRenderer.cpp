@@ -68,11 +68,9 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer, TextRasterizer* tex
 void SceneRenderer::SafeDraw(Graphic& graphic, DrawContext& ctx) {
     try {
         graphic.Draw(ctx);
-    } catch (const std::exception& e) {
-        // One broken graphic must not take the frame down; reported once, not every frame.
-        if (failed_.insert(&graphic).second) Log::Exception("Draw of " + graphic.typeName() + ": " + e.what());
     } catch (...) {
-        if (failed_.insert(&graphic).second) Log::Exception("Draw of " + graphic.typeName() + " failed");
+        // One broken graphic must not take the frame down; reported once, not every frame.
+        if (failed_.insert(&graphic).second) Log::CurrentException("Draw of " + graphic.typeName());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/art/AdArt.h"
 #include "game/art/CatArt.h"
 #include "game/art/EffectArt.h"
+#include "game/art/HandArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/ListArt.h"
 #include "game/art/Painter.h"
@@ -82,7 +83,11 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_video"] = IconOf(G::Play);
         t["icon_level_up"] = IconOf(G::ArrowUp);
         t["icon_no_connection"] = TimeArt::NoConnection;
+        // The piggy-bank window shows its pig large; painted at that size, not scaled up.
+        t["piggy_bank_large"] = [](const std::string& n) { return ItemArt::Icon(G::Pig, n, {1, 1, 1, 1}, 256); };
         t["icon_magnet"] = IconOf(G::Magnet);
+        t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
+        t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);
@@ -228,9 +233,67 @@ engine::PicturePtr StandIn(const std::string& name) {
     return p.ToPicture(name);
 }
 
+// Sizes of the fixed pieces (docs/art.md); a piece missing here is painted when asked for.
+const std::map<std::string, std::pair<int, int>>& FixedSizes() {
+    static const std::map<std::string, std::pair<int, int>> sizes = [] {
+        std::map<std::string, std::pair<int, int>> t;
+        for (const auto& [tone, value] : Tones()) {
+            t["button_" + tone] = {160, 80};
+            t["button_round_" + tone] = {112, 112};
+            t["bar_fill_" + tone] = {96, 40};
+        }
+        t["bar_fill"] = {96, 40};
+        t["panel"] = {192, 192};
+        t["panel_title"] = {360, 96};
+        t["button_close"] = {80, 80};
+        t["badge"] = {48, 48};
+        t["bar_frame"] = {96, 40};
+        t["bubble"] = {128, 104};
+        t["room_button"] = t["room_button_selected"] = {104, 104};
+        t["room_marker"] = {56, 56};
+        t["cell"] = {160, 120};
+        t["popup_back"] = {120, 56};
+        t["toggle_on"] = t["toggle_off"] = {120, 64};
+        t["box"] = t["box_mission"] = {ItemArt::BOX_SIZE, ItemArt::BOX_SIZE};
+        return t;
+    }();
+    return sizes;
+}
+
 }  // namespace
 
-engine::PicturePtr ArtLibrary::Paint(const std::string& name) const {
+std::pair<int, int> ArtLibrary::SizeOf(const std::string& name) {
+    if (auto it = FixedSizes().find(name); it != FixedSizes().end()) return it->second;
+    // The icons and glyphs of the fixed table, all painted at the icon size.
+    static const std::unordered_set<std::string> pieces = [] {
+        std::unordered_set<std::string> all;
+        for (const auto& [n, maker] : Fixed()) all.insert(n);
+        return all;
+    }();
+    bool icon = name.rfind("icon_", 0) == 0 || name.rfind("room_icon_", 0) == 0 || name.rfind("feature_", 0) == 0 ||
+                name.rfind("upgrade_", 0) == 0 || name.rfind("booster_", 0) == 0 || name.rfind("exchange_", 0) == 0 ||
+                name.rfind("mission_", 0) == 0 || name.rfind("achieve_", 0) == 0;
+    if (pieces.count(name)) return icon ? std::pair{ItemArt::ICON_SIZE, ItemArt::ICON_SIZE} : std::pair{0, 0};
+    Parsed p = Parse(name);
+    switch (p.kind) {
+        case Parsed::Cat: {
+            int size = p.b == kKinds - 1 ? CatArt::TITAN_SIZE : CatArt::CAT_SIZE;
+            return {size, size};
+        }
+        case Parsed::Room: return {RoomArt::WIDTH, RoomArt::HEIGHT};
+        case Parsed::Planet: return {PlanetArt::SIZE, PlanetArt::SIZE};
+        case Parsed::Frame: {
+            int size = p.clip == "spin" ? EffectArt::SPIN_SIZE : p.clip.rfind("poof_", 0) == 0 || p.clip == "poof"
+                                                                       ? EffectArt::BOX_PUFF_SIZE
+                                                                       : EffectArt::PUFF_SIZE;
+            return {size, size};
+        }
+        case Parsed::None: break;
+    }
+    return {0, 0};
+}
+
+engine::PicturePtr ArtLibrary::Paint(const std::string& name) {
     if (auto it = Fixed().find(name); it != Fixed().end()) return it->second(name);
     Parsed p = Parse(name);
     switch (p.kind) {
@@ -248,15 +311,60 @@ bool ArtLibrary::Knows(const std::string& name) const {
     return Fixed().count(name) > 0 || Parse(name).kind != Parsed::None;
 }
 
+ArtLibrary::~ArtLibrary() = default;
+
 engine::PicturePtr ArtLibrary::Get(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    engine::PicturePtr pic = Paint(name);
+    engine::PicturePtr pic;
+    if (auto [w, h] = SizeOf(name); w > 0 && h > 0) {
+        pic = std::make_shared<engine::Picture>(
+            engine::Picture::Deferred, w, h,
+            [name]() -> std::vector<uint32_t> {
+                engine::PicturePtr made = Paint(name);
+                return made ? made->pixels() : std::vector<uint32_t>{};
+            },
+            name);
+        if (worker_) worker_->Add(pic);
+    } else {
+        pic = Paint(name);
+    }
     if (!pic) {
         if (warned_.insert(name).second) engine::Log::Warning("art: no picture named '" + name + "', showing a stand-in");
         pic = StandIn(name);
     }
     cache_.emplace(name, pic);
     return pic;
+}
+
+void ArtLibrary::SetPaintAhead(bool on) {
+    if (on == (worker_ != nullptr)) return;
+    if (!on) {
+        worker_.reset();
+        return;
+    }
+    worker_ = std::make_unique<engine::PaintWorker>();
+    for (auto& [name, pic] : cache_) worker_->Add(pic);
+}
+
+void ArtLibrary::DrainPainting() {
+    if (worker_) worker_->Drain();
+}
+
+size_t ArtLibrary::PaintedCount() const {
+    size_t n = 0;
+    for (auto& [name, pic] : cache_) n += pic->painted();
+    return n;
+}
+
+void ArtLibrary::Warm(const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
+        engine::PicturePtr pic = Get(n);
+        if (pic->painted()) continue;
+        if (worker_)
+            worker_->Add(pic);
+        else
+            pic->Paint();
+    }
 }
 
 int ArtLibrary::FrameCount(const std::string& clip) {
@@ -300,12 +408,8 @@ std::vector<std::string> ArtLibrary::UiNames() {
     return names;
 }
 
-void ArtLibrary::WarmPlanet(int planet) {
-    for (const std::string& n : PlanetNames(planet)) Get(n);
-}
+void ArtLibrary::WarmPlanet(int planet) { Warm(PlanetNames(planet)); }
 
-void ArtLibrary::WarmUi() {
-    for (const std::string& n : UiNames()) Get(n);
-}
+void ArtLibrary::WarmUi() { Warm(UiNames()); }
 
 }  // namespace game

@@ -320,4 +320,24 @@ std::vector<engine::AudioClipPtr> SoundSynth::Sounds() {
 
 engine::AudioClipPtr SoundSynth::Music() { return MakeMusic(); }
 
+namespace {
+
+engine::AudioClipPtr Silence(const char* name) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->sampleRate = SoundSynth::SAMPLE_RATE;
+    return clip;
+}
+
+}  // namespace
+
+std::vector<engine::AudioClipPtr> SoundSynth::NamedSilence() {
+    static const char* const names[SOUND_COUNT] = {"meow", "merge", "open_box", "whoosh", "level_up", "new_cat", "achievement"};
+    std::vector<engine::AudioClipPtr> all;
+    for (const char* n : names) all.push_back(Silence(n));
+    return all;
+}
+
+engine::AudioClipPtr SoundSynth::MusicSilence() { return Silence("music"); }
+
 }  // namespace game

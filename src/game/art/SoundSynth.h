@@ -17,6 +17,9 @@ public:
     // One effect by its place in the sound list; any other index gives an empty clip.
     static engine::AudioClipPtr Sound(int index);
     static std::vector<engine::AudioClipPtr> Sounds();
+    // The effects with their names and no samples, for a device nobody hears.
+    static std::vector<engine::AudioClipPtr> NamedSilence();
+    static engine::AudioClipPtr MusicSilence();
     // A calm 40-second loop whose end runs straight into its start.
     static engine::AudioClipPtr Music();
     static constexpr float MUSIC_SECONDS = 40.f;

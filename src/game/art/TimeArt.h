@@ -8,7 +8,7 @@ namespace game {
 // Pictures of the trusted-time pieces: the lost-connection sign of the no-internet window.
 class TimeArt {
 public:
-    static constexpr int ICON_SIZE = 160;
+    static constexpr int ICON_SIZE = 256;
     static engine::PicturePtr NoConnection(std::string name);
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/GameManager.h"
+#include "game/ads/MediationAds.h"
+#include "game/ads/VideoManager.h"
 #include "game/controllers/AchievementController.h"
 #include "game/controllers/EffectController.h"
 #include "game/data/AnimalData.h"
@@ -30,6 +32,17 @@ void AnimalShopController::ShopVideoCell::SetFreeMode(bool status, bool live) {
     ShopCell = nullptr;
 }
 
+AnimalShopController::ShopRewardVideoRequest::ShopRewardVideoRequest(AnimalShopController& controller,
+                                                                     AnimalModel& animalModel)
+    : _animalShopController(&controller), controllerLife_(controller.lifetime()), _animalModel(&animalModel) {}
+
+void AnimalShopController::ShopRewardVideoRequest::OnReward() {
+    if (controllerLife_.expired() || !_animalModel->animalData) return;
+    _animalShopController->GiveVideoReward(*_animalModel->animalData);
+}
+
+void AnimalShopController::ShopRewardVideoRequest::OnVideoClose() { VideoManager::LoadVideo(); }
+
 AnimalShopController::~AnimalShopController() { UnbindBooster(); }
 
 int AnimalShopController::OfferedCount(int open) { return open > SHOP_DELTA ? open - SHOP_DELTA : 1; }
@@ -40,9 +53,13 @@ void AnimalShopController::Start() {
     managerLife_ = gameManager->lifetime();
     shopBooster = gameManager->GetBooster(BoosterID::DiscountShop);
     BindBooster();
+    VideoManager::Add(this, false);
 }
 
-void AnimalShopController::OnDestroy() { UnbindBooster(); }
+void AnimalShopController::OnDestroy() {
+    UnbindBooster();
+    VideoManager::Remove(this);
+}
 
 void AnimalShopController::BindBooster() {
     UnbindBooster();
@@ -140,8 +157,12 @@ void AnimalShopController::FillShop() {
 }
 
 bool AnimalShopController::CanSpawn(const AnimalData& animalData) {
-    if (animalSpawner && animalSpawner->CanSpawnAnimal(animalData)) return true;
-    if (!animalSpawner) engine::Log::Warning("AnimalShopController: no box spawner; the purchase is refused");
+    if (!animalSpawner) {
+        // Nowhere to put the box: refused, but the room is not full, so no full-room window.
+        engine::Log::Warning("AnimalShopController: no box spawner; the purchase is refused");
+        return false;
+    }
+    if (animalSpawner->CanSpawnAnimal(animalData)) return true;
     if (scene()) scene()->events().Raise(RoomIsFull{});
     return false;
 }
@@ -202,7 +223,8 @@ void AnimalShopController::AfterPurchase(ShopCellView&, const AnimalData& data, 
 }
 
 void AnimalShopController::OfferVideo(ShopCellView& cell) {
-    if (!cell.animalModel || !cell.animalModel->animalData) return;
+    if (!cell.animalModel || !cell.animalModel->animalData || !scene()) return;
+    scene()->Singleton<MediationAds>()->ShowRewardedAd(std::make_shared<ShopRewardVideoRequest>(*this, *cell.animalModel));
     cell.SetFreeMode(false);
     updateButtons();
 }
@@ -212,7 +234,7 @@ void AnimalShopController::GiveVideoReward(const AnimalData& animalData) {
     if (animalSpawner) animalSpawner->SpawnBox(animalData, true);
 }
 
-void AnimalShopController::RequestVideo() {}
+void AnimalShopController::RequestVideo() { VideoManager::LoadVideo(); }
 
 bool AnimalShopController::IsLiveRow(const ShopCellView* cell) const {
     return cell && std::find(cells.begin(), cells.end(), cell) != cells.end() && cell->node() &&

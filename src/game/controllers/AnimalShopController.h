@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ads/IVideoLoader.h"
+#include "game/ads/VideoRequest.h"
 #include "game/currency/CurrencyValueType.h"
 
 namespace game {
@@ -19,7 +21,7 @@ class ShopWindow;
 
 // The cat shop: boxes of the kinds already passed on this planet, for coins (discounted while
 // the shop discount runs) or gems, and one row that may give its box for a rewarded video.
-class AnimalShopController : public engine::Component {
+class AnimalShopController : public engine::Component, public IVideoLoader {
 public:
     // Kinds held back from the shop: the three highest the player has reached.
     static constexpr int SHOP_DELTA = 3;
@@ -35,6 +37,21 @@ public:
         }
         // `live` tells whether the held row is still one of the shop's rows.
         void SetFreeMode(bool status, bool live);
+    };
+
+    // The video of the video row: its reward is the row's box.
+    class ShopRewardVideoRequest : public VideoRequest {
+    public:
+        ShopRewardVideoRequest(AnimalShopController& controller, AnimalModel& animalModel);
+        std::string GetId() const override { return "shop_animal"; }
+        void OnReward() override;
+        void OnVideoClose() override;
+
+    private:
+        AnimalShopController* _animalShopController;
+        // The reward may come after the shop is gone (the scene ended while a video played).
+        std::weak_ptr<const void> controllerLife_;
+        AnimalModel* _animalModel;
     };
 
     GameManager* gameManager = nullptr;
@@ -66,9 +83,9 @@ public:
     void GiveVideoReward(const AnimalData& animalData);
 
     // Video loader.
-    void OnVideoLoadStart();
-    void OnVideoLoadEnd(bool status);
-    std::string GetId() const { return "AnimalShop"; }
+    void OnVideoLoadStart() override;
+    void OnVideoLoadEnd(bool status) override;
+    std::string GetId() const override { return "AnimalShop"; }
 
     // How many kinds the shop offers when `open` kinds of the planet are open.
     static int OfferedCount(int open);

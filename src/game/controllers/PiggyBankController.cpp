@@ -8,6 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/ads/MediationAds.h"
+#include "game/ads/VideoManager.h"
+#include "game/services/NotificationsController.h"
 #include "game/controllers/AchievementController.h"
 #include "game/services/Translation.h"
 #include "game/ui/piggybank/PiggyBankWindow.h"
@@ -28,7 +31,18 @@ void PiggyBankController::Start() {
         if (piggyBankWindow->getBtn) Extension::UpdateListener(*piggyBankWindow->getBtn, [this] { Collect(); });
     }
     CancelNotification();
+    VideoManager::Add(this, false);
 }
+
+
+PiggyBankController::PiggyBankRewardVideoRequest::PiggyBankRewardVideoRequest(PiggyBankController* controller)
+    : _piggyBankController(controller), _alive(controller->alive_) {}
+
+void PiggyBankController::PiggyBankRewardVideoRequest::OnReward() {
+    if (_alive.lock()) _piggyBankController->OnVideoReward();
+}
+
+void PiggyBankController::PiggyBankRewardVideoRequest::OnVideoClose() { VideoManager::LoadVideo(); }
 
 void PiggyBankController::OnApplicationFocus(bool hasFocus) {
     if (hasFocus)
@@ -114,7 +128,7 @@ void PiggyBankController::OpenWindow() {
 }
 
 void PiggyBankController::OnDoubleClick() {
-    if (hooks.showDoublingVideo) hooks.showDoublingVideo([this] { OnVideoReward(); });
+    scene()->Singleton<MediationAds>()->ShowRewardedAd(std::make_shared<PiggyBankRewardVideoRequest>(this));
 }
 
 void PiggyBankController::OnVideoReward() {
@@ -137,11 +151,11 @@ void PiggyBankController::RequestNotification() {
     if (!gameManager || !gameManager->IsReady() || !gameManager->Notification() || !IsOpen()) return;
     // Whole hours of capacity: a 2.5-hour bank reminds after 2 hours.
     int seconds = static_cast<int>(std::trunc(piggyBankUpgradeModel->GetValue())) * 3600;
-    if (hooks.requestNotification) hooks.requestNotification(seconds);
+    NotificationsController::RequestPiggyBankNotification(seconds);
 }
 
 void PiggyBankController::CancelNotification() {
-    if (hooks.cancelNotification) hooks.cancelNotification();
+    NotificationsController::CancelNotification(NotificationsController::PIGGY_BANK_ID);
 }
 
 void PiggyBankController::OnVideoLoadStart() {

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
+#include "game/ads/IVideoLoader.h"
+#include "game/ads/VideoRequest.h"
 #include "game/services/TranslateKey.h"
 
 namespace game {
@@ -17,24 +20,27 @@ class UpgradeModel;
 // in the window a few seconds later. A video doubles the offer at the next answer. The bank
 // works while the first planet's piggy-bank upgrade is above level 0; its value is the
 // capacity in hours.
-class PiggyBankController : public engine::Component {
+class PiggyBankController : public engine::Component, public IVideoLoader {
 public:
     static constexpr float MIN_SPEND_TIME_FOR_CHECK = 60;
     static constexpr float WINDOW_DELAY_SECONDS = 5;
 
-    // The services the bank calls on, set by the scene; each may stay empty.
-    struct Hooks {
-        // Schedule or cancel the full-bank reminder.
-        std::function<void(int seconds)> requestNotification;
-        std::function<void()> cancelNotification;
-        // Play a rewarded video; `onReward` runs when the player earned it.
-        std::function<void(std::function<void()> onReward)> showDoublingVideo;
+    // The doubling video: its reward marks the offer for doubling at the next time answer.
+    class PiggyBankRewardVideoRequest : public VideoRequest {
+    public:
+        explicit PiggyBankRewardVideoRequest(PiggyBankController* piggyBankController);
+        std::string GetId() const override { return "piggy_bank"; }
+        void OnReward() override;
+        void OnVideoClose() override;
+
+    private:
+        PiggyBankController* _piggyBankController;
+        std::weak_ptr<int> _alive;
     };
 
     PiggyBankWindow* piggyBankWindow = nullptr;
     GameManager* gameManager = nullptr;
     UpgradeModel* piggyBankUpgradeModel = nullptr;
-    Hooks hooks;
 
     double _rewardCoins = 0;
     bool _isVideoReward = false;
@@ -61,9 +67,9 @@ public:
     void CancelNotification();
 
     // Video loader side: the double button follows whether a video is ready.
-    void OnVideoLoadStart();
-    void OnVideoLoadEnd(bool status);
-    std::string GetId() const { return "Piggy Bank"; }
+    void OnVideoLoadStart() override;
+    void OnVideoLoadEnd(bool status) override;
+    std::string GetId() const override { return "Piggy Bank"; }
 
     // True while the window waits out its delay.
     bool windowPending() const { return windowPending_; }
@@ -79,6 +85,8 @@ private:
     std::string Text(TranslateKey key);
 
     bool windowPending_ = false;
+    // A video may answer after the bank is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "game/controllers/AchievementController.h"
+#include "game/controllers/RateUsController.h"
 #include "game/controllers/SwitchRoomController.h"
 #include "game/data/Balance.h"
 #include "game/events/OpenNewAnimal.h"
@@ -136,7 +137,7 @@ void ProgressManager::Process() {
 }
 
 void ProgressManager::CountMergeForRating() {
-    // RateUsController::Process() goes here with the rating prompt.
+    if (rateUsController) rateUsController->Process();
 }
 
 void ProgressManager::ShowTutorialEndButtons() {

@@ -8,6 +8,7 @@ namespace game {
 class AlarmUI;
 class GameManager;
 class ObjectWithAlarm;
+class RateUsController;
 class SwitchRoomController;
 class UpgradeModel;
 struct OpenNewAnimal;
@@ -32,6 +33,8 @@ public:
     // Found in the scene when left unset.
     GameManager* gameManager = nullptr;
     SwitchRoomController* switchRoomController = nullptr;
+    // Counts each merge towards the rating prompt; none, no prompt.
+    RateUsController* rateUsController = nullptr;
 
     // The current planet's upgrades, looked up by StartUp.
     UpgradeModel* bubbleAnimalLevel = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/InternetTimeManager.h"
 #include "game/ui/controls/UIObject.h"
 #include "game/utils/Extension.h"
 
@@ -19,6 +20,18 @@ engine::PreferenceStore* Preferences(engine::Scene* scene) {
 }
 
 }  // namespace
+
+void RateUsController::Start() {
+    InternetTimeManager* time = timeManager ? timeManager : scene()->FindObjectOfType<InternetTimeManager>();
+    if (!time) {
+        engine::Log::Info("RateUsController: no trusted time in this scene; no prompt");
+        return;
+    }
+    auto alive = lifetime();
+    time->GetTimeFromInternet(GoogleTimeListener([this, alive](const std::string& date) {
+        if (!alive.expired()) OnTimeReceived(date);
+    }));
+}
 
 void RateUsController::OnTimeReceived(const std::string& date) {
     std::string error;
@@ -74,9 +87,4 @@ void RateUsController::NoListener() {
     Analytics::SendEvent(Analytics::Events::rating_no);
 }
 
-}  // namespace game
-
-namespace game {
-// Until the trusted-time manager is in the scene there is no today, so no prompt.
-void RateUsController::Start() {}
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class GameManager;
+class InternetTimeManager;
 class UIObject;
 
 // Asks for a rating after 30 merges in a run, at most once every 24 hours by trusted time,
@@ -16,6 +17,8 @@ public:
 
     GameManager* _gameManager = nullptr;
     UIObject* _rateUsWindow = nullptr;
+    // Found in the scene when left unset; without one there is no trusted time.
+    InternetTimeManager* timeManager = nullptr;
     // The game's store page (a setting).
     std::string AppUrl;
 
@@ -25,6 +28,7 @@ public:
     int mergeCount = 0;
     int mergeForShow = 30;
 
+    // Asks for today's trusted time; only a success is heard.
     void Start() override;
     // The trusted date text of today has arrived.
     void OnTimeReceived(const std::string& date);

@@ -1,5 +1,7 @@
 #include "game/field/CameraController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -28,6 +30,10 @@ void CameraController::Measure() {
     const engine::Vec3 corner = cam->ScreenToWorld({static_cast<float>(cam->viewportWidth()), 0.f});
     const engine::Vec3 centre = cam->node()->position();
     cameraSize = {corner.x - centre.x, corner.y - centre.y};
+    // The screen's shape is known only now: spread the rooms so widened backgrounds never overlap.
+    const float spacing = RoomSpacing(cam->orthographicSize);
+    for (size_t i = 0; i < room.size(); ++i)
+        if (room[i]) room[i]->node()->setLocalPosition({0, spacing * static_cast<float>(i), 0});
 }
 
 void CameraController::ShowRoom(int newIndex) {
@@ -54,6 +60,17 @@ void CameraController::ScaleBack(engine::Node& back) {
     } else {
         back.setLocalScale(authored);
     }
+}
+
+engine::Rect CameraController::ClearArea() const {
+    const float w = 2 * cameraSize.x, h = 2 * cameraSize.y;
+    return {-cameraSize.x + clearScreen.x * w + itemHalfSize.x, -cameraSize.y + clearScreen.y * h + itemHalfSize.y,
+            clearScreen.w * w - 2 * itemHalfSize.x, clearScreen.h * h - 2 * itemHalfSize.y};
+}
+
+float CameraController::RoomSpacing(float orthographicSize) const {
+    const float aspect = cam ? cam->aspect() : targetAspect;
+    return 2 * orthographicSize * std::max(1.f, aspect / targetAspect);
 }
 
 }  // namespace game

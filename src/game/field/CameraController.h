@@ -26,6 +26,11 @@ public:
     engine::Vec2 cameraSize;
     int currentIndex = 0;
     engine::Camera* cam = nullptr;
+    // The part of the screen no control covers, as fractions of its width and height (y up),
+    // and the half-size of the largest thing standing on the field: rooms keep everything
+    // that walks or lands wholly inside it, so whatever a player sees they can touch.
+    engine::Rect clearScreen{0, 0, 1, 1};
+    engine::Vec2 itemHalfSize{0, 0};
 
     CameraController();
 
@@ -34,6 +39,11 @@ public:
     void Measure();
     void ShowRoom(int newIndex);
     void ScaleBack(engine::Node& back);
+    // The clear area, shrunk by itemHalfSize, in world units around the camera's centre.
+    engine::Rect ClearArea() const;
+    // How far apart rooms stand: a widened background grows taller too and must not reach
+    // into the room above.
+    float RoomSpacing(float orthographicSize) const;
 
     std::string typeName() const override { return "CameraController"; }
 

@@ -105,7 +105,7 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     if (data)
         for (const PlanetData& planet : data->planetDatas) roomCount = std::max(roomCount, planet.roomDatas.size());
     // One screen per room, going up.
-    const float spacing = camera->orthographicSize * 2;
+    const float spacing = field.cameraController->RoomSpacing(camera->orthographicSize);
     for (size_t i = 0; i < roomCount; ++i) {
         engine::Node* roomNode = field.root->AddChild("Room" + std::to_string(i));
         roomNode->setLocalPosition({0, spacing * static_cast<float>(i), 0});

@@ -36,8 +36,22 @@ void RoomView::EnsureBounds() {
     const engine::Vec2 size = cameraController->cameraSize;
     moveArea = {0.7f * size.x, 0.5f * size.y};
     const float y = node()->position().y;
-    bounds = Rectangle(-moveArea.x, y - moveArea.y, 2 * moveArea.x, 2 * moveArea.y);
+    // The usual area, cut to the part of the screen the interface leaves free.
+    const engine::Rect clear = cameraController->ClearArea();
+    const float x0 = std::max(-moveArea.x, clear.x), x1 = std::min(moveArea.x, clear.xMax());
+    const float y0 = std::max(-moveArea.y, clear.y), y1 = std::min(moveArea.y, clear.yMax());
+    if (x1 > x0 && y1 > y0) {
+        bounds = Rectangle(x0, y + y0, x1 - x0, y1 - y0);
+    } else {
+        engine::Log::Warning("RoomView: the interface leaves no room to walk in; using the whole area");
+        bounds = Rectangle(-moveArea.x, y - moveArea.y, 2 * moveArea.x, 2 * moveArea.y);
+    }
     boundsReady_ = true;
+}
+
+void RoomView::RefreshBounds() {
+    boundsReady_ = false;
+    EnsureBounds();
 }
 
 int RoomView::Capacity() const { return roomModel && roomModel->roomData ? roomModel->roomData->maxAnimalsOnScreen : 0; }

@@ -1,5 +1,9 @@
 #include "game/screen/MainScreen.h"
 
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "game/ui/controls/AlarmUI.h"
 
 namespace game {
@@ -22,6 +26,28 @@ std::string MainScreen::FeatureButtonName(Feature feature) {
 
 void MainScreen::SetAchievementBadge(bool visible) const {
     if (AlarmUI* alarm = feature(Feature::Achievements).alarm) alarm->SetIsActive(visible);
+}
+
+engine::Rect MainScreen::FieldArea() const {
+    constexpr float kGap = 6;
+    engine::Vec2 canvas = root && root->scene() ? root->scene()->canvasSize() : engine::Vec2{540, 960};
+    float left = 0, right = canvas.x, bottom = 0, top = canvas.y;
+    auto rectOf = [](const engine::Node* n) { return n->CanvasRect(); };
+    for (const engine::Node* n : leftColumn) left = std::max(left, rectOf(n).xMax() + kGap);
+    if (deliveryBubble) left = std::max(left, rectOf(deliveryBubble).xMax() + kGap);
+    if (switchRoomPanel) right = std::min(right, rectOf(switchRoomPanel).x - kGap);
+    for (const engine::Node* n : bottomRow) bottom = std::max(bottom, rectOf(n).yMax() + kGap);
+    if (topBar) top = std::min(top, rectOf(topBar).y - kGap);
+    // The mixing bar is placed in its slot by its own feature.
+    if (mixingBarSlot)
+        for (const auto& child : mixingBarSlot->children()) top = std::min(top, rectOf(child.get()).y - kGap);
+    return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
+}
+
+engine::Rect MainScreen::FieldFraction() const {
+    const engine::Vec2 canvas = root && root->scene() ? root->scene()->canvasSize() : engine::Vec2{540, 960};
+    const engine::Rect a = FieldArea();
+    return {a.x / canvas.x, a.y / canvas.y, a.w / canvas.x, a.h / canvas.y};
 }
 
 }  // namespace game

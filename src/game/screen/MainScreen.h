@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -97,8 +98,19 @@ struct MainScreen {
     engine::Node* settingsButton = nullptr;
     engine::Node* freeMoneyButton = nullptr;
 
+    // The feature buttons by where they stand, shown or not.
+    std::vector<engine::Node*> leftColumn;
+    std::vector<engine::Node*> bottomRow;
+
     const FeatureButton& feature(Feature f) const { return features[static_cast<size_t>(f)]; }
     void SetAchievementBadge(bool visible) const;
+
+    // The canvas rectangle no control of the screen covers or ever will (hidden buttons count):
+    // right of the left column and the bubble, left of the room column, above the bottom row,
+    // below the counters and the mixing bar. Kept a small gap off each of them.
+    engine::Rect FieldArea() const;
+    // The same as fractions of the canvas (0 to 1, y up).
+    engine::Rect FieldFraction() const;
 };
 
 }  // namespace game

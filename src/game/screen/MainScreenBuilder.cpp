@@ -32,15 +32,23 @@ const Color kIncome = Color::Rgb(0xffe58a);
 // Layout, in canvas units of the 540 x 960 portrait canvas.
 constexpr float kEdge = 10;
 constexpr float kTopBarHeight = 96;
-constexpr float kRoomButton = 84;
-constexpr float kRoomPitch = 98;
+// The columns at the sides are kept slim: on a tall phone the field between them is what the
+// cats have to walk in.
+constexpr float kRoomButton = 76;
+constexpr float kRoomPitch = 90;
+constexpr float kRoomMarker = 34;
 constexpr float kRoomColumnBottom = 240;
-constexpr float kSideButton = 80;
-constexpr float kSidePitch = 90;
-constexpr float kSideColumnFirst = 306;  // centre of the lowest button of the left column
+constexpr float kSideButton = 72;
+constexpr float kSidePitch = 82;
 constexpr float kRowButton = 84;
 constexpr float kShopButton = 104;
 constexpr float kRowCentre = 60;
+constexpr float kRowTop = kRowCentre + 4 + kShopButton / 2;
+constexpr float kGap = 6;
+// The bubble stands at the foot of the left column, no wider than it.
+constexpr Vec2 kBubble{88, 72};
+constexpr float kBubbleCentre = kRowTop + kGap + kBubble.y / 2;
+constexpr float kSideColumnFirst = kBubbleCentre + kBubble.y / 2 + kGap + kSideButton / 2;
 
 Node* UiNode(Node& parent, const std::string& name, const RectTransform& rect) {
     Node* n = parent.AddChild(name);
@@ -102,27 +110,28 @@ void BuildTopBar(MainScreen& s, Node& parent, ArtLibrary& art) {
     // Coins on the left, the income under them; gems on the right.
     s.coinIcon = Picture(*s.topBar, "CoinIcon", RectTransform::At({0, 0.5f}, {66, 66}, {46, 0}), art.Get("icon_coins"))
                      ->node();
-    s.coinLabel = Number(*s.topBar, "CoinLabel", RectTransform::At({0, 0.5f}, {225, 48}, {84, 14}, {0, 0.5f}), 40,
+    // Up to the gem icon's edge on the narrowest canvas.
+    s.coinLabel = Number(*s.topBar, "CoinLabel", RectTransform::At({0, 0.5f}, {216, 48}, {84, 14}, {0, 0.5f}), 38,
                          engine::TextAlign::Left, Color::White());
-    s.incomeLabel = Number(*s.topBar, "IncomeLabel", RectTransform::At({0, 0.5f}, {225, 30}, {86, -25}, {0, 0.5f}),
+    s.incomeLabel = Number(*s.topBar, "IncomeLabel", RectTransform::At({0, 0.5f}, {210, 30}, {86, -25}, {0, 0.5f}),
                            24, engine::TextAlign::Left, kIncome);
     s.incomeLabel->text = "0<size=20> c/sec</size>";
     // Gems are shown in full, so their label gets the room of six digits.
     s.gemIcon =
-        Picture(*s.topBar, "GemIcon", RectTransform::At({1, 0.5f}, {58, 58}, {-176, 0}), art.Get("icon_gems"))->node();
-    s.gemsLabel = Number(*s.topBar, "GemsLabel", RectTransform::At({1, 0.5f}, {136, 48}, {-144, 0}, {0, 0.5f}), 36,
+        Picture(*s.topBar, "GemIcon", RectTransform::At({1, 0.5f}, {52, 52}, {-186, 0}), art.Get("icon_gems"))->node();
+    s.gemsLabel = Number(*s.topBar, "GemsLabel", RectTransform::At({1, 0.5f}, {150, 48}, {-158, 0}, {0, 0.5f}), 32,
                          engine::TextAlign::Left, Color::White());
 }
 
 void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
     // The bubble's tail points down at the floor the boxes come to.
-    const Vec2 size{160, 130};
-    Image* bubble = Picture(parent, "DeliveryBubble", RectTransform::At({0, 0}, size, {kEdge + size.x / 2, 188}),
+    const Vec2 size = kBubble;
+    Image* bubble = Picture(parent, "DeliveryBubble", RectTransform::At({0, 0}, size, {kEdge + size.x / 2, kBubbleCentre}),
                             art.Get("bubble"));
     s.deliveryBubble = bubble->node();
     // Centre of the bubble's round body, above the tail.
     const Vec2 body{0, size.y * 11.f / 104.f};
-    const float ring = 86;
+    const float ring = 48;
     Picture(*s.deliveryBubble, "BubbleTrack", RectTransform::At({0.5f, 0.5f}, {ring, ring}, body),
             MainScreenArt::BubbleTrack(static_cast<int>(ring)));
     s.bubbleFill = Picture(*s.deliveryBubble, "BubbleFill", RectTransform::At({0.5f, 0.5f}, {ring, ring}, body),
@@ -132,7 +141,7 @@ void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
     s.bubbleFill->fillOrigin = Image::Origin360Top;
     s.bubbleFill->fillClockwise = true;
     s.bubbleFill->fillAmount = 0;
-    Node* icon = Picture(*s.deliveryBubble, "BubbleIcon", RectTransform::At({0.5f, 0.5f}, {58, 58}, body),
+    Node* icon = Picture(*s.deliveryBubble, "BubbleIcon", RectTransform::At({0.5f, 0.5f}, {32, 32}, body),
                          art.Get("icon_cat_box"))
                      ->node();
     s.bubbleMotion = s.deliveryBubble->AddComponent<DeliveryBubble>();
@@ -142,7 +151,7 @@ void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
 
 void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
     const PictureLookup pictures = Lookup(art);
-    const float width = kRoomButton + 2 * 44;  // the marker stands left of the buttons
+    const float width = kRoomButton + kRoomMarker + kGap;  // the marker stands left of the buttons
     const float height = kRoomPitch * MainScreen::ROOM_COUNT;
     s.switchRoomPanel = UiNode(parent, "SwitchRoomPanel",
                                RectTransform::At({1, 0}, {width, height}, {-kEdge + 2, kRoomColumnBottom}, {1, 0}));
@@ -150,7 +159,8 @@ void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
     auto slot = [](int room) { return kRoomPitch * (static_cast<float>(room) + 0.5f); };
 
     s.switchRoomIndicator = Picture(*s.switchRoomPanel, "SwitchRoomIndicator",
-                                    RectTransform::At({0.5f, 0}, {44, 44}, {buttonX - kRoomButton / 2 - 24, slot(0)}),
+                                    RectTransform::At({0.5f, 0}, {kRoomMarker, kRoomMarker},
+                                                      {buttonX - kRoomButton / 2 - kRoomMarker / 2 - 2, slot(0)}),
                                     art.Get("room_marker"))
                                 ->node();
 
@@ -171,9 +181,9 @@ void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
         Picture(*room.button, "RoomIcon" + index, RectTransform::Stretch(12, 12, 12, 12), art.Get("room_icon_" + index));
 
         // Boxes waiting in the room: a red dot on the button's upper left.
-        Image* dot = Picture(*room.button, "BoxBadge" + index, RectTransform::At({0, 1}, {40, 40}, {4, -4}), badge);
+        Image* dot = Picture(*room.button, "BoxBadge" + index, RectTransform::At({0, 1}, {36, 36}, {8, -8}), badge);
         room.boxBadge = dot->node();
-        room.boxBadgeLabel = Number(*room.boxBadge, "BoxBadgeLabel" + index, RectTransform::Stretch(0, 2, 0, 0), 22,
+        room.boxBadgeLabel = Number(*room.boxBadge, "BoxBadgeLabel" + index, RectTransform::Stretch(0, 2, 0, 0), 18,
                                     engine::TextAlign::Center, Color::White());
         room.boxBadgeLabel->outlineWidth = 1.5f;
         room.boxBadge->SetActive(false);
@@ -221,6 +231,8 @@ void BuildFeatures(MainScreen& s, Node& parent, ArtLibrary& art) {
         Node* node = face->node();
         MainScreen::FeatureButton& fb = s.features[static_cast<size_t>(slot.feature)];
         fb.node = node;
+        (slot.anchor.x == column.x && slot.anchor.y == column.y && slot.size == kSideButton ? s.leftColumn : s.bottomRow)
+            .push_back(node);
         fb.button = MakeButton(*node, face);
         const float inset = slot.size * 0.14f;
         Picture(*node, name + "Icon", RectTransform::Stretch(inset, inset, inset, inset), art.Get(slot.glyph));

@@ -9,6 +9,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Services.h"
 #include "game/GameManager.h"
+#include "game/ads/Dispatcher.h"
 #include "game/controllers/BoosterTimeController.h"
 #include "game/controllers/PiggyBankController.h"
 #include "game/services/Analytics.h"
@@ -176,7 +177,8 @@ void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
     float resultTime = std::chrono::duration<float>(*now - *before).count();
     std::weak_ptr<int> alive = alive_;
     Extension::DateTime newDateTime = *now;
-    scene()->mainThread().Post([this, alive, resultTime, newDateTime, dateHeader] {
+    // One frame later, as every effect of a time answer.
+    Dispatcher::RunOnMainThread([this, alive, resultTime, newDateTime, dateHeader] {
         if (!alive.lock()) return;
         if (pigyBankController) pigyBankController->AddCoins(resultTime);
         if (boosterTimeController) boosterTimeController->CheckBoostersTime(newDateTime);

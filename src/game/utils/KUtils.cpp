@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace game {
 
@@ -52,5 +53,7 @@ uint64_t KUtils::LocalTicks() {
     ticks += static_cast<int64_t>(local.tm_gmtoff) * 10'000'000;
     return static_cast<uint64_t>(ticks);
 }
+
+void KUtils::SnapTo(engine::ScrollRect& scrollRect, const engine::Node& target) { scrollRect.ScrollTo(target); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class ScrollRect;
 class Node;
 class Scene;
 }
@@ -46,6 +47,10 @@ public:
     }
     // Fitted into the image's current size.
     static void SetSpriteIn(engine::Image& image, engine::PicturePtr sprite);
+
+    // Scrolls the list so that `target` comes to the top of its view, as far as the content
+    // reaches: a target near the end leaves the list at its end rather than past it.
+    static void SnapTo(engine::ScrollRect& scrollRect, const engine::Node& target);
 
     // True while the first touch is over a UI element, so field input should ignore it.
     static bool BlockTouch(engine::Scene& scene);

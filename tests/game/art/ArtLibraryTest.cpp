@@ -137,14 +137,55 @@ TEST(ArtLibrary, EveryNamedPictureHasContent) {
     }
 }
 
-TEST(ArtLibrary, PaintsOnceAndOnlyWhatIsAskedFor) {
+TEST(ArtLibrary, PaintsOnceAndOnlyWhatIsNeeded) {
     ArtLibrary art;
     EXPECT_EQ(art.PaintedCount(), 0u);
     auto a = art.Get("cat_p0_k3");
     EXPECT_EQ(art.Get("cat_p0_k3"), a);
+    // Handed out with its size, painted when its pixels are first read.
+    EXPECT_EQ(a->width(), 144);
+    EXPECT_EQ(art.PaintedCount(), 0u);
+    EXPECT_FALSE(a->pixels().empty());
     EXPECT_EQ(art.PaintedCount(), 1u);
     art.WarmPlanet(0);
     EXPECT_EQ(art.PaintedCount(), ArtLibrary::PlanetNames(0).size());
+}
+
+TEST(ArtLibrary, KnownSizesMatchThePaintedPictures) {
+    std::vector<std::string> names = ArtLibrary::UiNames();
+    for (int p = 0; p < 4; ++p)
+        for (const std::string& n : ArtLibrary::PlanetNames(p)) names.push_back(n);
+    size_t deferred = 0;
+    ArtLibrary art;
+    for (const std::string& n : names) {
+        auto [w, h] = ArtLibrary::SizeOf(n);
+        if (w == 0) continue;  // painted when asked for
+        ++deferred;
+        auto pic = art.Get(n);
+        ASSERT_EQ(pic->width(), w) << n;
+        // A painter of another size would leave the picture blank (and log it).
+        size_t inked = 0;
+        for (uint32_t px : pic->pixels()) inked += (px >> 24) != 0;
+        EXPECT_GT(inked, 0u) << n;
+    }
+    EXPECT_GT(deferred, names.size() * 9 / 10);
+}
+
+TEST(ArtLibrary, WorkerPaintsAheadWhatWasHandedOut) {
+    ArtLibrary art;
+    auto early = art.Get("room_p1_r2");
+    art.SetPaintAhead(true);
+    auto later = art.Get("cat_p1_k7");
+    art.WarmPlanet(2);
+    art.DrainPainting();
+    EXPECT_TRUE(early->painted());
+    EXPECT_TRUE(later->painted());
+    EXPECT_TRUE(art.Get("room_p2_r4")->painted());
+    // The worker's pixels are the ones the main thread would paint.
+    ArtLibrary plain;
+    EXPECT_EQ(plain.Get("cat_p1_k7")->pixels(), later->pixels());
+    art.SetPaintAhead(false);
+    EXPECT_FALSE(art.paintAhead());
 }
 
 TEST(ArtLibrary, MalformedNamesGetAStandInNotACrash) {

@@ -40,6 +40,16 @@ TEST(SoundSynth, EffectsAreAudibleShortAndClean) {
     }
 }
 
+TEST(SoundSynth, SilentStandInsCarryTheEffectsNames) {
+    auto real = SoundSynth::Sounds(), silent = SoundSynth::NamedSilence();
+    ASSERT_EQ(silent.size(), real.size());
+    for (size_t i = 0; i < real.size(); ++i) {
+        EXPECT_EQ(silent[i]->name, real[i]->name);
+        EXPECT_TRUE(silent[i]->samples.empty());
+    }
+    EXPECT_EQ(SoundSynth::MusicSilence()->name, SoundSynth::Music()->name);
+}
+
 TEST(SoundSynth, EffectsDifferAndRepeatExactly) {
     auto a = SoundSynth::Sounds(), b = SoundSynth::Sounds();
     for (size_t i = 0; i < a.size(); ++i) {

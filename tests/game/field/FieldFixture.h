@@ -93,7 +93,12 @@ public:
     // the first frame to the test, for references set between the two.
     void Build() {
         auto* pool = scene.Singleton<game::Pool>();
-        pool->objectForPool = manager->gameData().poolDatas;
+        // Templates a fixture registered before the build stay; the configuration fills the rest.
+        for (const auto& record : manager->gameData().poolDatas) {
+            bool registered = false;
+            for (const auto& have : pool->objectForPool) registered = registered || have.poolObject == record.poolObject;
+            if (!registered) pool->objectForPool.push_back(record);
+        }
         game::EffectPrefabs::RegisterAll(*pool, Pictures());
         effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
         effects->pictures = Pictures();

@@ -55,10 +55,18 @@ struct Windows : fixture::Game {
         auto* pool = scene.Singleton<game::Pool>();
         for (auto [kind, prefab] : {std::pair{game::PoolObject::ACHIEVE_CELL, game::AchievementPrefabs::Cell(nullptr)},
                                     std::pair{game::PoolObject::PEDIA_CELL, game::PediaPrefabs::Cell(nullptr)}}) {
+            // The field's pool may already hold the configured records.
+            bool known = false;
+            for (game::PoolData& record : pool->objectForPool)
+                if (record.poolObject == kind) known = true;
+            if (known) {
+                pool->RegisterPrefab(kind, prefab);
+                continue;
+            }
             game::PoolData record;
             record.poolObject = kind;
             record.objectTemplate = prefab;
-            record.count = 3;
+            record.count = 2;
             pool->objectForPool.push_back(std::move(record));
         }
         engine::Node* canvas = scene.root().AddChild("Canvas");

@@ -28,15 +28,6 @@ class ShopScene : public fieldtest::FieldScene {
 public:
     ShopScene() {
         scene.Singleton<engine::TweenRunner>();
-        auto* pool = scene.Singleton<game::Pool>();
-        for (auto [kind, prefab] : {std::pair{game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(nullptr)},
-                                    std::pair{game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(nullptr)}}) {
-            game::PoolData record;
-            record.poolObject = kind;
-            record.objectTemplate = prefab;
-            record.count = 2;
-            pool->objectForPool.push_back(std::move(record));
-        }
         engine::Node* canvas = scene.root().AddChild("Canvas");
         canvas->rect() = engine::RectTransform::Stretch();
         shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(nullptr), "ShopWindow")->GetComponent<game::ShopWindow>();
@@ -47,7 +38,8 @@ public:
 
     // Builds the field, then the controllers, and runs the first frame.
     void StartShops() {
-        Start();
+        Build();
+        RegisterRows();
         shop = scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();
         shop->gameManager = manager;
         shop->shopWindow = shopWindow;
@@ -56,6 +48,27 @@ public:
         upgrades->gameManager = manager;
         upgrades->upgradeWindow = upgradeWindow;
         Frame();
+    }
+
+    // The rows' templates, after the field's build has set the pool's records.
+    void RegisterRows() {
+        auto* pool = scene.Singleton<game::Pool>();
+        for (auto [kind, prefab] : {std::pair{game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(nullptr)},
+                                    std::pair{game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(nullptr)}}) {
+            // The field's pool may already hold the configured records.
+            bool known = false;
+            for (game::PoolData& record : pool->objectForPool)
+                if (record.poolObject == kind) known = true;
+            if (known) {
+                pool->RegisterPrefab(kind, prefab);
+                continue;
+            }
+            game::PoolData record;
+            record.poolObject = kind;
+            record.objectTemplate = prefab;
+            record.count = 2;
+            pool->objectForPool.push_back(std::move(record));
+        }
     }
 
     // Adds an achievement of that kind, owned by the fixture; Counted(i) reads its value.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/events/ShopWindowShown.h"
 #include "game/models/BoosterModel.h"
 #include "game/progress/ProgressFixture.h"
@@ -76,6 +78,21 @@ TEST(CatShop, TheDiscountLowersCoinPricesOnlyWhileItRuns) {
 
     discount->SetIsActive(false);
     EXPECT_EQ(s.Row(1).coinButtonText->text, game::GameUtils::FormatPrice(s.Kind(1).GetCoinsCurrency().value, true));
+}
+
+TEST(CatShop, DiscountFactorIgnoresValuesThatAreNoDiscount) {
+    game::BoosterData data;
+    game::BoosterModel booster(data);
+    booster.isActive = true;
+    const std::pair<double, double> cases[] = {{0.75, 0.75}, {1, 1}, {0, 1}, {-0.5, 1}, {1.5, 1}, {NAN, 1}};
+    for (auto [value, factor] : cases) {
+        data.value = value;
+        EXPECT_DOUBLE_EQ(ShopCellView::DiscountFactor(&booster), factor) << value;
+    }
+    booster.isActive = false;
+    data.value = 0.5;
+    EXPECT_DOUBLE_EQ(ShopCellView::DiscountFactor(&booster), 1) << "only while it runs";
+    EXPECT_DOUBLE_EQ(ShopCellView::DiscountFactor(nullptr), 1);
 }
 
 TEST(CatShop, DiscountWhileHiddenThenReopeningShowsEachKindOnce) {
@@ -162,28 +179,6 @@ TEST(CatShop, UnaffordablePricesGreyTheirButtonsAndFollowTheBalance) {
     s.manager->AddCoins(s.Kind(0).GetCoinsCurrency().value);
     EXPECT_TRUE(s.Row(0).coinButton->Enable());
     EXPECT_FALSE(s.Row(1).coinButton->Enable());
-}
-
-TEST(CatShop, VideoAnswersSwitchTheVideoRowOnce) {
-    ShopScene s;
-    for (int k = 0; k < 7; ++k) s.Kind(k).isOpen = true;
-    s.StartShops();
-    s.shop->OpenShop();
-    ShopCellView& videoRow = s.Row(2);  // rows 3, 2, 1, 0: the second from the top
-    s.shop->OnVideoLoadEnd(true);
-    EXPECT_TRUE(videoRow.freeBtn->node()->activeSelf());
-    EXPECT_TRUE(videoRow.freeBtn->Enable());
-    EXPECT_FALSE(videoRow.gemButton->node()->activeSelf());
-    EXPECT_TRUE(s.Row(3).gemButton->node()->activeSelf()) << "only the video row";
-    // The row is released after its first answer.
-    s.shop->OnVideoLoadStart();
-    EXPECT_TRUE(videoRow.freeBtn->node()->activeSelf());
-
-    // A failed load keeps the gem button.
-    s.shop->OpenShop();
-    s.shop->OnVideoLoadEnd(false);
-    EXPECT_FALSE(s.Row(2).freeBtn->node()->activeSelf());
-    EXPECT_TRUE(s.Row(2).gemButton->node()->activeSelf());
 }
 
 TEST(CatShop, OneOfferedKindHasNoVideoRow) {

@@ -1,15 +1,23 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/notify/RecordingNotificationService.h"
 #include "game/GameManager.h"
+#include "game/ads/Dispatcher.h"
+#include "game/services/NotificationsController.h"
 #include "game/controllers/BoosterTimeController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/ui/boosters/BoostersUI.h"
+#include "game/ui/boosters/BoostersWindow.h"
 #include "game/controllers/PiggyBankController.h"
 #include "game/models/BoosterModel.h"
 #include "game/services/Analytics.h"
@@ -31,7 +39,7 @@ public:
     int shows = 0;
 };
 
-// Two-hour boosters and a piggy bank of `capacityHours` (open at level 1), with the manager,
+// Two-hour boosters with the shipped factors and a piggy bank of `capacityHours` (open at level 1), with the manager,
 // the countdown, the bank and a counting no-internet window in one headless scene. Nothing
 // runs until the first Frame, so a test can set the model up first.
 struct TimedGame {
@@ -40,6 +48,7 @@ struct TimedGame {
         for (auto& b : data->boosterDatas) {
             b.name = game::Analytics::BoosterName(b.id);
             b.duration = 2;
+            b.value = b.id == game::BoosterID::DiscountShop ? 0.75 : b.id == game::BoosterID::BoxTime ? 0.5 : 2;
         }
         for (auto& planet : data->planetDatas)
             for (auto& u : planet.upgradeDatas)
@@ -68,6 +77,9 @@ struct TimedGame {
         game.model().playerModel.SetTutorialComplete(true);
 
         engine::Node& root = game.scene.root();
+        root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
+        notifications.emplace();
+        game::NotificationsController::Bind(&*notifications, "");
         for (const char* name : {"Coins", "Shop", "Bubble"}) {
             engine::Node* n = root.AddChild(std::string(name) + "Label");
             auto* label = n->AddComponent<game::BoosterLabel>();
@@ -84,12 +96,13 @@ struct TimedGame {
         window = windowNode->AddComponent<game::PiggyBankWindow>();
         window->coinLabel = windowNode->AddChild("Coins")->AddComponent<engine::Text>();
         window->aboutLabel = windowNode->AddChild("About")->AddComponent<engine::Text>();
+        engine::Node* doubleNode = windowNode->AddChild("Double");
+        window->doubleBtn = doubleNode->AddComponent<engine::Button>();
+        window->doubleBtnLabel = doubleNode->AddChild("Label")->AddComponent<engine::Text>();
         windowNode->SetActive(false);
         piggy = root.AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>();
         piggy->gameManager = game.manager;
         piggy->piggyBankWindow = window;
-        piggy->hooks.requestNotification = [this](int seconds) { reminders.push_back(seconds); };
-        piggy->hooks.cancelNotification = [this] { reminders.push_back(-1); };
 
         engine::Node* noInternetNode = root.AddChild("NoInternetWindow");
         noInternet = noInternetNode->AddComponent<CountingWindow>();
@@ -106,8 +119,20 @@ struct TimedGame {
         time->pigyBankController = piggy;
         time->boosterTimeController = boosters;
         time->NoInternetObject = noInternet;
+
+        engine::Node* boostersNode = root.Instantiate(game::BoostersUI::Window({}), "BoostersWindow");
+        boostersWindow = boostersNode->GetComponent<game::BoostersWindow>();
+        shop = root.AddChild("BoostersController")->AddComponent<game::BoostersController>();
+        shop->gameManager = game.manager;
+        shop->boostersWindow = boostersWindow;
+        shop->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate({});
+        shop->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate({});
+        shop->internetTimeManager = time;
     }
-    ~TimedGame() { client.Detach(); }
+    ~TimedGame() {
+        client.Detach();
+        game::NotificationsController::Bind(nullptr, "");
+    }
 
     // Runs frames until every time request is answered and its effects have run.
     bool Settle(double limitSeconds = 15) {
@@ -140,7 +165,9 @@ struct TimedGame {
     game::PiggyBankController* piggy = nullptr;
     CountingWindow* noInternet = nullptr;
     game::InternetTimeManager* time = nullptr;
-    std::vector<int> reminders;  // seconds scheduled, -1 for a cancel
+    game::BoostersWindow* boostersWindow = nullptr;
+    game::BoostersController* shop = nullptr;
+    std::optional<engine::RecordingNotificationService> notifications;
 };
 
 }  // namespace fixture

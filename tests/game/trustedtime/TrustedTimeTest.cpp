@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/controllers/AnimalShopController.h"
+#include "game/field/AnimalSpawner.h"
 #include "game/trustedtime/TimeServer.h"
 #include "game/trustedtime/TimedGame.h"
 
@@ -141,24 +143,42 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:58");
 }
 
-TEST_F(TrustedTimeTest, BoosterOverWhileClosedEndsAtTheFirstAnswer) {
-    server->Answer(Mode::Date, kThreeHoursOn);
+// The shop's discount and the spawner's faster boxes follow the boosters through their start
+// and end notifications, resumed by one answer and ended by a later one.
+TEST_F(TrustedTimeTest, BoosterOverWhileAwayEndsAtTheNextAnswerForTheShopAndTheSpawner) {
+    server->Answer(Mode::Date, "Sun, 06 Nov 1994 09:19:37 GMT");
     auto g = Game();
-    game::BoosterModel& booster = g->booster(BoosterID::DiscountShop);
-    booster.beginTime = kLogin;
-    booster.inWork = true;
-    std::vector<std::string> heard;
-    booster.onEnd.Connect([&] { heard.push_back("shop"); });
-    booster.onEnd.Connect([&] { heard.push_back("spawner"); });
-    // Before the answer it counts down but has no effect.
+    for (BoosterID id : {BoosterID::DiscountShop, BoosterID::BoxTime}) {
+        g->booster(id).beginTime = kLogin;
+        g->booster(id).inWork = true;
+    }
+    engine::Node& root = g->game.scene.root();
+    auto* spawner = root.AddChild("AnimalSpawner")->AddComponent<game::AnimalSpawner>();
+    spawner->gameManager = g->game.manager;
+    auto* shop = root.AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();
+    shop->gameManager = g->game.manager;
+    const float normal = g->game.manager->GetUpgradeModel(game::UpgradeType::BoxTime)->GetValue();
+
+    // Before the answer a booster in work counts down from its full time but has no effect.
     g->game.scene.Frame(1.f / 60);
-    EXPECT_FALSE(booster.isActive);
+    EXPECT_FALSE(g->booster(BoosterID::DiscountShop).isActive);
     EXPECT_EQ(g->label(BoosterID::DiscountShop).Text(), "02:00:00");
+    EXPECT_DOUBLE_EQ(shop->DiscountFactor(), 1);
     ASSERT_TRUE(g->Settle());
-    EXPECT_FALSE(booster.inWork);
-    EXPECT_FALSE(booster.isActive);
-    EXPECT_FALSE(g->label(BoosterID::DiscountShop).Active());
-    EXPECT_EQ(heard, (std::vector<std::string>{"shop", "spawner"}));
+    EXPECT_DOUBLE_EQ(shop->DiscountFactor(), 0.75);
+    EXPECT_FLOAT_EQ(spawner->spawnTimer->MaxTimerValue(), normal * 0.5f);
+    EXPECT_EQ(g->label(BoosterID::DiscountShop).Text(), "01:29:59");
+
+    server->Answer(Mode::Date, kThreeHoursOn);
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    for (BoosterID id : {BoosterID::DiscountShop, BoosterID::BoxTime}) {
+        EXPECT_FALSE(g->booster(id).inWork);
+        EXPECT_FALSE(g->label(id).Active());
+    }
+    EXPECT_DOUBLE_EQ(shop->DiscountFactor(), 1);
+    EXPECT_FLOAT_EQ(spawner->spawnTimer->MaxTimerValue(), normal);
 }
 
 TEST_F(TrustedTimeTest, ChecksFollowTheApplicationsFocusAndPause) {

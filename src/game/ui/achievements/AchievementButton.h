@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "engine/core/Component.h"
 
 namespace game {
 
@@ -7,8 +7,9 @@ class AlarmUI;
 class StarsHolder;
 
 // The achievements button of the main screen: its badge, and stars counting the rewards that
-// wait to be collected.
-class AchievementButton : public UIObject {
+// wait to be collected. A plain component, not a window, so that the open windows list only
+// windows.
+class AchievementButton : public engine::Component {
 public:
     AlarmUI* alarm = nullptr;
     StarsHolder* stars = nullptr;

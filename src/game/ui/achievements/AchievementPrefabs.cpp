@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screen/MainScreen.h"
@@ -93,6 +94,10 @@ AchievementButton* AchievementPrefabs::DecorateButton(const MainScreen& screen, 
                                                        {star, star}, {star * (static_cast<float>(i) + 0.5f), 0}, {0, 0.5f});
         image->node()->SetActive(false);
     }
+    // The stars shown stand centred under the button, however many there are.
+    auto* row = holder->AddComponent<engine::HorizontalLayoutGroup>();
+    row->fitContent = false;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
     button->stars = holder->AddComponent<StarsHolder>();
     return button;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace engine {
 class Node;
@@ -9,7 +9,7 @@ class ScrollRect;
 namespace game {
 
 // The achievements list; its rows go under `content`.
-class AchievementWindow : public UIObject {
+class AchievementWindow : public UIObjectWithFullAd {
 public:
     engine::Node* content = nullptr;
     engine::ScrollRect* scrollList = nullptr;

@@ -14,10 +14,15 @@ namespace game {
 WindowPrefabs::Frame ListWindowBuilder::FittedFrame(engine::Node& window, const PictureLookup& pictures,
                                                     TranslateKey title, engine::Vec2 maxPanelSize, bool closable) {
     WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, title, maxPanelSize, closable);
-    // Below the top bar, so the player sees the wallet while shopping.
-    frame.panel->rect().anchoredPosition.y = -45;
+    // Hung from below the top bar, so the player sees the wallet, and the title stays put
+    // whatever the panel's height.
+    engine::RectTransform& panel = frame.panel->rect();
+    panel.anchorMin = panel.anchorMax = {0.5f, 1};
+    panel.pivot = {0.5f, 1};
+    panel.anchoredPosition = {0, -TOP_GAP};
     auto* fitter = frame.panel->AddComponent<PanelFitter>();
     fitter->maxSize = maxPanelSize;
+    fitter->margin = {10, (TOP_GAP + BOTTOM_GAP) / 2};
     // The ribbon and its label keep their share of the panel's width as the panel narrows.
     if (engine::Node* ribbon = frame.panel->Find("Title")) {
         engine::RectTransform& r = ribbon->rect();
@@ -66,6 +71,11 @@ ListWindowBuilder::Parts ListWindowBuilder::Build(engine::Node& window, const Pi
     layout->padding.left = 2;
     layout->padding.right = 14;
     parts.scrollList->setContent(rows);
+    if (auto* fitter = parts.frame.panel->GetComponent<PanelFitter>()) {
+        fitter->fitRows = rows;
+        // Content insets (24 + 70), the list's own insets, and a little air.
+        fitter->chrome = 24 + 70 + listInsetsBottomTop.x + listInsetsBottomTop.y + 4;
+    }
     return parts;
 }
 

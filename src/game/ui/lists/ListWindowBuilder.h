@@ -16,6 +16,11 @@ namespace game {
 // "Rows", which stacks its children top to bottom at the list's width.
 class ListWindowBuilder {
 public:
+    // The panel's top below the canvas's top (the top bar stays visible), and the least room
+    // left under it.
+    static constexpr float TOP_GAP = 130;
+    static constexpr float BOTTOM_GAP = 40;
+
     struct Parts {
         WindowPrefabs::Frame frame;
         engine::ScrollRect* scrollList = nullptr;

@@ -65,14 +65,14 @@ KButton* RowLayout::PriceButton(engine::Node& parent, const std::string& name, c
     KButton* button = ControlPrefabs::Button(parent, name, pictures, face, rect.sizeDelta, {});
     button->node()->rect() = rect;
     const float h = rect.sizeDelta.y, w = rect.sizeDelta.x;
-    const float iconSize = h * 0.62f;
+    const float iconSize = h * 0.56f;
     ControlPrefabs::Picture(*button->node(), name + "Icon", pictures, icon, {iconSize, iconSize},
-                            {8 + iconSize / 2, 1}, {0, 0.5f});
+                            {6 + iconSize / 2, 1}, {0, 0.5f});
     if (engine::Text* label = button->buttonText()) {
-        const float left = 10 + iconSize;
+        const float left = 8 + iconSize;
         label->node()->rect() = engine::RectTransform::At({0, 0.5f}, {w - left - 8, h - 6}, {left + (w - left - 8) / 2, 2});
         label->fontSize = fontSize;
-        Fit(*label, fontSize * 0.6f);
+        Fit(*label, fontSize * 0.55f);
     }
     return button;
 }

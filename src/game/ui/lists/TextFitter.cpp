@@ -44,18 +44,50 @@ bool TextFitter::Fits(engine::Text& label, const engine::Rect& box) {
     return label.PreferredSize().y <= height;
 }
 
+std::string TextFitter::Hyphenate(engine::Text& label, const std::string& source, float width) {
+    std::string out;
+    size_t start = 0;
+    while (start <= source.size()) {
+        size_t end = source.find_first_of(" \n", start);
+        if (end == std::string::npos) end = source.size();
+        std::string word = source.substr(start, end - start);
+        // A joined word too long for a line is broken after its hyphens, as a reader expects.
+        if (word.find('-') != std::string::npos && OneLine(label, word).x > width) {
+            std::string broken;
+            for (size_t i = 0; i < word.size(); ++i) {
+                broken += word[i];
+                if (word[i] == '-' && i + 1 < word.size()) broken += '\n';
+            }
+            word = broken;
+        }
+        out += word;
+        if (end < source.size()) out += source[end];
+        start = end + 1;
+    }
+    return out;
+}
+
 void TextFitter::Refit(bool force) {
     auto* label = node() ? node()->GetComponent<engine::Text>() : nullptr;
     if (!label) return;
     const engine::Rect box = node()->CanvasRect();
-    if (!force && label->text == fittedText_ && std::fabs(box.w - fittedWidth_) < 0.5f) return;
-    fittedText_ = label->text;
+    const bool changed = label->text != fittedText_;
+    if (!force && !changed && std::fabs(box.w - fittedWidth_) < 0.5f) return;
+    // A text set from outside is the new source; our own broken lines are not.
+    if (changed) sourceText_ = label->text;
     fittedWidth_ = box.w;
     label->fontSize = maxSize;
+    label->text = sourceText_;
     engine::Scene* s = scene();
-    if (!s || !s->services() || !s->services()->text || label->text.empty()) return;
-    // One unit at a time: names are short, and the rasterizer keeps its measurements.
-    while (label->fontSize > minSize && !Fits(*label, box)) label->fontSize -= 1;
+    if (s && s->services() && s->services()->text && !sourceText_.empty()) {
+        // One unit at a time: names are short, and the rasterizer keeps its measurements.
+        for (;;) {
+            if (label->wrap) label->text = Hyphenate(*label, sourceText_, box.w * 0.94f);
+            if (label->fontSize <= minSize || Fits(*label, box)) break;
+            label->fontSize -= 1;
+        }
+    }
+    fittedText_ = label->text;
 }
 
 }  // namespace game

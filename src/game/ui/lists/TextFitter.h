@@ -23,10 +23,14 @@ public:
     void Refit(bool force = true);
     // The text fits the box: each word on a line of its own at most, the lines within the height.
     static bool Fits(engine::Text& label, const engine::Rect& box);
+    // The text with its hyphenated words broken after the hyphen where they are wider than
+    // `width` on one line.
+    static std::string Hyphenate(engine::Text& label, const std::string& source, float width);
 
     std::string typeName() const override { return "TextFitter"; }
 
 private:
+    std::string sourceText_;
     std::string fittedText_;
     float fittedWidth_ = -1;
 };

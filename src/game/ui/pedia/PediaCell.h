@@ -21,9 +21,9 @@ class PediaCell : public engine::Component {
 public:
     static constexpr const char* UNKNOWN_NAME = "???";
     // Canvas units: the cell, and the square its backing picture is fitted into.
-    static constexpr engine::Vec2 titanSize{170, 196};
+    static constexpr engine::Vec2 titanSize{170, 200};
     static constexpr engine::Vec2 titanBackSize{136, 136};
-    static constexpr engine::Vec2 normalSize{100, 128};
+    static constexpr engine::Vec2 normalSize{100, 134};
     static constexpr engine::Vec2 normalBackSize{80, 80};
     // Gap between the cell's top and its pictures.
     static constexpr float PICTURE_TOP = 6;

@@ -106,8 +106,8 @@ engine::Prefab PediaPrefabs::Cell(PictureLookup pictures) {
         r.anchorMin = {0, 0};
         r.anchorMax = {1, 0};
         r.pivot = {0.5f, 0};
-        r.sizeDelta = {-8, 34};
-        r.anchoredPosition = {0, 3};
+        r.sizeDelta = {-8, 40};
+        r.anchoredPosition = {0, 2};
         name->rect() = r;
         ui->nameLabel = name->AddComponent<engine::Text>();
         ui->nameLabel->fontSize = 15;

@@ -7,7 +7,7 @@ namespace game {
 
 void PediaWindow::Show() {
     if (scrollList) scrollList->setVerticalNormalizedPosition(1);
-    UIObject::Show();
+    UIObjectWithFullAd::Show();
     Analytics::MenuPedia();
 }
 

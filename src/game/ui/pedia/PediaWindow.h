@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace engine {
 class Node;
@@ -11,7 +11,7 @@ namespace game {
 class PlanetHolder;
 
 // The encyclopedia: a planet strip with arrows, the planet's kinds and, apart, its titan.
-class PediaWindow : public UIObject {
+class PediaWindow : public UIObjectWithFullAd {
 public:
     PlanetHolder* planetHolder = nullptr;
     engine::Node* catContent = nullptr;

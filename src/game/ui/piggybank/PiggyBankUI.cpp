@@ -16,33 +16,35 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
         auto* ui = window.AddComponent<PiggyBankWindow>();
         WindowPrefabs::Frame frame =
-            WindowPrefabs::BuildFrame(window, pictures, TranslateKey::PIGGY_BANK_UPGRADE_NAME, {480, 640});
+            WindowPrefabs::BuildFrame(window, pictures, TranslateKey::PIGGY_BANK_UPGRADE_NAME, {420, 640});
         const engine::Color dark = engine::Color::Rgb(ControlPrefabs::TEXT_DARK);
 
-        ControlPrefabs::Picture(*frame.content, "Pig", pictures, "feature_piggybank", {170, 170}, {0, -100}, {0.5f, 1});
-        ui->aboutLabel = ControlPrefabs::Label(*frame.content, "About", {410, 60}, {0, -222}, 30, dark, TranslateKey::EMPTY,
+        ControlPrefabs::Picture(*frame.content, "Pig", pictures, "piggy_bank_large", {170, 170}, {0, -100}, {0.5f, 1});
+        ui->aboutLabel = ControlPrefabs::Label(*frame.content, "About", {350, 70}, {0, -222}, 30, dark, TranslateKey::EMPTY,
                                                {0.5f, 1});
         ui->aboutLabel->bold = true;
 
-        engine::Image* coins = ControlPrefabs::Picture(*frame.content, "Coins", pictures, "popup_back", {300, 70}, {0, -300},
+        engine::Image* coins = ControlPrefabs::Picture(*frame.content, "Coins", pictures, "popup_back", {290, 70}, {0, -300},
                                                        {0.5f, 1});
         ControlPrefabs::Picture(*coins->node(), "CoinsIcon", pictures, "icon_coins", {62, 62}, {40, 0}, {0, 0.5f});
         ui->coinLabel = ControlPrefabs::OutlinedLabel(*coins->node(), "CoinsLabel", {210, 60}, {28, 2}, 38);
         ui->coinLabel->wrap = false;
 
         // Doubling for a video on the left, collecting on the right.
-        KButton* twice = ControlPrefabs::Button(*frame.content, DOUBLE_BUTTON, pictures, "button_purple", {196, 88},
-                                                {-106, 56}, "X2", {0.5f, 0});
+        KButton* twice = ControlPrefabs::Button(*frame.content, DOUBLE_BUTTON, pictures, "button_purple", {168, 88},
+                                                {-90, 56}, "X2", {0.5f, 0});
         ui->doubleBtn = twice->button();
         ui->doubleBtnLabel = twice->buttonText();
-        ui->doubleBtnLabel->node()->rect().sizeDelta = {110, 76};
-        ui->doubleBtnLabel->node()->rect().anchoredPosition = {24, 2};
-        ControlPrefabs::Picture(*twice->node(), "PiggyDoubleIcon", pictures, "icon_video", {54, 54}, {-56, 2});
+        ui->doubleBtnLabel->fontSize = 32;
+        ui->doubleBtnLabel->node()->rect().sizeDelta = {96, 76};
+        ui->doubleBtnLabel->node()->rect().anchoredPosition = {22, 2};
+        ControlPrefabs::Picture(*twice->node(), "PiggyDoubleIcon", pictures, "icon_video", {50, 50}, {-48, 2});
 
-        KButton* get = ControlPrefabs::Button(*frame.content, GET_BUTTON, pictures, "button_green", {196, 88}, {106, 56},
+        KButton* get = ControlPrefabs::Button(*frame.content, GET_BUTTON, pictures, "button_green", {168, 88}, {90, 56},
                                               "", {0.5f, 0});
         ui->getBtn = get->button();
         get->buttonText()->node()->AddComponent<TranslateText>(TranslateKey::PICK_UP);
+        get->buttonText()->fontSize = 30;
         window.SetActive(false);
     };
 }

@@ -123,10 +123,12 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         AddSliced(*panel, RoundedFrame(96, 96, 36, Color::Rgb(0xfff6e4), Color::Rgb(0xf3dcb4), Color::Rgb(0x8a5a2c), 5), 40);
 
         Node* ribbon = panel->AddChild("Ribbon");
-        ribbon->rect() = RectTransform::At({0.5f, 1}, {400, 76}, {0, 0});
+        // Narrow enough to leave the close button its corner.
+        ribbon->rect() = RectTransform::At({0.5f, 1}, {340, 76}, {-14, 0});
         AddSliced(*ribbon, RoundedFrame(64, 76, 24, Color::Rgb(0xff8a6a), Color::Rgb(0xd8405a), Color::Rgb(0x7a1e34), 4), 26)
             ->raycastTarget = false;
-        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(12, 0, 12, 0), 32, Color::White());
+        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(22, 0, 22, 0), 26, Color::White());
+        window->titleLabel->wrap = false;
 
         Node* glow = panel->AddChild("Glow");
         glow->rect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
@@ -149,12 +151,14 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
             AddLabel(*panel, "NewLevelLabel", RectTransform::At({0.5f, 0.5f}, {420, 36}, {0, -46}), 28, kInk, false);
         window->descLabel =
             AddLabel(*panel, "DescLabel", RectTransform::At({0.5f, 0.5f}, {400, 80}, {0, -108}), 24, kInk, false);
-        window->lastPercent = AddLabel(*panel, "LastPercent", RectTransform::At({0.5f, 0.5f}, {150, 60}, {-120, -200}), 40,
+        window->lastPercent = AddLabel(*panel, "LastPercent", RectTransform::At({0.5f, 0.5f}, {170, 60}, {-125, -200}), 40,
                                        Color::Rgb(0xb8b0c8));
         AddLabel(*panel, "Arrow", RectTransform::At({0.5f, 0.5f}, {80, 60}, {0, -200}), 40, kGold)->text =
             "\xE2\x9E\x9C";  // heavy round-tipped arrow
-        window->newPercent = AddLabel(*panel, "NewPercent", RectTransform::At({0.5f, 0.5f}, {150, 60}, {120, -200}), 48,
+        window->newPercent = AddLabel(*panel, "NewPercent", RectTransform::At({0.5f, 0.5f}, {170, 60}, {125, -200}), 44,
                                       Color::Rgb(0x7be05a));
+        window->lastPercent->wrap = false;
+        window->newPercent->wrap = false;
 
         Node* close = panel->AddChild(CLOSE_BUTTON);
         close->rect() = RectTransform::At({1, 1}, {70, 70}, {-14, -14});

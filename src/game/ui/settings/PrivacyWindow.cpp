@@ -11,6 +11,8 @@
 namespace game {
 
 void PrivacyWindow::Start() {
+    if (_urlButton) _urlButton->AddSingleListener([this] { OpenPolicy(); });
+    if (_acceptButton) _acceptButton->AddSingleListener([this] { Accept(); });
     engine::PreferenceStore* prefs = scene()->services() ? scene()->services()->preferences : nullptr;
     bool tutorialDone = _gameManager && _gameManager->IsReady() && _gameManager->TutorialComplete();
     if (tutorialDone || (prefs && prefs->GetInt(ACCEPTED_KEY) == 1)) {
@@ -19,8 +21,6 @@ void PrivacyWindow::Start() {
     }
     // Above every other window, the tutorial's included.
     node()->SetAsLastSibling();
-    if (_urlButton) _urlButton->AddSingleListener([this] { OpenPolicy(); });
-    if (_acceptButton) _acceptButton->AddSingleListener([this] { Accept(); });
 }
 
 void PrivacyWindow::Accept() {

@@ -23,7 +23,7 @@ namespace {
 using engine::Vec2;
 
 // Narrow enough for the narrowest phone screen (a 443-unit wide canvas).
-constexpr float kPanelWidth = 420;
+constexpr float kPanelWidth = 400;
 constexpr float kRowWidth = kPanelWidth - 64;
 
 engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
@@ -38,24 +38,24 @@ SwitchRow AddSwitchRow(engine::Node& content, const PictureLookup& pictures, con
                        const std::string& icon, TranslateKey key, float y) {
     engine::Node* row = content.AddChild(name + "Row");
     row->rect() = engine::RectTransform::At({0.5f, 1}, {kRowWidth, 76}, {0, y});
-    ControlPrefabs::Picture(*row, name + "Icon", pictures, icon, {56, 56}, {28, 0}, {0, 0.5f});
-    constexpr float kSwitchWidth = 110, kLabelLeft = 66;
-    const float labelWidth = kRowWidth - kLabelLeft - kSwitchWidth - 8;
+    ControlPrefabs::Picture(*row, name + "Icon", pictures, icon, {48, 48}, {24, 0}, {0, 0.5f});
+    constexpr float kSwitchWidth = 100, kLabelLeft = 56;
+    const float labelWidth = kRowWidth - kLabelLeft - kSwitchWidth - 6;
     engine::Text* label =
-        ControlPrefabs::Label(*row, name + "Label", {labelWidth, 72}, {kLabelLeft + labelWidth / 2, 0}, 24, Dark(), key, {0, 0.5f});
+        ControlPrefabs::Label(*row, name + "Label", {labelWidth, 72}, {kLabelLeft + labelWidth / 2, 0}, 21, Dark(), key, {0, 0.5f});
     label->bold = true;
     label->alignment = engine::TextAlign::Left;
 
-    engine::Image* back = ControlPrefabs::Picture(*row, name + "Toggle", pictures, "toggle_off", {kSwitchWidth, 60},
+    engine::Image* back = ControlPrefabs::Picture(*row, name + "Toggle", pictures, "toggle_off", {kSwitchWidth, 54},
                                                   {-kSwitchWidth / 2, 0}, {1, 0.5f});
     back->raycastTarget = true;
     engine::Node* toggleNode = back->node();
-    engine::Image* on = ControlPrefabs::Picture(*toggleNode, "On", pictures, "toggle_on", {kSwitchWidth, 60});
+    engine::Image* on = ControlPrefabs::Picture(*toggleNode, "On", pictures, "toggle_on", {kSwitchWidth, 54});
     on->node()->rect() = engine::RectTransform::Stretch();
     SwitchRow out;
     out.toggle = toggleNode->AddComponent<engine::Toggle>();
     out.toggle->setGraphic(on);
-    out.state = ControlPrefabs::OutlinedLabel(*toggleNode, "State", {64, 40}, {0, 1}, 18);
+    out.state = ControlPrefabs::OutlinedLabel(*toggleNode, "State", {60, 36}, {0, 1}, 16);
     out.state->wrap = false;
     return out;
 }
@@ -74,7 +74,7 @@ KButton* TextButton(engine::Node& parent, const std::string& name, const Picture
 engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
         auto* ui = window.AddComponent<game::SettingsWindow>();
-        WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::Options, {kPanelWidth, 690});
+        WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::Options, {kPanelWidth, 660});
         engine::Node& content = *frame.content;
 
         SwitchRow music = AddSwitchRow(content, pictures, "Music", "icon_music", TranslateKey::Music, -40);
@@ -87,34 +87,34 @@ engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
 
         engine::Node* language = content.AddChild("LanguageRow");
         language->rect() = engine::RectTransform::At({0.5f, 1}, {kRowWidth, 64}, {0, -290});
-        ControlPrefabs::Picture(*language, "LanguageIcon", pictures, "icon_language", {56, 56}, {28, 0}, {0, 0.5f});
-        engine::Text* languageLabel = ControlPrefabs::Label(*language, "LanguageLabel", {kRowWidth - 74, 60},
-                                                            {66 + (kRowWidth - 74) / 2, 0}, 24, Dark(), TranslateKey::Language,
+        ControlPrefabs::Picture(*language, "LanguageIcon", pictures, "icon_language", {48, 48}, {24, 0}, {0, 0.5f});
+        engine::Text* languageLabel = ControlPrefabs::Label(*language, "LanguageLabel", {kRowWidth - 62, 60},
+                                                            {56 + (kRowWidth - 62) / 2, 0}, 21, Dark(), TranslateKey::Language,
                                                             {0, 0.5f});
         languageLabel->bold = true;
         languageLabel->alignment = engine::TextAlign::Left;
         // Each language is named in itself, so a player lost in the other one finds the way back.
-        KButton* ru = ControlPrefabs::Button(content, "RuButton", pictures, "button_blue", {164, 62}, {-88, -364}, "Русский",
+        KButton* ru = ControlPrefabs::Button(content, "RuButton", pictures, "button_blue", {160, 60}, {-84, -364}, "Русский",
                                              {0.5f, 1});
-        KButton* en = ControlPrefabs::Button(content, "EnButton", pictures, "button_blue", {164, 62}, {88, -364}, "English",
+        KButton* en = ControlPrefabs::Button(content, "EnButton", pictures, "button_blue", {160, 60}, {84, -364}, "English",
                                              {0.5f, 1});
-        ru->buttonText()->fontSize = en->buttonText()->fontSize = 24;
+        ru->buttonText()->fontSize = en->buttonText()->fontSize = 22;
         ui->ruFace = ru->node()->GetComponent<engine::Image>();
         ui->enFace = en->node()->GetComponent<engine::Image>();
         ui->selectedFace = ControlPrefabs::Get(pictures, "button_green");
         ui->otherFace = ControlPrefabs::Get(pictures, "button_grey");
 
-        KButton* like = TextButton(content, "LikeButton", pictures, "button_orange", {168, 76}, {-88, -462}, TranslateKey::Like,
-                                   28, {0.5f, 1});
-        KButton* more = TextButton(content, "MoreButton", pictures, "button_purple", {168, 76}, {88, -462}, TranslateKey::More,
-                                   28, {0.5f, 1});
+        KButton* like = TextButton(content, "LikeButton", pictures, "button_orange", {164, 74}, {-84, -462}, TranslateKey::Like,
+                                   22, {0.5f, 1});
+        KButton* more = TextButton(content, "MoreButton", pictures, "button_purple", {164, 74}, {84, -462}, TranslateKey::More,
+                                   22, {0.5f, 1});
         for (KButton* b : {like, more}) {
             engine::Text* label = b->buttonText();
-            label->node()->rect().sizeDelta = {110, 68};
+            label->node()->rect().sizeDelta = {112, 66};
             label->node()->rect().anchoredPosition = {22, 2};
         }
-        ControlPrefabs::Picture(*like->node(), "LikeIcon", pictures, "icon_like", {50, 50}, {-56, 2});
-        ControlPrefabs::Picture(*more->node(), "MoreIcon", pictures, "icon_games", {50, 50}, {-56, 2});
+        ControlPrefabs::Picture(*like->node(), "LikeIcon", pictures, "icon_like", {44, 44}, {-58, 2});
+        ControlPrefabs::Picture(*more->node(), "MoreIcon", pictures, "icon_games", {44, 44}, {-58, 2});
 
         engine::Text* version = ControlPrefabs::Label(content, "VersionLabel", {kRowWidth, 36}, {0, 22}, 20,
                                                       engine::Color::Rgb(0x8a6f5a), TranslateKey::EMPTY, {0.5f, 0});
@@ -151,7 +151,7 @@ engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures) {
                                                    TranslateKey::Privacy_text, {0.5f, 1});
         text->verticalAlignment = engine::TextVAlign::Top;
         ui->_urlButton = TextButton(content, "PolicyButton", pictures, "button_blue", {kRowWidth, 64}, {0, 140},
-                                    TranslateKey::PrivacyButton, 18, {0.5f, 0});
+                                    TranslateKey::PrivacyButton, 16, {0.5f, 0});
         ui->_acceptButton =
             TextButton(content, "AcceptButton", pictures, "button_green", {240, 84}, {0, 46}, TranslateKey::Accept, 34, {0.5f, 0});
     };

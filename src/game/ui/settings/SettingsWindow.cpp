@@ -34,7 +34,7 @@ void SettingsWindow::OnEnable() {
 void SettingsWindow::OnDisable() { scene()->events().Unsubscribe<SwitchLanguage>(this); }
 
 void SettingsWindow::Show() {
-    UIObject::Show();
+    UIObjectWithFullAd::Show();
     AchievementController* a = achievements ? achievements : scene()->FindObjectOfType<AchievementController>();
     if (a) a->SetValue(AchieveType::OpenSettingsWindow, 1);
     Analytics::SendEvent(Analytics::Events::menu_options);

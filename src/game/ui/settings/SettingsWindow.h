@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/render/Picture.h"
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace engine {
 class Image;
@@ -12,10 +12,10 @@ namespace game {
 
 class AchievementController;
 
-// The settings: three switches (music, sound effects, reminders), the language, the two
+// The settings (an interstitial may come first): three switches (music, sound effects, reminders), the language, the two
 // outside links and the version. Each switch carries its state as a word ("On" / "Off")
 // beside the knob, in the current language.
-class SettingsWindow : public UIObject {
+class SettingsWindow : public UIObjectWithFullAd {
 public:
     engine::Toggle* musicCheckBox = nullptr;
     engine::Toggle* audioCheckBox = nullptr;

@@ -6,7 +6,7 @@
 namespace game {
 
 void ShopWindow::Show() {
-    UIObject::Show();
+    UIObjectWithFullAd::Show();
     if (scene()) scene()->events().Raise(ShopWindowShown{});
 }
 

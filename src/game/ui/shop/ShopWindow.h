@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace engine {
 class Node;
@@ -8,8 +8,8 @@ class ScrollRect;
 
 namespace game {
 
-// The cat shop's window. Showing it raises ShopWindowShown on the scene's event bus.
-class ShopWindow : public UIObject {
+// The cat shop's window (an interstitial may come first). Showing it raises ShopWindowShown on the scene's event bus.
+class ShopWindow : public UIObjectWithFullAd {
 public:
     engine::Node* content = nullptr;
     engine::ScrollRect* scrollList = nullptr;

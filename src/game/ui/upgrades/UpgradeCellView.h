@@ -23,7 +23,7 @@ class UpgradeModel;
 class UpgradeCellView : public engine::Component, public IPoolable {
 public:
     static constexpr const char* MAX_TEXT = "MAX";
-    static constexpr float ICON_BOX = 96;
+    static constexpr float ICON_BOX = 84;
 
     engine::Image* uiSprite = nullptr;
     engine::Text* nameText = nullptr;

@@ -38,15 +38,14 @@ engine::Prefab UpgradePrefabs::Cell(PictureLookup pictures) {
         cell->pictures = pictures;
         const float icon = UpgradeCellView::ICON_BOX;
         cell->uiSprite = ControlPrefabs::Picture(row, "Icon", pictures, "", {icon, icon}, {});
-        cell->uiSprite->node()->rect() = RowLayout::Left(12, 60, {icon, icon});
+        cell->uiSprite->node()->rect() = RowLayout::Left(12, 58, {icon, icon});
 
         const float textLeft = 12 + icon + 8, textRight = kButtonW + 18;
-        cell->nameText = RowLayout::LeftLabel(row, "Name", RowLayout::Span(textLeft, textRight, 10, 34), 24, Dark(), true);
-        cell->nameText->wrap = false;
-        cell->valueText = RowLayout::LeftLabel(row, "Value", RowLayout::Span(textLeft, textRight, 44, 30), 21,
+        cell->nameText = RowLayout::LeftLabel(row, "Name", RowLayout::Span(textLeft, textRight, 8, 50), 23, Dark(), true);
+        cell->valueText = RowLayout::LeftLabel(row, "Value", RowLayout::Span(textLeft, textRight, 60, 30), 21,
                                                engine::Color::Rgb(0x2f6fb0), true);
         cell->valueText->wrap = false;
-        RowLayout::Fit(*cell->nameText, 15);
+        RowLayout::Fit(*cell->nameText, 13);
         RowLayout::Fit(*cell->valueText, 14);
         cell->descriptionLabel = RowLayout::LeftLabel(row, "Description", RowLayout::Span(12, textRight, 112, 48), 18, Dark());
         cell->descriptionLabel->verticalAlignment = engine::TextVAlign::Top;

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace engine {
 class Node;
@@ -9,7 +9,7 @@ class ScrollRect;
 namespace game {
 
 // The upgrade shop's window; its rows go under `content`.
-class UpgradeWindow : public UIObject {
+class UpgradeWindow : public UIObjectWithFullAd {
 public:
     engine::Node* content = nullptr;
     engine::ScrollRect* scrollList = nullptr;

@@ -90,11 +90,12 @@ engine::Prefab WindowPrefabs::FullRoomWindow(PictureLookup pictures) {
         Frame frame = BuildFrame(window, pictures, TranslateKey::Not_enough_space, {470, 420});
         frame.title->wrap = true;
         frame.title->fontSize = 28;
-        ControlPrefabs::Picture(*frame.content, "Icon", pictures, "icon_cat_box", {112, 112}, {0, -70}, {0.5f, 1});
-        engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {390, 80}, {0, 20}, 28, Dark(),
+        // Icon, bold line and hint stacked from the top, each clear of the next.
+        ControlPrefabs::Picture(*frame.content, "Icon", pictures, "icon_cat_box", {100, 100}, {0, -56}, {0.5f, 1});
+        engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {390, 72}, {0, 0}, 28, Dark(),
                                                       TranslateKey::Can_be_no_more_16_creatures);
         message->bold = true;
-        ControlPrefabs::Label(*frame.content, "Hint", {390, 80}, {0, -70}, 24, Dark(), TranslateKey::Mix_identical_creatures);
+        ControlPrefabs::Label(*frame.content, "Hint", {390, 88}, {0, -84}, 22, Dark(), TranslateKey::Mix_identical_creatures);
         window.SetActive(false);
     };
 }
@@ -122,7 +123,7 @@ engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
         ui->icon = iconNode->AddComponent<engine::Image>();
         ui->icon->raycastTarget = false;
 
-        ui->nameLabel = ControlPrefabs::Label(*frame.content, "Name", {440, 64}, {0, 150}, 38, Dark(), TranslateKey::EMPTY,
+        ui->nameLabel = ControlPrefabs::Label(*frame.content, "Name", {436, 60}, {0, 126}, 34, Dark(), TranslateKey::EMPTY,
                                               {0.5f, 0});
         ui->nameLabel->bold = true;
 

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kStart = "Sat, 01 Jan 2000 12:00:00 GMT";
+constexpr const char* kThreeHoursOn = "Sat, 01 Jan 2000 15:00:00 GMT";
+
+// A time source on loopback (plain http is allowed there) whose date the test moves.
+class DateServer {
+public:
+    DateServer() {
+        server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            res.set_header("Date", date_);
+            res.set_content("ok", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~DateServer() {
+        server_.stop();
+        thread_.join();
+    }
+    void SetDate(std::string date) {
+        std::lock_guard lock(mutex_);
+        date_ = std::move(date);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string date_ = kStart;
+    int port_ = 0;
+};
+
+class TimedGameScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("catorium-timebank-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        // The finished-tutorial demo save, with a two-hour piggy bank and gems to spend.
+        std::ifstream in(std::string(CATORIUM_SOURCE_DIR) + "/tests/fixtures/saves/demo/Data.dat");
+        json save = json::parse(in);
+        save["planetModels"][0]["upgradeModels"][1]["level"] = 1;
+        save["playerModel"]["_gems"] = 200.0;
+        save["lastLoginTime"] = kStart;
+        std::ofstream(dir_ / "data" / "Data.dat") << save.dump();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the game on the script; returns its exit status and keeps the dumps.
+    int Run(const std::string& url, const std::string& script) {
+        fs::path file = dir_ / "script.txt";
+        std::ofstream(file) << script;
+        std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + CATORIUM_BINARY +
+                          "' --headless --data-dir '" + (dir_ / "data").string() + "' --time-url '" + url +
+                          "' --script '" + file.string() + "' >'" + (dir_ / "out.txt").string() + "' 2>&1";
+        int raw = std::system(cmd.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    json Dump(const std::string& name) {
+        std::ifstream in(dir_ / name);
+        return json::parse(in, nullptr, false);
+    }
+    std::string Out() {
+        std::ifstream in(dir_ / "out.txt");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string D(const std::string& name) { return (dir_ / name).string(); }
+    static json Booster(const json& dump, const std::string& id) {
+        for (const json& b : dump["boosters"])
+            if (b["id"] == id) return b;
+        return {};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterARestartPastIt) {
+    DateServer server;
+    std::string script = "wait-time\n"
+                         "dump " + D("before.json") + "\n"
+                         "wait 4\n"
+                         "dump " + D("plain.json") + "\n"
+                         "open boosters\n"
+                         "wait 0.5\n"
+                         "click BuyButton_DoubleCoin\n"
+                         "wait-time\n"
+                         "click CloseButton\n"
+                         "wait 1\n"
+                         "dump " + D("bought.json") + "\n"
+                         "wait 4\n"
+                         "dump " + D("doubled.json") + "\n";
+    ASSERT_EQ(Run(server.url(), script), 0) << Out();
+    json before = Dump("before.json"), plain = Dump("plain.json"), bought = Dump("bought.json"),
+         doubled = Dump("doubled.json");
+    ASSERT_FALSE(doubled.is_discarded()) << Out();
+    const double perSec = before["coinsPerSec"];
+    ASSERT_GT(perSec, 0);
+    auto coins = [](const json& d) { return d["model"]["playerModel"]["_coins"].get<double>(); };
+    const double plainGain = coins(plain) - coins(before), doubledGain = coins(doubled) - coins(bought);
+    EXPECT_NEAR(plainGain, 4 * perSec, perSec * 1.01);
+    EXPECT_NEAR(doubledGain, 8 * perSec, perSec * 2.01);
+    EXPECT_DOUBLE_EQ(bought["model"]["playerModel"]["_gems"].get<double>(), 180) << Out();
+    EXPECT_EQ(Booster(bought, "DoubleCoin")["inWork"], true);
+    EXPECT_EQ(Booster(bought, "DoubleCoin")["isActive"], true);
+    EXPECT_EQ(Booster(bought, "DoubleCoin")["beginTime"], kStart);
+    EXPECT_EQ(Booster(bought, "DoubleCoin")["labelShown"], true);
+
+    // Back three hours later by the server's clock: the booster (an hour long in the shipped
+    // data) is over at once, and the bank offers its full two hours.
+    server.SetDate(kThreeHoursOn);
+    script = "wait-time\n"
+             "dump " + D("back.json") + "\n"
+             "wait 5.5\n"
+             "dump " + D("offer.json") + "\n";
+    ASSERT_EQ(Run(server.url(), script), 0) << Out();
+    json back = Dump("back.json"), offer = Dump("offer.json");
+    ASSERT_FALSE(offer.is_discarded()) << Out();
+    EXPECT_EQ(Booster(back, "DoubleCoin")["inWork"], false);
+    EXPECT_EQ(Booster(back, "DoubleCoin")["labelShown"], false);
+    EXPECT_FLOAT_EQ(back["piggyBank"]["spendTime"].get<float>(), 10800);
+    EXPECT_DOUBLE_EQ(back["piggyBank"]["rewardCoins"].get<double>(), back["coinsPerSec"].get<double>() * 7200);
+    EXPECT_EQ(back["model"]["lastLoginTime"], kThreeHoursOn);
+    const auto& windows = offer["windows"];
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "PiggyBankWindow"), windows.end()) << windows;
+}
+
+TEST_F(TimedGameScriptTest, UnreachableTimeSourceShowsTheNoInternetWindowOnce) {
+    std::string url;
+    {
+        DateServer gone;
+        url = gone.url();
+    }
+    std::string script = "wait-time\n"
+                         "focus lost\n"
+                         "focus gained\n"
+                         "wait-time\n"
+                         "dump " + D("down.json") + "\n";
+    ASSERT_EQ(Run(url, script), 0) << Out();
+    json down = Dump("down.json");
+    ASSERT_FALSE(down.is_discarded()) << Out();
+    EXPECT_EQ(down["trustedTime"]["failedChecks"], 2);
+    EXPECT_EQ(std::count(down["windows"].begin(), down["windows"].end(), "NoInternetWindow"), 1) << down["windows"];
+    EXPECT_EQ(down["model"]["lastLoginTime"], kStart);
+}
+
+}  // namespace

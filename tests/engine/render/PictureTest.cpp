@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/PaintWorker.h"
+#include "engine/render/Picture.h"
+
+using engine::PaintWorker;
+using engine::Picture;
+
+namespace {
+
+std::shared_ptr<Picture> Counted(std::atomic<int>& calls, int w = 4, int h = 2, size_t made = 8) {
+    return std::make_shared<Picture>(Picture::Deferred, w, h, [&calls, made] {
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::vector<uint32_t>(made, 0xFF112233);
+    });
+}
+
+}  // namespace
+
+TEST(DeferredPicture, PaintsOnceWhoeverAsksFirst) {
+    std::atomic<int> calls{0};
+    auto pic = Counted(calls);
+    EXPECT_EQ(pic->width(), 4);
+    EXPECT_FALSE(pic->painted());
+    EXPECT_EQ(calls, 0);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { EXPECT_EQ(pic->At(3, 1), 0xFF112233u); });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(pic->painted());
+}
+
+TEST(DeferredPicture, WrongCountOrFailureLeavesATransparentPicture) {
+    engine::Log::SetEcho(false);
+    std::atomic<int> calls{0};
+    auto wrong = Counted(calls, 4, 2, 5);
+    ASSERT_EQ(wrong->pixels().size(), 8u);
+    EXPECT_EQ(wrong->At(0, 0), 0u);
+    Picture failing(Picture::Deferred, 2, 2, []() -> std::vector<uint32_t> { throw std::runtime_error("cairo"); });
+    EXPECT_EQ(failing.pixels(), std::vector<uint32_t>(4, 0));
+}
+
+TEST(PaintWorkerTest, PaintsInTheBackgroundAndStopsCleanly) {
+    std::atomic<int> calls{0};
+    std::vector<std::shared_ptr<Picture>> pics;
+    {
+        PaintWorker worker;
+        for (int i = 0; i < 6; ++i) {
+            pics.push_back(Counted(calls));
+            worker.Add(pics.back());
+        }
+        pics[5]->Paint();  // needed now: painted here, skipped there
+        worker.Drain();
+        EXPECT_EQ(worker.pending(), 0u);
+        for (auto& p : pics) EXPECT_TRUE(p->painted());
+        EXPECT_EQ(calls, 6);
+        // Left with work: the destructor does not wait for all of it.
+        for (int i = 0; i < 50; ++i) worker.Add(Counted(calls));
+    }
+    EXPECT_LT(calls, 56);
+}

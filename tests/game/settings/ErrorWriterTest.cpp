@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "game/services/ErrorWriter.h"
+#include "game/settings/SettingsFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ErrorLog : fixture::SettingsGame {
+    game::ErrorWriter* writer = scene.root().AddChild("ErrorWriter")->AddComponent<game::ErrorWriter>();
+    std::string path() const { return services.dataDir + "/Errors.txt"; }
+    std::vector<std::string> Lines() const {
+        std::ifstream in(path());
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+};
+
+bool IsTimeLine(const std::string& line) {
+    static const std::regex form(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)");
+    return std::regex_match(line, form);
+}
+
+struct ThrowsOnce : engine::Component {
+    bool thrown = false;
+    void Update(float) override {
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("bowl is empty");
+        }
+    }
+};
+
+struct Counts : engine::Component {
+    int updates = 0;
+    void Update(float) override { ++updates; }
+};
+
+// TZ holds for the whole process; the old value comes back at the end of the test.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old, had_ = true;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        had_ ? setenv("TZ", old_.c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string old_;
+    bool had_ = false;
+};
+
+}  // namespace
+
+TEST(ErrorWriterTest, AnExceptionInAComponentsUpdateLeavesOneRecordAndTheGameGoesOn) {
+    ErrorLog g;
+    g.scene.root().AddChild("bowl")->AddComponent<ThrowsOnce>();
+    auto* counter = g.scene.root().AddChild("after")->AddComponent<Counts>();
+    g.Frames(3);
+    EXPECT_EQ(counter->updates, 3);
+
+    auto lines = g.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(IsTimeLine(lines[0])) << lines[0];
+    EXPECT_EQ(lines[1], "Update: std::runtime_error: bowl is empty");
+    // The rest is the stack of the throw, naming the component that threw.
+    std::string trace;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_FALSE(IsTimeLine(lines[i])) << "a second record: " << lines[i];
+        EXPECT_EQ(lines[i].rfind("  at ", 0), 0u) << lines[i];
+        trace += lines[i] + "\n";
+    }
+    EXPECT_NE(trace.find("ThrowsOnce::Update"), std::string::npos) << trace;
+}
+
+TEST(ErrorWriterTest, ErrorsAndExceptionsAreAppendedInOrderOtherLevelsNeverAndADeletedFileComesBack) {
+    ErrorLog g;
+    engine::Log::Warning("no clip for sound 3");
+    engine::Log::Info(">>> SAVED");
+    EXPECT_FALSE(fs::exists(g.path()));
+
+    engine::Log::Error("first");
+    engine::Log::Exception("second", "  at Feed (src/game/Bowl.cpp:12)\n  at main (src/app/main.cpp:16)\n");
+    auto lines = g.Lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_TRUE(IsTimeLine(lines[0]));
+    EXPECT_EQ(lines[1], "first");
+    // The error's own trace lies between; the exception's record closes the file.
+    std::vector<std::string> last(lines.end() - 4, lines.end());
+    EXPECT_TRUE(IsTimeLine(last[0])) << last[0];
+    EXPECT_EQ(std::vector<std::string>(last.begin() + 1, last.end()),
+              (std::vector<std::string>{"second", "  at Feed (src/game/Bowl.cpp:12)", "  at main (src/app/main.cpp:16)"}));
+
+    fs::remove(g.path());
+    engine::Log::Error("third");
+    lines = g.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "third");
+}
+
+TEST(ErrorWriterTest, AnErrorWithoutATraceStillTakesThreeLines) {
+    ErrorLog g;
+    g.writer->LogError("disk full", "");
+    g.writer->LogError("disk full again", "");
+    EXPECT_EQ(g.Lines().size(), 6u);
+}
+
+TEST(ErrorWriterTest, TheFirstLineIsTheLocalTimeFollowedByALiteralZ) {
+    const std::time_t t = 1709647629;  // 2024-03-05 14:07:09 UTC
+    {
+        ScopedTimeZone utc("UTC0");
+        EXPECT_EQ(game::ErrorWriter::FormatTime(t), "2024-03-05T14:07:09Z");
+    }
+    ScopedTimeZone moscow("MSK-3");
+    EXPECT_EQ(game::ErrorWriter::FormatTime(t), "2024-03-05T17:07:09Z");
+    ErrorLog g;
+    g.writer->now = [t] { return t; };
+    engine::Log::Error("late");
+    EXPECT_EQ(g.Lines().at(0), "2024-03-05T17:07:09Z");
+}
+
+TEST(ErrorWriterTest, MessagesFromOtherThreadsAndAfterTheWriterIsDisabledAreNotWritten) {
+    ErrorLog g;
+    std::thread([] { engine::Log::Error("from the ad thread"); }).join();
+    g.writer->setEnabled(false);
+    engine::Log::Error("while disabled");
+    EXPECT_FALSE(fs::exists(g.path()));
+    g.writer->setEnabled(true);
+    engine::Log::Error("back");
+    EXPECT_EQ(g.Lines().at(1), "back");
+}
+
+TEST(ErrorWriterTest, AnUnwritableLogLosesTheRecordSilently) {
+    ErrorLog g;
+    fs::create_directory(g.path());  // a directory where the file should be
+    engine::Log::Error("nowhere to go");
+    g.Frames(1);
+    EXPECT_TRUE(fs::is_directory(g.path()));
+}

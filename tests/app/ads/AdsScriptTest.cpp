@@ -135,6 +135,36 @@ TEST_F(AdsScript, TheFreeBoosterRunsFromTheTimeFetchedBeforeItsVideo) {
     for (auto& node : after["scene"]) EXPECT_NE(node["name"], "FreeBoosterButton") << "not offered while it runs";
 }
 
+TEST_F(AdsScript, TheShopAfterTheDelayComesWithAnInterstitialAndBeforeItWithout) {
+    const std::string script = "wait-time 10\nwait 60\nclick ShopButton\nframes 2\ndump " + DumpPath("early.json") +
+                               "\nclick CloseButton\nwait 62\nclick ShopButton\nframes 2\ndump " + DumpPath("late.json") +
+                               "\nwait 4\nclick HouseAdClose\nframes 3\ndump " + DumpPath("closed.json") + "\n";
+    ASSERT_EQ(Run(script), 0) << err_;
+    auto early = Dump("early.json"), late = Dump("late.json"), closed = Dump("closed.json");
+    EXPECT_FALSE(early["ads"].contains("onScreen"));
+    EXPECT_EQ(late["ads"]["onScreen"]["format"], "interstitial");
+    EXPECT_FALSE(closed["ads"].contains("onScreen"));
+    EXPECT_EQ(closed["windows"], nlohmann::json::array({"ShopWindow"})) << "the shop is under the interstitial";
+    EXPECT_TRUE(closed["ads"]["interstitial"]["loaded"].get<bool>()) << "the next one is loaded after the close";
+}
+
+TEST_F(AdsScript, TheShopsFreeBoxVideoDropsItsBoxEvenIntoAFullRoom) {
+    // Sixteen cats in the first room: full.
+    {
+        std::ifstream in(dir_ / "Data.dat");
+        nlohmann::json save = nlohmann::json::parse(in);
+        auto& kinds = save["planetModels"][0]["roomModels"][0]["animalModels"];
+        const int counts[] = {6, 3, 2, 2, 2, 1};
+        for (int k = 0; k < 6; ++k) kinds[k]["count"] = counts[k];
+        std::ofstream(dir_ / "Data.dat") << save.dump();
+    }
+    const std::string script = "wait-time 10\nwait 1\nclick ShopButton\nframes 3\nclick ShopFree2\nframes 2\nwait 6\n"
+                               "click HouseAdWatch\nframes 3\ndump " + DumpPath("after.json") + "\n";
+    ASSERT_EQ(Run(script), 0) << err_;
+    auto after = Dump("after.json");
+    EXPECT_EQ(after["model"]["planetModels"][0]["roomModels"][0]["boxModels"][2]["count"], 1);
+}
+
 TEST_F(AdsScript, ABadAdsSpecIsACommandLineErrorNamingTheItem) {
     EXPECT_EQ(Run("wait 1\n", "--ads admob.fill=perhaps"), 2);
     EXPECT_NE(err_.find("admob.fill=perhaps"), std::string::npos) << err_;

@@ -165,6 +165,27 @@ TEST_F(AdsScript, TheShopsFreeBoxVideoDropsItsBoxEvenIntoAFullRoom) {
     EXPECT_EQ(after["model"]["planetModels"][0]["roomModels"][0]["boxModels"][2]["count"], 1);
 }
 
+TEST_F(AdsScript, ThePiggyBanksDoublingVideoDoublesTheOfferWhenTheGameComesBack) {
+    // The piggy bank open, and the last visit two hours before the time server's answer.
+    {
+        std::ifstream in(dir_ / "Data.dat");
+        nlohmann::json save = nlohmann::json::parse(in);
+        save["planetModels"][0]["upgradeModels"][1]["level"] = 1;
+        save["planetModels"][0]["upgradeModels"][1]["isAvailable"] = true;
+        save["lastLoginTime"] = "Sun, 06 Nov 1994 06:49:37 GMT";
+        std::ofstream(dir_ / "Data.dat") << save.dump();
+    }
+    const std::string script = "wait-time 10\nwait 6\ndump " + DumpPath("offered.json") +
+                               "\nclick PiggyDoubleButton\nframes 2\nwait 6\nclick HouseAdWatch\nframes 2\nwait-time 10\n"
+                               "frames 3\ndump " + DumpPath("doubled.json") + "\n";
+    ASSERT_EQ(Run(script), 0) << err_;
+    auto offered = Dump("offered.json"), doubled = Dump("doubled.json");
+    const double coins = offered["piggyBank"]["rewardCoins"].get<double>();
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(doubled["piggyBank"]["rewardCoins"].get<double>(), 2 * coins);
+    EXPECT_FALSE(doubled["piggyBank"]["isVideoReward"].get<bool>());
+}
+
 TEST_F(AdsScript, ABadAdsSpecIsACommandLineErrorNamingTheItem) {
     EXPECT_EQ(Run("wait 1\n", "--ads admob.fill=perhaps"), 2);
     EXPECT_NE(err_.find("admob.fill=perhaps"), std::string::npos) << err_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,11 @@ int HouseAdView::Present(FullScreen ad) {
         overlay_->SetActive(true);
     }
     Refresh();
+    // As on a phone, where the ad is an activity of its own over the game's.
+    if (scene()) {
+        scene()->SendApplicationFocus(false);
+        scene()->SendApplicationPause(true);
+    }
     return token_;
 }
 
@@ -129,6 +135,10 @@ void HouseAdView::Close() {
     state_.remaining = 0;
     if (overlay_) overlay_->SetActive(false);
     if (onClosed) onClosed();
+    if (scene()) {
+        scene()->SendApplicationPause(false);
+        scene()->SendApplicationFocus(true);
+    }
 }
 
 void HouseAdView::Update(float dt) {

@@ -14,6 +14,7 @@
 #include "game/field/CameraController.h"
 #include "game/field/RoomView.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AdMobBannerAd.h"
 #include "game/ads/BottomPanelController.h"
 #include "game/ads/Dispatcher.h"
 #include "game/ads/MediationAds.h"
@@ -21,6 +22,7 @@
 #include "game/ads/MediationInterstitialAd.h"
 #include "game/ads/MediationRewardedAd.h"
 #include "game/ads/VideoManager.h"
+#include "game/ads/YandexBannerAd.h"
 #include "game/services/Settings.h"
 #include "game/ui/ads/HouseAdView.h"
 
@@ -115,7 +117,8 @@ void AdsWiring::Wire(SceneContext& ctx) {
         if (auto* i = mediation->interstitial())
             out["interstitial"] = Describe(i->AdMobAvailable(), i->IsLoaded(), shown.fullScreen && !shown.rewarded);
         if (auto* b = mediation->banner()) {
-            out["banner"] = Describe(b->AdMobAvailable(), shown.banner, shown.banner);
+            const bool loaded = b->AdMobAvailable() ? b->_adMobBannerAd->IsLoaded() : b->_yandexBannerAd->IsLoaded();
+            out["banner"] = Describe(b->AdMobAvailable(), loaded, shown.banner);
             out["banner"]["height"] = shown.banner ? shown.bannerHeight : 0.f;
         }
         if (shown.fullScreen) {

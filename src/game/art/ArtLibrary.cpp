@@ -242,6 +242,8 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
             t["button_round_" + tone] = {112, 112};
             t["bar_fill_" + tone] = {96, 40};
         }
+        // Painted large: the no-internet window shows it big.
+        t["icon_no_connection"] = {TimeArt::ICON_SIZE, TimeArt::ICON_SIZE};
         t["bar_fill"] = {96, 40};
         t["panel"] = {192, 192};
         t["panel_title"] = {360, 96};

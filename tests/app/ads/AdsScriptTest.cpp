@@ -143,6 +143,7 @@ TEST_F(AdsScript, TheShopAfterTheDelayComesWithAnInterstitialAndBeforeItWithout)
     auto early = Dump("early.json"), late = Dump("late.json"), closed = Dump("closed.json");
     EXPECT_FALSE(early["ads"].contains("onScreen"));
     EXPECT_EQ(late["ads"]["onScreen"]["format"], "interstitial");
+    for (auto& node : late["scene"]) EXPECT_NE(node["name"], "HouseAdClose") << "an interstitial can be closed only after its wait";
     EXPECT_FALSE(closed["ads"].contains("onScreen"));
     EXPECT_EQ(closed["windows"], nlohmann::json::array({"ShopWindow"})) << "the shop is under the interstitial";
     EXPECT_TRUE(closed["ads"]["interstitial"]["loaded"].get<bool>()) << "the next one is loaded after the close";

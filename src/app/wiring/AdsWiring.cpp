@@ -11,7 +11,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "game/field/CameraController.h"
+#include "game/field/RoomView.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AdMobBannerAd.h"
 #include "game/ads/BottomPanelController.h"
 #include "game/ads/Dispatcher.h"
 #include "game/ads/MediationAds.h"
@@ -19,16 +22,24 @@
 #include "game/ads/MediationInterstitialAd.h"
 #include "game/ads/MediationRewardedAd.h"
 #include "game/ads/VideoManager.h"
+#include "game/ads/YandexBannerAd.h"
 #include "game/services/Settings.h"
 #include "game/ui/ads/HouseAdView.h"
 
 namespace app {
 namespace {
 
-// Owns the two networks' clients for as long as the scene lives.
+// Owns the two networks' clients for as long as the scene lives. Each frame it waits for the
+// answers already due, so that a run at a fixed frame step sees them in the same frame
+// whatever the machine's load (latency stays wall-clock time).
 class AdClientHost : public engine::Component {
 public:
     std::unique_ptr<engine::ads::HouseAdClient> admob, yandex;
+    void Update(float) override {
+        // AdMob first: its failures start Yandex loads.
+        if (admob) admob->Sync();
+        if (yandex) yandex->Sync();
+    }
     std::string typeName() const override { return "AdClientHost"; }
 };
 
@@ -53,6 +64,8 @@ void AdsWiring::Wire(SceneContext& ctx) {
     }
 
     auto* host = scene.root().AddChild("AdClients")->AddComponent<AdClientHost>();
+    // After every other update, so that loads asked for in this frame are answered in it.
+    host->setExecutionOrder(10000);
     game::AdNetworks& networks = ctx.adNetworks;
     networks.admobIds = {settings->adMobRewardedId, settings->adMobInterstitialId, settings->adMobBannerId};
     networks.yandexIds = {settings->yandexRewardedId, settings->yandexInterstitialId, settings->yandexBannerId};
@@ -87,6 +100,14 @@ void AdsWiring::Wire(SceneContext& ctx) {
     auto* bottom = scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
     bottom->bottomPanel = ctx.screen.buttonsPanel;
     bottom->mediationAds = mediation;
+    // The delivery bubble stands just above the bottom row; the cats keep clear of both.
+    if (ctx.screen.deliveryBubble) bottom->alsoLifted.push_back(ctx.screen.deliveryBubble);
+    bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController] {
+        if (!camera) return;
+        camera->clearScreen = screen.FieldFraction();
+        for (game::RoomView* room : camera->room)
+            if (room) room->RefreshBounds();
+    };
 
     ctx.hooks.AddDump("ads", [mediation, view] {
         nlohmann::json out = nlohmann::json::object();
@@ -96,7 +117,8 @@ void AdsWiring::Wire(SceneContext& ctx) {
         if (auto* i = mediation->interstitial())
             out["interstitial"] = Describe(i->AdMobAvailable(), i->IsLoaded(), shown.fullScreen && !shown.rewarded);
         if (auto* b = mediation->banner()) {
-            out["banner"] = Describe(b->AdMobAvailable(), shown.banner, shown.banner);
+            const bool loaded = b->AdMobAvailable() ? b->_adMobBannerAd->IsLoaded() : b->_yandexBannerAd->IsLoaded();
+            out["banner"] = Describe(b->AdMobAvailable(), loaded, shown.banner);
             out["banner"]["height"] = shown.banner ? shown.bannerHeight : 0.f;
         }
         if (shown.fullScreen) {

@@ -50,8 +50,8 @@ void ProgressWiring::Wire(SceneContext& ctx) {
     progress->mapBtn = screen.feature(Feature::Map).withAlarm;
     progress->upgradeAlarm = screen.feature(Feature::Upgrades).alarm;
     progress->shopAlarm = screen.feature(Feature::Shop).alarm;
-    for (Feature f : {Feature::Shop, Feature::Achievements, Feature::Missions, Feature::PiggyBank, Feature::Pedia,
-                      Feature::FreeMoney})
+    // The free-money offer is not among them: it follows whether a video is ready.
+    for (Feature f : {Feature::Shop, Feature::Achievements, Feature::Missions, Feature::PiggyBank, Feature::Pedia})
         progress->tutorialEndButtons.push_back(screen.feature(f).withAlarm);
 
     // A badge says "look here": once the button is pressed it has done its job. The

@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Node;
@@ -14,6 +18,10 @@ class BottomPanelController : public engine::Component {
 public:
     engine::Node* bottomPanel = nullptr;
     MediationAds* mediationAds = nullptr;
+    // Nodes outside the bottom panel that sit just above it and rise by as much.
+    std::vector<engine::Node*> alsoLifted;
+    // Told after each lift (the field's clear area follows the panel).
+    std::function<void()> onLifted;
 
     void OnEnable() override;
     void Start() override;
@@ -27,6 +35,7 @@ private:
     void OnBanner(float width, float height);
 
     int bannerHandler_ = 0;
+    std::vector<engine::Vec2> liftedBase_;
     bool connected_ = false;
 };
 

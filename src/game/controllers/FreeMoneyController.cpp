@@ -27,6 +27,15 @@ void FreeMoneyController::Start() {
     if (_freeBoosterBtn) _freeBoosterBtn->AddSingleListener([this] { OnFreeBooster(); });
     if (_freeGemsBtn) _freeGemsBtn->AddSingleListener([this] { OnFreeGems(); });
     VideoManager::Add(this, false);
+    // A video may have been ready all through the tutorial.
+    if (_gameManager) {
+        managerLife_ = _gameManager->lifetime();
+        _gameManager->onTutorialEnd.Connect([this] { ShowBooster(VideoManager::HasVideo()); }, this);
+    }
+}
+
+void FreeMoneyController::OnDestroy() {
+    if (_gameManager && !managerLife_.expired()) _gameManager->onTutorialEnd.DisconnectOwner(this);
 }
 
 void FreeMoneyController::ShowBooster(bool val) {

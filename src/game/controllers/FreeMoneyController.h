@@ -52,6 +52,7 @@ public:
     TimeRequest getTime;
 
     void Start() override;
+    void OnDestroy() override;
 
     void ShowBooster(bool val);
 
@@ -74,6 +75,7 @@ private:
     void HideOffers();
 
     BoosterModel* _coinsBooster = nullptr;
+    std::weak_ptr<const void> managerLife_;
 };
 
 }  // namespace game

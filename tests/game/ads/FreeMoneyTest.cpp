@@ -99,6 +99,10 @@ TEST(FreeMoney, OffersFollowTheVideoOnlyAfterTheTutorialAndTheBoosterOneOnlyWhil
         ASSERT_TRUE(game::VideoManager::HasVideo());
         EXPECT_FALSE(s.GemsShown());
         EXPECT_FALSE(s.BoosterShown());
+        // The video was ready all along: the tutorial's end shows the offers.
+        s.game->manager->SetTutorialComplete(true);
+        EXPECT_TRUE(s.GemsShown());
+        EXPECT_TRUE(s.BoosterShown());
     }
     {
         FreeMoneyScene s;

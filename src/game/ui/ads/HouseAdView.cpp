@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,7 +50,7 @@ void HouseAdView::Build(engine::Node& layer, const PictureLookup& pictures, Tran
     Art(*promo, "HouseAdCatLeft", pictures, "cat_p0_k3", {120, 120}, {-140, -170});
     Art(*promo, "HouseAdCatMiddle", pictures, "cat_p1_k9", {130, 130}, {0, -190});
     Art(*promo, "HouseAdCatRight", pictures, "cat_p2_k16", {120, 120}, {140, -170});
-    engine::Text* title = ControlPrefabs::OutlinedLabel(*promo, "HouseAdTitle", {420, 90}, {0, 300}, 72);
+    engine::Text* title = ControlPrefabs::OutlinedLabel(*promo, "HouseAdTitle", {420, 90}, {0, 300}, 64);
     title->text = "Catorium";
     title->wrap = false;
     ControlPrefabs::OutlinedLabel(*promo, "HouseAdTagline", {400, 80}, {0, 230}, 28, TranslateKey::HouseAd_Tagline);
@@ -111,6 +112,11 @@ int HouseAdView::Present(FullScreen ad) {
         overlay_->SetActive(true);
     }
     Refresh();
+    // As on a phone, where the ad is an activity of its own over the game's.
+    if (scene()) {
+        scene()->SendApplicationFocus(false);
+        scene()->SendApplicationPause(true);
+    }
     return token_;
 }
 
@@ -129,6 +135,10 @@ void HouseAdView::Close() {
     state_.remaining = 0;
     if (overlay_) overlay_->SetActive(false);
     if (onClosed) onClosed();
+    if (scene()) {
+        scene()->SendApplicationPause(false);
+        scene()->SendApplicationFocus(true);
+    }
 }
 
 void HouseAdView::Update(float dt) {

@@ -535,8 +535,9 @@ std::string App::FindPressable(const std::string& pattern) {
         if (!n.activeInHierarchy()) return nullptr;
         const bool match = prefix ? n.name().rfind(stem, 0) == 0 : n.name() == stem;
         if (match) {
+            // A pattern picks among controls; an exact name may be any node a tap reaches.
             auto* control = n.GetComponent<engine::Selectable>();
-            if (!control || control->IsInteractable()) return &n;
+            if (control ? control->IsInteractable() : !prefix) return &n;
         }
         for (auto& c : n.children())
             if (auto* f = walk(*c)) return f;

@@ -12,6 +12,8 @@ namespace app {
 struct SimControls {
     // Window name -> the control that takes what it offers and closes it.
     std::map<std::string, std::string> windows;
+    // While one of these is on screen the player waits (a video playing).
+    std::vector<std::string> waitWhile;
     // Pressed whenever visible (the planet level-up, the piggy bank's collect, ...).
     std::vector<std::string> alwaysPress;
     // Purchase kind (cats, upgrades, boosters, planets) -> clicks in order; a click whose node

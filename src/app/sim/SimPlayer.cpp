@@ -44,6 +44,10 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
         return a;
     }
 
+    // Nothing is pressed while something plays over the whole screen (a video).
+    for (const auto& pattern : controls_.waitWhile)
+        if (view.visible(pattern)) return {};
+
     // A window in the way is answered first, the newest first; one that stays up after a few
     // presses is closed by hand.
     for (auto it = view.windows.rbegin(); it != view.windows.rend(); ++it) {
@@ -113,34 +117,44 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     // Now and then a look at what to buy, in the order the player prefers, and a video offer.
     if (now >= nextShopping_) {
         nextShopping_ = now + profile_.shopEveryMinutes * 60;
-        if (profile_.watchVideos && !controls_.videos.empty()) {
-            const auto& clicks = controls_.videos[nextVideo_++ % controls_.videos.size()];
-            if (!clicks.empty() && !view.find(clicks.front()).empty()) {
-                routine_.assign(clicks.begin(), clicks.end());
-                routineIsVideo_ = true;
-                return Next(view, now);
+        // Videos, rewards and purchases take turns, so that none crowds out the others.
+        for (int k = 0; k < 3; ++k) {
+            const int kind = (turn_ + k) % 3;
+            const std::vector<std::string>* clicks = nullptr;
+            bool video = false;
+            if (kind == 0 && profile_.watchVideos) {
+                for (size_t v = 0; v < controls_.videos.size() && !clicks; ++v) {
+                    const auto& c = controls_.videos[(nextVideo_ + v) % controls_.videos.size()];
+                    if (!c.empty() && !view.find(c.front()).empty()) {
+                        clicks = &c;
+                        nextVideo_ = (nextVideo_ + v + 1) % controls_.videos.size();
+                    }
+                }
+                video = true;
+            } else if (kind == 1) {
+                for (size_t v = 0; v < controls_.collect.size() && !clicks; ++v) {
+                    const auto& c = controls_.collect[(nextCollect_ + v) % controls_.collect.size()];
+                    if (!c.empty() && !view.find(c.front()).empty()) {
+                        clicks = &c;
+                        nextCollect_ = (nextCollect_ + v + 1) % controls_.collect.size();
+                    }
+                }
+            } else if (kind == 2) {
+                for (size_t v = 0; v < profile_.prefers.size() && !clicks; ++v) {
+                    const std::string& what = profile_.prefers[(nextPurchase_ + v) % profile_.prefers.size()];
+                    if (profile_.collectOnly && what == "cats") continue;
+                    auto it = controls_.purchases.find(what);
+                    if (it == controls_.purchases.end() || it->second.empty() || view.find(it->second.front()).empty())
+                        continue;
+                    clicks = &it->second;
+                    nextPurchase_ = (nextPurchase_ + v + 1) % profile_.prefers.size();
+                }
             }
-        }
-        for (size_t k = 0; k < controls_.collect.size(); ++k) {
-            const auto& clicks = controls_.collect[(nextCollect_ + k) % controls_.collect.size()];
-            if (clicks.empty() || view.find(clicks.front()).empty()) continue;
-            nextCollect_ = (nextCollect_ + k + 1) % controls_.collect.size();
-            routine_.assign(clicks.begin(), clicks.end());
-            routineIsVideo_ = false;
+            if (!clicks) continue;
+            turn_ = (kind + 1) % 3;
+            routine_.assign(clicks->begin(), clicks->end());
+            routineIsVideo_ = video;
             return Next(view, now);
-        }
-        if (!profile_.prefers.empty()) {
-            for (size_t k = 0; k < profile_.prefers.size(); ++k) {
-                const std::string& kind = profile_.prefers[(nextPurchase_ + k) % profile_.prefers.size()];
-                if (profile_.collectOnly && kind == "cats") continue;
-                auto it = controls_.purchases.find(kind);
-                if (it == controls_.purchases.end() || it->second.empty() || view.find(it->second.front()).empty()) continue;
-                // Favourites come round more often: the list restarts at the top after a purchase.
-                nextPurchase_ = 0;
-                routine_.assign(it->second.begin(), it->second.end());
-                routineIsVideo_ = false;
-                return Next(view, now);
-            }
         }
     }
 

@@ -25,6 +25,8 @@ public:
         // The name of a control on screen that a press works on, matching a name or a "Prefix*"
         // pattern; empty when there is none.
         std::function<std::string(const std::string&)> find;
+        // Whether a node of that name is on screen at all.
+        std::function<bool(const std::string&)> visible;
         nlohmann::json field;                           // rooms, cats and boxes with positions
         bool tutorialRunning = false;
     };
@@ -63,6 +65,7 @@ private:
     size_t nextPurchase_ = 0;
     size_t nextVideo_ = 0;
     size_t nextCollect_ = 0;
+    int turn_ = 0;
     std::string lastWindow_;
     std::map<std::string, double> avoid_;
     int answers_ = 0;

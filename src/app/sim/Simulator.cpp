@@ -113,9 +113,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
     o.configDir = configDir;
     o.assetsDir = options_.assetsDir;
     o.timeUrl = clock.url();
-    // Ads that always fill and answer at once; a video plays to its end by itself and an
-    // interstitial gets out of the way, so the player never waits on a network.
-    o.ads = "all.fill=yes,all.latency=0,all.rewarded.show=reward,all.interstitial.show=close";
+    o.ads = kAds;
     App app(o);
     if (int rc = app.SetUp(); rc != 0) {
         *error = "the game did not start (status " + std::to_string(rc) + ")";

@@ -25,6 +25,10 @@ public:
     };
     // Fixed, so runs are comparable: Monday 5 January 2026, 00:00 UTC.
     static constexpr long long kEpoch = 1767571200;
+    // Ads that always fill and answer at once; a video plays to its end by itself and an
+    // interstitial gets out of the way, so the player never waits on a network.
+    static constexpr const char* kAds =
+        "all.fill=yes,all.latency=0,all.rewarded.show=reward,all.interstitial.show=close";
 
     Simulator(SimOptions options, PlayerProfile profile, SimControls controls);
 

@@ -90,9 +90,18 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameTimelineByteForByte) {
     }
 }
 
+// The simulator answers every trusted-time request before its clock moves on, where a script
+// run gets its answer some frames later: the replay agrees while nothing the player does
+// waits on the time, which holds for the first minutes of a new game (no rating prompt yet).
 TEST_F(SimulateTest, ThePlayersTranscriptReplayedByHandPlaysTheSameGame) {
+    const fs::path assets = dir_ / "assets";
+    fs::copy(fs::path(CATORIUM_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    nlohmann::json profiles = nlohmann::json::parse(Read(assets / "sim/profiles.json"));
+    for (auto& p : profiles["profiles"]) p["firstSessionMinutes"] = 4;
+    std::ofstream(assets / "sim/profiles.json") << profiles.dump(2);
+
     const fs::path out = dir_ / "sim";
-    ASSERT_EQ(Run(std::string(kFirstSession) + " --out '" + out.string() + "'"), 0);
+    ASSERT_EQ(Run(std::string(kFirstSession) + " --assets '" + assets.string() + "' --out '" + out.string() + "'"), 0);
     const std::string actions = Read(out / "actions.txt");
     ASSERT_NE(actions.find("tap"), std::string::npos) << "the player did something";
 
@@ -104,8 +113,9 @@ TEST_F(SimulateTest, ThePlayersTranscriptReplayedByHandPlaysTheSameGame) {
     const fs::path dump = dir_ / "replay.json";
     std::ofstream(script) << actions << "dump " << dump.string() << "\n";
     std::string err;
-    ASSERT_EQ(Run("--headless --seed 7 --fixed-dt 0.1 --system-lang en --data-dir '" + (dir_ / "data").string() +
-                      "' --time-url " + clock.url() + " --script '" + script.string() + "'",
+    ASSERT_EQ(Run("--headless --seed 7 --fixed-dt 0.1 --system-lang en --assets '" + assets.string() +
+                      "' --data-dir '" + (dir_ / "data").string() + "' --time-url " + clock.url() + " --ads '" +
+                      app::Simulator::kAds + "' --script '" + script.string() + "'",
                   &err),
               0)
         << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);

@@ -72,7 +72,9 @@ void BM_Format_BarePrinter(benchmark::State& state) {
 }
 BENCHMARK(BM_Format_BarePrinter)->Unit(benchmark::kMicrosecond);
 
-// One Log::Error reaching Errors.txt: the caller's stack, its text, the append.
+// One Log::Error reaching Errors.txt: the caller's stack, its text, the append. range(0) = 1
+// waits for the writer's thread each time (the whole record), 0 measures what the calling
+// thread pays.
 void BM_ErrorRecord(benchmark::State& state) {
     engine::Log::SetEcho(false);
     std::string dir = (std::filesystem::temp_directory_path() / "catorium-bench-errors").string();
@@ -81,12 +83,18 @@ void BM_ErrorRecord(benchmark::State& state) {
     services.dataDir = dir;
     engine::Scene scene;
     scene.setServices(&services);
-    scene.root().AddChild("ErrorWriter")->AddComponent<game::ErrorWriter>();
+    auto* writer = scene.root().AddChild("ErrorWriter")->AddComponent<game::ErrorWriter>();
     engine::Log::Error("warm-up");
-    for (auto _ : state) engine::Log::Error("disk full");
+    writer->Flush();
+    const bool whole = state.range(0) == 1;
+    for (auto _ : state) {
+        engine::Log::Error("disk full");
+        if (whole) writer->Flush();
+    }
+    writer->Flush();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ErrorRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ErrorRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ErrorRecord_BareBackward(benchmark::State& state) {
     std::string path = (std::filesystem::temp_directory_path() / "catorium-bench-errors-bare.txt").string();

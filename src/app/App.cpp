@@ -36,6 +36,7 @@
 #include "game/services/Toast.h"
 #include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -188,9 +189,9 @@ int App::ShowReminder() {
                                                                    options_.openParam, SelfPath(), args);
 }
 
-std::string App::LocateAssets() const {
+std::string App::LocateAssets(const std::string& given) {
     namespace fs = std::filesystem;
-    if (!options_.assetsDir.empty()) return options_.assetsDir;
+    if (!given.empty()) return given;
     if (const char* env = std::getenv("CATORIUM_ASSETS"); env && *env) return env;
     // An installed game keeps its assets beside its binary's prefix (bin/../share/catorium), so
     // a relocated or DESTDIR install still finds them; a development build falls back to the
@@ -524,6 +525,31 @@ nlohmann::json App::Dump() {
         }
     }
     return j;
+}
+
+std::string App::FindPressable(const std::string& pattern) {
+    const bool prefix = !pattern.empty() && pattern.back() == '*';
+    const std::string stem = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
+    if (stem.empty()) return {};
+    std::function<engine::Node*(engine::Node&)> walk = [&](engine::Node& n) -> engine::Node* {
+        if (!n.activeInHierarchy()) return nullptr;
+        const bool match = prefix ? n.name().rfind(stem, 0) == 0 : n.name() == stem;
+        if (match) {
+            auto* control = n.GetComponent<engine::Selectable>();
+            if (!control || control->IsInteractable()) return &n;
+        }
+        for (auto& c : n.children())
+            if (auto* f = walk(*c)) return f;
+        return nullptr;
+    };
+    engine::Node* found = walk(scene_->root());
+    return found ? found->name() : std::string();
+}
+
+nlohmann::json App::DumpSection(const std::string& name) {
+    for (auto& [section, fn] : dumpSections_)
+        if (section == name) return fn();
+    return nullptr;
 }
 
 void App::RegisterCommands() {

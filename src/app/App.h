@@ -51,6 +51,14 @@ public:
     engine::Renderer* offscreenRenderer();
     engine::SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
     const ScriptCommands& commands() const { return commands_; }
+    // For the simulator: one section of the dump, whether a control is on screen, the client
+    // whose answers it waits for.
+    nlohmann::json DumpSection(const std::string& name);
+    bool IsVisible(const std::string& name) { return FindVisible(name) != nullptr; }
+    // The name of the first visible control that a press would work on, matching `pattern`
+    // exactly or, when it ends in '*', by the text before it; empty when none.
+    std::string FindPressable(const std::string& pattern);
+    engine::HttpClient* http() { return http_.get(); }
 
 private:
     int Loop();
@@ -62,9 +70,15 @@ private:
     engine::Node* FindVisible(const std::string& name);
     bool ScreenRectOf(engine::Node& node, engine::Rect& out);
     void DumpNode(engine::Node& node, nlohmann::json& out);
-    std::string LocateAssets() const;
+    std::string LocateAssets() const { return LocateAssets(options_.assetsDir); }
     void MakeNotifications();
     int ShowReminder();
+
+public:
+    // The assets folder: the given one, else CATORIUM_ASSETS, else the installed or source one.
+    static std::string LocateAssets(const std::string& given);
+
+private:
 
     Options options_;
     engine::Services services_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/ScriptCommands.h"
 #include "engine/ads/HouseAdSettings.h"
 
 namespace app {
@@ -82,7 +83,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             long long w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
                 h < 64 || w > 8192 || h > 8192) {
-                r.error = "--size wants WxH between 64 and 8192, got '" + v + "'";
+                r.error = "--size wants WxH between 64 and 8192, got " + ScriptCommands::Quote(v);
                 return r;
             }
             o.width = static_cast<int>(w);
@@ -94,7 +95,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--fixed-dt") {
             if (!value(v)) return r;
             if (!ParseFloat(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 10) {
-                r.error = "--fixed-dt wants seconds above 0 and at most 10, got '" + v + "'";
+                r.error = "--fixed-dt wants seconds above 0 and at most 10, got " + ScriptCommands::Quote(v);
                 return r;
             }
             o.fixedDtGiven = true;
@@ -102,7 +103,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             long long s = 0;
             if (!ParseInt(v, s) || s < 0) {
-                r.error = "--seed wants a non-negative integer, got '" + v + "'";
+                r.error = "--seed wants a non-negative integer, got " + ScriptCommands::Quote(v);
                 return r;
             }
             o.seed = static_cast<unsigned long long>(s);
@@ -112,7 +113,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!value(v)) return r;
             if (!ParseInt(v, o.frames) || o.frames < 0) {
-                r.error = "--frames wants a non-negative integer, got '" + v + "'";
+                r.error = "--frames wants a non-negative integer, got " + ScriptCommands::Quote(v);
                 return r;
             }
         } else if (a == "--screenshot") {
@@ -137,7 +138,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--notifications") {
             if (!value(o.notifications)) return r;
             if (o.notifications != "desktop" && o.notifications != "recording" && o.notifications != "none") {
-                r.error = "--notifications wants desktop, recording or none, got '" + o.notifications + "'";
+                r.error = "--notifications wants desktop, recording or none, got " + ScriptCommands::Quote(o.notifications);
                 return r;
             }
         } else if (a == "--open-param") {
@@ -148,7 +149,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             char* end = nullptr;
             long id = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end != '\0' || id < 0 || id > 1000000) {
-                r.error = "--show-reminder wants a reminder id, got '" + v + "'";
+                r.error = "--show-reminder wants a reminder id, got " + ScriptCommands::Quote(v);
                 return r;
             }
             o.showReminder = static_cast<int>(id);
@@ -157,7 +158,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--text") {
             if (!value(o.reminderText)) return r;
         } else {
-            r.error = "unknown option '" + a + "'";
+            r.error = "unknown option " + ScriptCommands::Quote(a);
             return r;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
+#include "app/wiring/MissionsWiring.h"
 #include "app/wiring/NotificationsWiring.h"
 #include "app/ScreenToaster.h"
 #include "app/wiring/WalkingAreaWiring.h"
@@ -19,6 +20,7 @@
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ErrorReportingWiring.h"
 #include "app/wiring/SettingsWiring.h"
+#include "app/wiring/SpaceWiring.h"
 #include "app/wiring/TutorialWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -102,10 +104,12 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     WalkingAreaWiring::Wire(ctx);
     ProgressWiring::Wire(ctx);
     MagnetWiring::Wire(ctx);
+    SpaceWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
-    NotificationsWiring::Wire(ctx);
     BoostersWiring::Wire(ctx);
     PiggyBankWiring::Wire(ctx);
+    NotificationsWiring::Wire(ctx);
+    MissionsWiring::Wire(ctx);
     // After the features it times: it points at them.
     TrustedTimeWiring::Wire(ctx);
     // After the boosters and the trusted time, which it uses.

@@ -34,6 +34,9 @@ class GameUI;
 class HouseAdView;
 class MediationAds;
 class MagnetController;
+class MissionController;
+class MissionTimerController;
+class SpaceController;
 class MixingScaleController;
 class NewAnimalWIndow;
 class PediaController;
@@ -106,8 +109,12 @@ struct SceneContext {
     game::SwitchRoomController* switchRoomController = nullptr;
     game::ProgressManager* progress = nullptr;
     game::MagnetController* magnet = nullptr;
+    game::SpaceController* space = nullptr;
     // Counts each merge towards the rating prompt (RateUsController::Process).
     game::RateUsController* rateUs = nullptr;
+    game::MissionController* missions = nullptr;
+    // The trusted-time manager re-anchors and suspends the running mission's countdown.
+    game::MissionTimerController* missionTimer = nullptr;
 };
 
 }  // namespace app

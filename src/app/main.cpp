@@ -4,9 +4,11 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/sim/SimulateCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "simulate") return app::SimulateCommand::Run({args.begin() + 1, args.end()});
     auto parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "catorium: %s\n%s", parsed.error.c_str(), app::UsageText().c_str());

@@ -14,6 +14,7 @@ namespace app {
 void AchievementsWiring::Wire(SceneContext& ctx) {
     ctx.pool->RegisterPrefab(game::PoolObject::ACHIEVE_CELL, game::AchievementPrefabs::Cell(ctx.pictures));
     engine::Node* windowNode = ctx.windows->Instantiate(game::AchievementPrefabs::Window(ctx.pictures), "AchievementWindow");
+    WindowWiring::PlaceUnderAlerts(ctx, *windowNode);
     auto* achievements = ctx.achievements;
     achievements->achievementWindow = windowNode->GetComponent<game::AchievementWindow>();
     achievements->_effectController = ctx.effects;

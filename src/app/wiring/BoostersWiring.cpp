@@ -20,19 +20,20 @@ void BoostersWiring::Wire(SceneContext& ctx) {
         ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
     time->gameManager = ctx.gm;
     // Doubled income under the planet's level bar, the discount over the shop button,
-    // faster boxes under the delivery bubble.
+    // faster boxes beside the delivery bubble's top (below it stands the bottom row, with the
+    // discount's label over the shop button).
     if (screen.topBar)
         time->coinsBoosterLabel = game::BoostersUI::AddLabel(
             *screen.topBar, game::BoostersUI::COINS_LABEL, ctx.pictures, "booster_double_coin",
-            engine::RectTransform::At({0, 0}, {150, 38}, {132, -68}, {0, 1}));
+            engine::RectTransform::At({0, 0}, {160, 38}, {132, -88}, {0, 1}));
     if (screen.shopButton)
         time->shopBoosterLabel = game::BoostersUI::AddLabel(*screen.shopButton, game::BoostersUI::SHOP_LABEL, ctx.pictures,
                                                             "booster_discount",
-                                                            engine::RectTransform::At({0.5f, 1}, {140, 36}, {0, 4}, {0.5f, 0}));
+                                                            engine::RectTransform::At({0.5f, 1}, {152, 36}, {0, 4}, {0.5f, 0}));
     if (screen.deliveryBubble)
         time->bubbleBoosterLabel = game::BoostersUI::AddLabel(
             *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
-            engine::RectTransform::At({0.5f, 0}, {150, 38}, {0, -2}, {0.5f, 1}));
+            engine::RectTransform::At({1, 1}, {160, 38}, {4, 2}, {0, 1}));
 
     auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>();
     boosters->gameManager = ctx.gm;

@@ -19,14 +19,14 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
     engine::Scene& scene = ctx.scene;
     const game::MainScreen::FeatureButton& gems = ctx.screen.feature(game::MainScreen::Feature::FreeMoney);
 
-    // The booster offer stands beside the gem offer, in the same look.
+    // The booster offer stands above the gem offer, in the same look (beside it is the field).
     game::KButton* boosterButton = nullptr;
     if (gems.node && gems.node->parent()) {
         engine::Vec2 size = gems.node->rect().sizeDelta;
         engine::Image* face = game::ControlPrefabs::Picture(*gems.node->parent(), "FreeBoosterButton", ctx.pictures,
                                                             "button_round_purple", size, {}, {0, 0});
         face->node()->rect() = gems.node->rect();
-        face->node()->rect().anchoredPosition.x += size.x + 10;
+        face->node()->rect().anchoredPosition.y += size.y + 10;
         face->raycastTarget = true;
         auto* button = face->node()->AddComponent<engine::Button>();
         button->transition = engine::Selectable::Transition::Scale;

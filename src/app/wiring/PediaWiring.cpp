@@ -18,6 +18,8 @@ void PediaWiring::Wire(SceneContext& ctx) {
     engine::Node* pediaNode = ctx.windows->Instantiate(game::PediaPrefabs::Window(ctx.pictures), "PediaWindow");
     // Above the encyclopedia, which opens it.
     engine::Node* statusNode = ctx.windows->Instantiate(game::PediaPrefabs::StatusWindow(ctx.pictures), "StatusWindow");
+    WindowWiring::PlaceUnderAlerts(ctx, *pediaNode);
+    WindowWiring::PlaceUnderAlerts(ctx, *statusNode);
 
     engine::Node& root = ctx.scene.root();
     auto* pedia = ctx.pedia = root.AddChild("PediaController")->AddComponent<game::PediaController>();

@@ -78,7 +78,7 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     WindowWiring::OnPress(rateNode->Find("RateYesButton"), [rateUs] { rateUs->OkListener(); });
     WindowWiring::OnPress(rateNode->Find("RateNoButton"), [rateUs] { rateUs->NoListener(); });
 
-    // Last, so that it covers every other window.
+    // It puts itself above every other window when the scene starts.
     engine::Node* privacyNode = ctx.windows->Instantiate(game::SettingsPrefabs::PrivacyWindow(ctx.pictures), "PrivacyWindow");
     auto* privacy = privacyNode->GetComponent<game::PrivacyWindow>();
     privacy->_gameManager = ctx.gm;

@@ -15,6 +15,7 @@ namespace app {
 void ShopWiring::Wire(SceneContext& ctx) {
     ctx.pool->RegisterPrefab(game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(ctx.pictures));
     engine::Node* windowNode = ctx.windows->Instantiate(game::ShopPrefabs::Window(ctx.pictures), "ShopWindow");
+    WindowWiring::PlaceUnderAlerts(ctx, *windowNode);
     auto* window = ctx.shopWindow = windowNode->GetComponent<game::ShopWindow>();
 
     auto* shop = ctx.animalShop = ctx.scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();

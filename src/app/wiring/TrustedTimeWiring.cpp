@@ -49,6 +49,7 @@ void TrustedTimeWiring::Wire(SceneContext& ctx) {
     manager->gameManager = ctx.gm;
     manager->pigyBankController = ctx.piggyBank;
     manager->boosterTimeController = ctx.boosterTime;
+    manager->missionTimerController = ctx.missionTimer;
     engine::Node* window =
         ctx.windows->Instantiate(game::TrustedTimeUI::NoInternetWindow(ctx.pictures), game::TrustedTimeUI::NO_INTERNET_WINDOW);
     manager->NoInternetObject = window->GetComponent<game::UIObject>();

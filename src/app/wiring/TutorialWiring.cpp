@@ -13,6 +13,7 @@
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialSecondStep.h"
 #include "game/ui/controls/KButton.h"
+#include "game/ui/shop/ShopWindow.h"
 
 namespace app {
 namespace {
@@ -21,7 +22,7 @@ engine::Prefab HandTemplate(game::PictureLookup pictures) {
     return [pictures](engine::Node& hand) {
         using game::HandArt;
         // The pivot is the fingertip, so the hand's point is where it points.
-        const engine::Vec2 size{96, 96.f * HandArt::HEIGHT / HandArt::WIDTH};
+        const engine::Vec2 size{110, 110.f * HandArt::HEIGHT / HandArt::WIDTH};
         const engine::Vec2 tip{HandArt::TIP_X / HandArt::WIDTH, 1 - HandArt::TIP_Y / HandArt::HEIGHT};
         hand.rect() = engine::RectTransform::At({0, 0}, size, {0, 0}, tip);
         auto* component = hand.AddComponent<game::TutorialHand>();
@@ -67,7 +68,7 @@ void TutorialWiring::Wire(SceneContext& ctx) {
     second->_switchRoomPanel = screen.switchRoomPanel;
     second->_achiveBtn = screen.achievementsButton;
     second->_shopBtn = screen.feature(game::MainScreen::Feature::Shop).withAlarm;
-    second->_shopWindow = ctx.windows ? ctx.windows->Find("ShopWindow") : nullptr;
+    second->_shopWindow = ctx.shopWindow ? ctx.shopWindow->node() : nullptr;
     if (!second->_shopWindow)
         if (game::KButton* shop = screen.feature(game::MainScreen::Feature::Shop).button)
             shop->button()->onClick.AddPersistentListener([second] { second->ShopOpened(); });

@@ -13,6 +13,7 @@ namespace app {
 void UpgradeShopWiring::Wire(SceneContext& ctx) {
     ctx.pool->RegisterPrefab(game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(ctx.pictures));
     engine::Node* windowNode = ctx.windows->Instantiate(game::UpgradePrefabs::Window(ctx.pictures), "UpgradeWindow");
+    WindowWiring::PlaceUnderAlerts(ctx, *windowNode);
     auto* shop = ctx.upgradeShop =
         ctx.scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>();
     shop->gameManager = ctx.gm;

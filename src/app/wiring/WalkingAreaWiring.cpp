@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/SceneContext.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "game/field/CameraController.h"
 #include "game/field/FieldPictures.h"
 #include "game/models/AnimalModel.h"
+#include "game/screen/WalkingAreaKeeper.h"
 
 namespace app {
 
@@ -14,6 +17,9 @@ void WalkingAreaWiring::Wire(SceneContext& ctx) {
     game::CameraController* camera = ctx.field.cameraController;
     if (!camera || !ctx.gm || !ctx.gm->IsReady()) return;
     camera->clearScreen = ctx.screen.FieldFraction();
+    auto* keeper = ctx.scene.root().AddChild("WalkingAreaKeeper")->AddComponent<game::WalkingAreaKeeper>();
+    keeper->screen = ctx.screen;
+    keeper->camera = camera;
     // The biggest box or ordinary cat of the planet decides how far from the edge a centre may go.
     engine::Vec2 half{0, 0};
     auto grow = [&half](const engine::PicturePtr& picture) {

@@ -18,6 +18,18 @@ void WindowWiring::OnClose(engine::Node& window, std::function<void()> fn) {
     }
 }
 
+void WindowWiring::PlaceUnderAlerts(SceneContext& ctx, engine::Node& window) {
+    int first = -1;
+    for (int i = 0; i < ctx.windows->childCount(); ++i) {
+        const std::string& name = ctx.windows->child(i)->name();
+        if (name == "FullRoomWindow" || name == "NewAnimalWindow") {
+            first = i;
+            break;
+        }
+    }
+    if (first >= 0 && window.GetSiblingIndex() > first) window.SetSiblingIndex(first);
+}
+
 void WindowWiring::OnPress(engine::Node* button, std::function<void()> fn) {
     auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
     if (!b) {

@@ -70,15 +70,19 @@ void Log::CurrentException(std::string_view where) {
         text += std::string(": ") + e.what();
     } catch (...) {
     }
-    std::string trace;
+    std::vector<void*> frames;
     try {
-        trace = StackTrace::OfCurrentException();
+        frames = StackTrace::OfCurrentExceptionFrames();
     } catch (...) {
     }
-    Exception(text, trace);
+    Write(LogLevel::Exception, text, {}, std::move(frames));
 }
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view stackTrace) {
+    Write(level, message, stackTrace, {});
+}
+
+void Log::Write(LogLevel level, std::string_view message, std::string_view stackTrace, std::vector<void*> frames) {
     auto& s = State();
     std::vector<Entry> copy;
     bool echo;
@@ -91,18 +95,17 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view stack
     }
     std::string text(message);
     std::string trace(stackTrace);
-    if (trace.empty() && wantsTrace && level == LogLevel::Error) {
+    if (trace.empty() && frames.empty() && wantsTrace && level == LogLevel::Error) {
         try {
-            trace = StackTrace::Here();
+            frames = StackTrace::Capture();
         } catch (...) {
-            trace.clear();  // a message without its trace beats no message
+            frames.clear();  // a message without its trace beats no message
         }
     }
     if (echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
-    if (echo && level == LogLevel::Exception && !trace.empty()) std::fputs(trace.c_str(), stderr);
     for (auto& e : copy) {
         if (e.traced)
-            (*e.traced)(level, text, trace);
+            (*e.traced)(level, text, trace, frames);
         else
             (*e.fn)(level, text);
     }

@@ -117,6 +117,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (!owned) return;
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
+    ++scene_->structureVersion_;
     if (worldPositionStays) setPosition(world);
     RefreshActive(newParent->activeInHierarchy_);
 }

@@ -81,6 +81,7 @@ void Scene::Visit(RunList& list, const char* what, Call call) {
 }
 
 void Scene::Register(Component* c) {
+    ++structureVersion_;
     c->addSerial_ = ++serial_;
     components_.push_back(c);
     if (components_.size() > 1) {
@@ -143,6 +144,7 @@ void Scene::Unlist(Component* c) {
 
 void Scene::OnComponentDestroyed(Component* c) {
     if (c->destroyed_) return;
+    ++structureVersion_;
     OnComponentDeactivated(c);
     c->destroyed_ = true;
     c->lifeToken_.reset();

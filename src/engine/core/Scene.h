@@ -104,6 +104,10 @@ public:
         return out;
     }
 
+    // Changes whenever a component is added or removed or a node changes parent: lets a
+    // component keep what it found among its ancestors until the tree changes.
+    unsigned long long structureVersion() const { return structureVersion_; }
+
     // Calls fn and logs an exception it throws; true when it returned normally.
     bool Guard(const char* what, const std::function<void()>& fn);
 
@@ -152,6 +156,7 @@ private:
     Vec2 canvasSize_{540, 960};
     Services* services_ = nullptr;
     long long serial_ = 0;
+    unsigned long long structureVersion_ = 1;
     bool inFrame_ = false;
     bool needsSort_ = false;
     bool tearingDown_ = false;

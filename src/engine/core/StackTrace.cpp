@@ -183,14 +183,26 @@ std::string StackTrace::Format(const std::vector<void*>& addresses) {
     return out;
 }
 
+std::string StackTrace::FormatAfterCrash(const std::vector<void*>& addresses) {
+    backward::TraceResolver resolver;
+    std::string out;
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        CachedFrame frame = Resolve(resolver, addresses[i], i);
+        out += frame.text;
+        if (frame.reachesMain) break;
+    }
+    return out;
+}
+
 std::string StackTrace::Here() { return Format(Capture()); }
 
-std::string StackTrace::OfCurrentException() {
+std::vector<void*> StackTrace::OfCurrentExceptionFrames() {
     const std::type_info* current = abi::__cxa_current_exception_type();
-    if (current && tThrowSite.type && *current == *tThrowSite.type && !tThrowSite.frames.empty())
-        return Format(tThrowSite.frames);
-    return Here();
+    if (current && tThrowSite.type && *current == *tThrowSite.type && !tThrowSite.frames.empty()) return tThrowSite.frames;
+    return Capture();
 }
+
+std::string StackTrace::OfCurrentException() { return Format(OfCurrentExceptionFrames()); }
 
 }  // namespace engine
 

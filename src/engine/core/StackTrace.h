@@ -17,6 +17,7 @@ public:
     // when that is not known (an exception rethrown from a stored pointer, say). Call it only
     // inside a catch block.
     static std::string OfCurrentException();
+    static std::vector<void*> OfCurrentExceptionFrames();
 
     // Addresses of the calling thread's stack, innermost first.
     static std::vector<void*> Capture();
@@ -24,6 +25,9 @@ public:
     // faulted (`ucontext` is the handler's third argument).
     static std::vector<void*> CaptureFromSignal(void* ucontext);
     static std::string Format(const std::vector<void*>& addresses);
+    // As Format, sharing nothing with other threads: the crashed thread may have held the
+    // shared resolver when it stopped.
+    static std::string FormatAfterCrash(const std::vector<void*>& addresses);
 };
 
 }  // namespace engine

@@ -88,7 +88,7 @@ void OnFatalSignal(int signal, siginfo_t*, void* ucontext) {
         // The header first: should resolving the trace fail, the report still says what happened.
         std::string report = CrashReporter::Report(signal, gVersion, stamp, {});
         WriteAll(fd, report);
-        WriteAll(fd, StackTrace::Format(StackTrace::CaptureFromSignal(ucontext)));
+        WriteAll(fd, StackTrace::FormatAfterCrash(StackTrace::CaptureFromSignal(ucontext)));
         ::close(fd);
         std::string note = std::string("catorium: ") + SignalName(signal) + "; crash report " + path + "\n";
         WriteAll(STDERR_FILENO, note);

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/input/IRaycastGroup.h"
 #include "engine/ui/UIGraphic.h"
 
@@ -13,13 +14,22 @@ void Selectable::setInteractable(bool value) {
     UpdateVisual();
 }
 
+void Selectable::FindGroups() const {
+    groups_.clear();
+    for (const Node* n = node(); n; n = n->parent())
+        for (auto& c : n->components())
+            if (auto* group = dynamic_cast<const IRaycastGroup*>(c.get())) groups_.emplace_back(c.get(), group);
+    const Scene* s = scene();
+    groupsVersion_ = s ? s->structureVersion() : 0;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    for (const Node* n = node(); n; n = n->parent())
-        for (auto& c : n->components()) {
-            auto* group = dynamic_cast<IRaycastGroup*>(c.get());
-            if (group && c->isActiveAndEnabled() && !group->Interactable()) return false;
-        }
+    // Asked every frame: the walk up the tree is made again only when the tree changed.
+    const Scene* s = scene();
+    if (!s || groupsVersion_ != s->structureVersion()) FindGroups();
+    for (auto [c, group] : groups_)
+        if (c->isActiveAndEnabled() && !group->Interactable()) return false;
     return true;
 }
 

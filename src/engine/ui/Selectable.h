@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class UIGraphic;
+class IRaycastGroup;
 
 // Base of the pressable controls: the interactable flag and the pressed and disabled looks.
 class Selectable : public Component, public IPointerHandler {
@@ -40,6 +43,7 @@ protected:
 
 private:
     void SetPressed(bool pressed);
+    void FindGroups() const;
     bool interactable_ = true;
     bool pressed_ = false;
     bool scaled_ = false;
@@ -47,6 +51,9 @@ private:
     UIGraphic* target_ = nullptr;
     std::weak_ptr<const void> targetLife_;
     bool targetSet_ = false;
+    // The canvas groups above this control, as found at the scene's structure version.
+    mutable std::vector<std::pair<const Component*, const IRaycastGroup*>> groups_;
+    mutable unsigned long long groupsVersion_ = 0;
 };
 
 }  // namespace engine

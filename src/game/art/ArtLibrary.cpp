@@ -15,6 +15,7 @@
 #include "game/art/PlanetArt.h"
 #include "game/art/PlanetTheme.h"
 #include "game/art/RoomArt.h"
+#include "game/art/SpaceArt.h"
 #include "game/art/TimeArt.h"
 #include "game/art/SettingsArt.h"
 #include "game/art/UiArt.h"
@@ -24,17 +25,26 @@ namespace {
 
 using G = ItemArt::Glyph;
 using Tone = UiArt::Tone;
-using Maker = std::function<engine::PicturePtr(const std::string&)>;
+// A painter of a fixed piece; size is its square size when known without painting (0 when
+// only painting tells).
+struct Maker {
+    std::function<engine::PicturePtr(const std::string&)> paint;
+    int size = 0;
+    Maker() = default;
+    template <class F>
+    Maker(F f, int knownSize = 0) : paint(std::move(f)), size(knownSize) {}
+    engine::PicturePtr operator()(const std::string& name) const { return paint(name); }
+};
 
 constexpr int kPlanets = PlanetTheme::COUNT;
 constexpr int kKinds = 25;
 constexpr int kRooms = 5;
 
 Maker IconOf(G g, engine::Color tint = {1, 1, 1, 1}) {
-    return [g, tint](const std::string& n) { return ItemArt::Icon(g, n, tint); };
+    return {[g, tint](const std::string& n) { return ItemArt::Icon(g, n, tint); }, ItemArt::ICON_SIZE};
 }
 Maker ComboOf(G a, G b, engine::Color tint = {1, 1, 1, 1}) {
-    return [a, b, tint](const std::string& n) { return ItemArt::Combo(a, b, n, tint); };
+    return {[a, b, tint](const std::string& n) { return ItemArt::Combo(a, b, n, tint); }, ItemArt::ICON_SIZE};
 }
 
 const std::map<std::string, Tone>& Tones() {
@@ -88,6 +98,8 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_magnet"] = IconOf(G::Magnet);
         t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
         t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
+        t["space_back"] = SpaceArt::Background;
+        t["space_here"] = SpaceArt::HereRing;
         for (int r = 0; r < kRooms; ++r) {
             static const G roomGlyphs[kRooms] = {G::Paw, G::Heart, G::Star, G::Gem, G::Crown};
             t["room_icon_" + std::to_string(r)] = IconOf(roomGlyphs[r]);
@@ -245,6 +257,8 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         // Painted large: the no-internet window shows it big.
         t["icon_no_connection"] = {TimeArt::ICON_SIZE, TimeArt::ICON_SIZE};
         t["bar_fill"] = {96, 40};
+        t["ad_backdrop"] = {540, 960};
+        t["ad_banner"] = {540, 100};
         t["panel"] = {192, 192};
         t["panel_title"] = {360, 96};
         t["button_close"] = {80, 80};
@@ -257,6 +271,9 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         t["popup_back"] = {120, 56};
         t["toggle_on"] = t["toggle_off"] = {120, 64};
         t["box"] = t["box_mission"] = {ItemArt::BOX_SIZE, ItemArt::BOX_SIZE};
+        t["tutorial_hand"] = t["tutorial_hand_down"] = {HandArt::WIDTH, HandArt::HEIGHT};
+        t["space_back"] = {SpaceArt::BACK_SIZE, SpaceArt::BACK_SIZE};
+        t["space_here"] = {SpaceArt::RING_SIZE, SpaceArt::RING_SIZE};
         return t;
     }();
     return sizes;
@@ -266,16 +283,7 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
 
 std::pair<int, int> ArtLibrary::SizeOf(const std::string& name) {
     if (auto it = FixedSizes().find(name); it != FixedSizes().end()) return it->second;
-    // The icons and glyphs of the fixed table, all painted at the icon size.
-    static const std::unordered_set<std::string> pieces = [] {
-        std::unordered_set<std::string> all;
-        for (const auto& [n, maker] : Fixed()) all.insert(n);
-        return all;
-    }();
-    bool icon = name.rfind("icon_", 0) == 0 || name.rfind("room_icon_", 0) == 0 || name.rfind("feature_", 0) == 0 ||
-                name.rfind("upgrade_", 0) == 0 || name.rfind("booster_", 0) == 0 || name.rfind("exchange_", 0) == 0 ||
-                name.rfind("mission_", 0) == 0 || name.rfind("achieve_", 0) == 0;
-    if (pieces.count(name)) return icon ? std::pair{ItemArt::ICON_SIZE, ItemArt::ICON_SIZE} : std::pair{0, 0};
+    if (auto it = Fixed().find(name); it != Fixed().end()) return {it->second.size, it->second.size};
     Parsed p = Parse(name);
     switch (p.kind) {
         case Parsed::Cat: {

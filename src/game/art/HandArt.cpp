@@ -10,7 +10,7 @@ namespace {
 using engine::Color;
 
 constexpr Color kGlove = Painter::Hex(0xFFFDF7);
-constexpr Color kGloveShade = Painter::Hex(0xE9DCCB);
+constexpr Color kGloveShade = Painter::Hex(0xE3D2BC);
 constexpr Color kInk = Painter::Hex(0x5A3A22);
 constexpr Color kCuff = Painter::Hex(0xFF9F2E);
 
@@ -64,7 +64,7 @@ engine::PicturePtr HandArt::Paint(bool pointingDown, std::string name) {
 
     // Glove: outlined, then filled, so the inner lines between its parts disappear.
     GlovePath(p, 0, 0);
-    cairo_set_line_width(cr, 8);
+    cairo_set_line_width(cr, 10);
     p.SetColor(kInk);
     cairo_stroke_preserve(cr);
     p.FillVertical(2, 128, kGlove, kGloveShade);

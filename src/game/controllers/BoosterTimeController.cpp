@@ -17,14 +17,17 @@ constexpr const char* kSuspendedText = "...";
 
 }  // namespace
 
-BoosterTimeController::BoosterTime::BoosterTime(BoosterModel& model, BoosterLabel* label_)
-    : boosterModel(&model), label(label_) {
+BoosterTimeController::BoosterTime::BoosterTime(BoosterModel& model, BoosterLabel* label_, std::weak_ptr<const void> modelLife)
+    : boosterModel(&model), label(label_), modelLife_(std::move(modelLife)), guarded_(!modelLife_.expired()) {
     boosterModel->onStart.Connect([this] { Update(); }, this);
     if (label) label->Active(boosterModel->InWork());
     Update();
 }
 
-BoosterTimeController::BoosterTime::~BoosterTime() { boosterModel->onStart.DisconnectOwner(this); }
+BoosterTimeController::BoosterTime::~BoosterTime() {
+    // At scene teardown the game manager, and the model with it, may already be gone.
+    if (!guarded_ || !modelLife_.expired()) boosterModel->onStart.DisconnectOwner(this);
+}
 
 void BoosterTimeController::BoosterTime::Update() {
     if (!boosterModel->InWork()) return;
@@ -97,7 +100,7 @@ void BoosterTimeController::Start() {
         {BoosterID::BoxTime, bubbleBoosterLabel},
     };
     for (auto [id, label] : order)
-        if (BoosterModel* model = gameManager->GetBooster(id)) boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label));
+        if (BoosterModel* model = gameManager->GetBooster(id)) boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label, gameManager->lifetime()));
     timer.Reset();
     timer.SetIsStop(false);
 }

@@ -23,7 +23,8 @@ public:
     // One booster's countdown.
     class BoosterTime {
     public:
-        BoosterTime(BoosterModel& boosterModel, BoosterLabel* label);
+        // `modelLife` ends with the game manager that owns the model.
+        BoosterTime(BoosterModel& boosterModel, BoosterLabel* label, std::weak_ptr<const void> modelLife = {});
         ~BoosterTime();
         BoosterTime(const BoosterTime&) = delete;
         BoosterTime& operator=(const BoosterTime&) = delete;
@@ -40,6 +41,10 @@ public:
         DateTime startTime{};
         DateTime endTime{};
         std::chrono::seconds timeSpan{0};
+
+    private:
+        std::weak_ptr<const void> modelLife_;
+        bool guarded_ = false;
     };
 
     // hh:mm:ss, with a day count in front ("1.02:03:04") from a day on.

@@ -38,7 +38,12 @@ void MissionController::Clear() {
     if (!missionUI || !missionUI->missionHolder || !missionUI->missionHolder->content) return;
     std::vector<engine::Node*> rows;
     for (const auto& row : missionUI->missionHolder->content->children()) rows.push_back(row.get());
-    for (engine::Node* row : rows) row->Destroy();
+    // Gone from lookups by name at once; the node itself goes at the end of the frame.
+    for (engine::Node* row : rows) {
+        row->setName("");
+        row->SetActive(false);
+        row->Destroy();
+    }
 }
 
 void MissionController::Fill() {
@@ -52,7 +57,10 @@ void MissionController::Fill() {
         auto* cell = row->GetComponent<MissionCell>();
         if (!cell) continue;
         cell->SetModel(model);
-        if (cell->startButton) Extension::UpdateListener(*cell->startButton, [this, &model] { StartMission(model); });
+        if (!cell->startButton) continue;
+        // One name per row, for automation's clicks by name.
+        cell->startButton->node()->setName("MissionStart" + std::to_string(i));
+        Extension::UpdateListener(*cell->startButton, [this, &model] { StartMission(model); });
     }
     holder->Show();
 }
@@ -82,7 +90,7 @@ void MissionController::ShowMission() {
 
 void MissionController::CheckButtonAlarm() {
     if (!missionAlarm) return;
-    if (!(gameManager->HasActiveMission() && missionAlarm->IsActive())) missionAlarm->Hide();
+    if (!(gameManager->HasActiveMission() && missionAlarm->IsActive())) missionAlarm->SetIsActive(false);
 }
 
 void MissionController::StartMission(MissionModel& model) {
@@ -110,8 +118,8 @@ void MissionController::Collect() {
         if (_effectController) _effectController->ExecuteRewardEffect(static_cast<int>(reward.valueType), reward.value);
     }
     model->SetIsComplete(true);
-    if (missionAlarm) missionAlarm->Hide();
-    if (missionInSpaceAlarm) missionInSpaceAlarm->Hide();
+    if (missionAlarm) missionAlarm->SetIsActive(false);
+    if (missionInSpaceAlarm) missionInSpaceAlarm->SetIsActive(false);
     if (countCompleteMission) countCompleteMission();
     if (model->missionData) Analytics::MissionReward(model->missionData->name);
     UpdateView();

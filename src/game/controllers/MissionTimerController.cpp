@@ -50,11 +50,7 @@ MissionTimerController::MissionTime::MissionTime(MissionModel& model, engine::Te
 
 void MissionTimerController::MissionTime::ShowBadges(bool visible) {
     for (AlarmUI* a : {missionAlarm, missionInSpaceAlarm}) {
-        if (!a) continue;
-        if (visible)
-            a->Show();
-        else
-            a->Hide();
+        if (a) a->SetIsActive(visible);
     }
 }
 
@@ -151,7 +147,11 @@ void MissionTimerController::CheckMission() {
 
 void MissionTimerController::CheckMissionTime(DateTime newDateTime) {
     if (!currentMissionTime_) return;
-    if (timer_) timer_->SetIsStop(false);
+    if (timer_) {
+        // The next tick comes a whole second after the anchor.
+        timer_->SetIsStop(false);
+        timer_->Reset();
+    }
     currentMissionTime_->CheckFromInternet(newDateTime);
 }
 

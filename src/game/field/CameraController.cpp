@@ -62,6 +62,15 @@ void CameraController::ScaleBack(engine::Node& back) {
     }
 }
 
+void CameraController::SetClearScreen(engine::Rect screen) {
+    const engine::Rect& old = clearScreen;
+    if (old.x == screen.x && old.y == screen.y && old.w == screen.w && old.h == screen.h) return;
+    clearScreen = screen;
+    if (!measured_) return;
+    for (RoomView* r : room)
+        if (r) r->RefreshBounds();
+}
+
 engine::Rect CameraController::ClearArea() const {
     const float w = 2 * cameraSize.x, h = 2 * cameraSize.y;
     return {-cameraSize.x + clearScreen.x * w + itemHalfSize.x, -cameraSize.y + clearScreen.y * h + itemHalfSize.y,

@@ -39,6 +39,8 @@ public:
     void Measure();
     void ShowRoom(int newIndex);
     void ScaleBack(engine::Node& back);
+    // A new clear area; the rooms measure their walking areas again when it changed.
+    void SetClearScreen(engine::Rect screen);
     // The clear area, shrunk by itemHalfSize, in world units around the camera's centre.
     engine::Rect ClearArea() const;
     // How far apart rooms stand: a widened background grows taller too and must not reach

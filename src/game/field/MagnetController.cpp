@@ -127,6 +127,13 @@ void MagnetController::StartMagnet() {
         first_ = second_ = nullptr;
         if (animalMerger) animalMerger->MagnetMerge(*x, *y);
         if (magnet) magnet->SetActive(false);
+        // Refused (the next room filled up during the pull): both are still here. Held, they
+        // could be neither dragged nor merged by the player, so they are let go.
+        auto stayed = [this](AnimalView* v) {
+            return room && std::find(room->animalViews.begin(), room->animalViews.end(), v) != room->animalViews.end();
+        };
+        if (stayed(x)) x->SetIsMagnet(false);
+        if (stayed(y)) y->SetIsMagnet(false);
     });
 }
 

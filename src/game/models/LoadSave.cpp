@@ -23,8 +23,19 @@ std::unique_ptr<GameModel> TryRead(const GameData& data, const std::string& path
         return nullptr;
     }
     try {
-        auto model = SaveCodec::Decode(*bytes);
+        int repairs = 0;
+        auto model = SaveCodec::Decode(*bytes, &repairs);
         model->Init(data);
+        // The file holds more than the mended model; it stays, byte for byte, beside the saves
+        // that will follow, so no run can lose what it held.
+        if (repairs > 0) {
+            std::string moveError;
+            if (auto kept = FileSystem::MoveAside(path, "mended", &moveError))
+                Log::Warning(path + " had " + std::to_string(repairs) + " part(s) of the wrong shape, made fresh; kept as " +
+                             *kept);
+            else
+                Log::Error("Cannot keep " + path + " aside before mending it: " + moveError);
+        }
         return model;
     } catch (const std::exception& e) {
         Log::Error("Cannot decode " + path + ": " + e.what());

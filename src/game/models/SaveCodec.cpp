@@ -202,6 +202,7 @@ public:
             return true;
         }
         if (top.kind == Kind::Root && IsRootList(top.key)) return WrongShape(top.key, "a list");
+        if (IsNestedList(top.kind, top.key)) ++repairs;
         stack_.push_back(ObjectField(top));
         return true;
     }
@@ -214,6 +215,7 @@ public:
         Frame& top = stack_.back();
         if (IsList(top.kind)) {
             NewElement(top);  // keeps the positions of the entries after it
+            ++repairs;
             stack_.push_back({Kind::Skip, nullptr, {}});
         } else {
             if (top.kind == Kind::Root && !IsRootList(top.key) && IsRootField(top.key))
@@ -236,6 +238,9 @@ public:
     bool sawVersion = false;
     bool sawPlayer = false;
     bool sawPlanets = false;
+    // Parts of the game that had to be made fresh: list entries that were not records, lists
+    // inside records that were not lists.
+    int repairs = 0;
 
 private:
     enum class Kind {
@@ -376,6 +381,14 @@ private:
     static bool IsRootField(const std::string& k) {
         return IsRootList(k) || k == "playerModel" || k == "formatVersion" || k == "lastLoginTime";
     }
+    static bool IsNestedList(Kind kind, const std::string& k) {
+        switch (kind) {
+            case Kind::Planet: return k == "roomModels" || k == "upgradeModels";
+            case Kind::Room: return k == "animalModels" || k == "boxModels";
+            case Kind::Mission: return k == "currencyObjects";
+            default: return false;
+        }
+    }
     bool WrongShape(const std::string& k, const char* want) {
         return Refuse("save field '" + k + "' must be " + want);
     }
@@ -404,8 +417,10 @@ private:
         Frame& top = stack_.back();
         if (IsList(top.kind)) {
             NewElement(top);
+            ++repairs;
             return true;
         }
+        if (IsNestedList(top.kind, top.key)) ++repairs;
         const std::string& k = top.key;
         void* t = top.target;
         switch (top.kind) {
@@ -690,7 +705,7 @@ std::unique_ptr<GameModel> SaveCodec::FromJson(const json& doc) {
     return Decode(doc.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-std::unique_ptr<GameModel> SaveCodec::Decode(const std::string& bytes) {
+std::unique_ptr<GameModel> SaveCodec::Decode(const std::string& bytes, int* repairs) {
     auto model = std::make_unique<GameModel>();
     SaveReader reader(*model);
     const bool ok = json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &reader);
@@ -698,6 +713,7 @@ std::unique_ptr<GameModel> SaveCodec::Decode(const std::string& bytes) {
     if (!reader.sawVersion) throw std::runtime_error("save has no formatVersion");
     if (!reader.sawPlayer) throw std::runtime_error("save has no playerModel");
     if (!reader.sawPlanets) throw std::runtime_error("save has no planetModels");
+    if (repairs) *repairs = reader.repairs;
     return model;
 }
 

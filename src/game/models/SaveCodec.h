@@ -20,7 +20,9 @@ public:
     // An unlinked model (run GameModel::Init next). Values that cannot be right are
     // clamped; a document that is not a save at all throws std::runtime_error.
     static std::unique_ptr<GameModel> FromJson(const nlohmann::json& doc);
-    static std::unique_ptr<GameModel> Decode(const std::string& bytes);
+    // `repairs`, when given, hears how many parts of the game had the wrong shape and were
+    // made fresh.
+    static std::unique_ptr<GameModel> Decode(const std::string& bytes, int* repairs = nullptr);
 };
 
 }  // namespace game

@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
 void DeliveryBubble::LateUpdate(float dt) {
+    if (liftWith) {
+        const float y = baseY + liftWith->rect().anchoredPosition.y;
+        if (node()->rect().anchoredPosition.y != y) node()->rect().anchoredPosition.y = y;
+    }
     if (!fill) return;
     const float amount = engine::Clamp01(fill->fillAmount);
     clock_ = std::fmod(clock_ + dt, 1000.f);

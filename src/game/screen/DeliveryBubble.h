@@ -14,6 +14,9 @@ class DeliveryBubble : public engine::Component {
 public:
     engine::Image* fill = nullptr;
     engine::Node* icon = nullptr;
+    // The bubble stands on the bottom row: when the row is lifted (above a banner), so is it.
+    engine::Node* liftWith = nullptr;
+    float baseY = 0;
 
     // Fill from which the box jiggles.
     static constexpr float EAGER_FILL = 0.8f;

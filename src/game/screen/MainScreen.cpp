@@ -33,7 +33,16 @@ engine::Rect MainScreen::FieldArea() const {
     engine::Vec2 canvas = root && root->scene() ? root->scene()->canvasSize() : engine::Vec2{540, 960};
     float left = 0, right = canvas.x, bottom = 0, top = canvas.y;
     auto rectOf = [](const engine::Node* n) { return n->CanvasRect(); };
-    for (const engine::Node* n : leftColumn) left = std::max(left, rectOf(n).xMax() + kGap);
+    // Whatever stands in the buttons panel beside the bottom row (features may add buttons
+    // there) closes in the field from its side.
+    if (buttonsPanel)
+        for (const auto& child : buttonsPanel->children()) {
+            const engine::Node* n = child.get();
+            if (std::find(bottomRow.begin(), bottomRow.end(), n) != bottomRow.end()) continue;
+            const engine::Rect r = rectOf(n);
+            if (r.x + r.w / 2 < canvas.x / 2) left = std::max(left, r.xMax() + kGap);
+            else right = std::min(right, r.x - kGap);
+        }
     if (deliveryBubble) left = std::max(left, rectOf(deliveryBubble).xMax() + kGap);
     if (switchRoomPanel) right = std::min(right, rectOf(switchRoomPanel).x - kGap);
     for (const engine::Node* n : bottomRow) bottom = std::max(bottom, rectOf(n).yMax() + kGap);

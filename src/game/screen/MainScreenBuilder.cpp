@@ -39,7 +39,7 @@ constexpr float kRoomPitch = 90;
 constexpr float kRoomMarker = 34;
 constexpr float kRoomColumnBottom = 240;
 constexpr float kSideButton = 72;
-constexpr float kSidePitch = 82;
+constexpr float kSidePitch = 78;
 constexpr float kRowButton = 84;
 constexpr float kShopButton = 104;
 constexpr float kRowCentre = 60;
@@ -147,6 +147,7 @@ void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
     s.bubbleMotion = s.deliveryBubble->AddComponent<DeliveryBubble>();
     s.bubbleMotion->fill = s.bubbleFill;
     s.bubbleMotion->icon = icon;
+    s.bubbleMotion->baseY = s.deliveryBubble->rect().anchoredPosition.y;
 }
 
 void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
@@ -267,6 +268,7 @@ MainScreen MainScreenBuilder::Build(engine::Scene&, engine::Node& canvas, ArtLib
     BuildBubble(s, *s.safeArea, art);
     BuildRooms(s, *s.safeArea, art);
     BuildFeatures(s, *s.safeArea, art);
+    s.bubbleMotion->liftWith = s.buttonsPanel;
     s.mixingBarSlot = UiNode(*s.safeArea, "MixingBarSlot", RectTransform::Stretch());
     BuildTopBar(s, *s.safeArea, art);
     return s;

@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "game/ads/Dispatcher.h"
 #include "game/controllers/BoosterTimeController.h"
+#include "game/controllers/MissionTimerController.h"
 #include "game/controllers/PiggyBankController.h"
 #include "game/services/Analytics.h"
 #include "game/services/Settings.h"
@@ -162,6 +163,8 @@ void InternetTimeManager::Complete(uint64_t id, bool ok, const std::string& date
 }
 
 void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
+    // The connection is back: the window's message no longer holds.
+    if (NoInternetObject && NoInternetObject->IsShown()) NoInternetObject->Hide();
     if (!gameManager || !gameManager->IsReady()) return;
     auto now = Extension::ParseDate(dateHeader);
     if (!now) return;  // Complete only passes dates that parse
@@ -182,6 +185,7 @@ void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
         if (!alive.lock()) return;
         if (pigyBankController) pigyBankController->AddCoins(resultTime);
         if (boosterTimeController) boosterTimeController->CheckBoostersTime(newDateTime);
+        if (missionTimerController) missionTimerController->CheckMissionTime(newDateTime);
         if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(dateHeader);
     });
 }
@@ -191,6 +195,7 @@ void InternetTimeManager::OnFail() {
     // Showing a shown window again is a no-op, so failures in a row leave one window.
     if (NoInternetObject && !NoInternetObject->IsShown()) NoInternetObject->Show();
     if (boosterTimeController) boosterTimeController->OnNoInternet();
+    if (missionTimerController) missionTimerController->OnNoInternet();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ namespace game {
 
 class BoosterTimeController;
 class GameManager;
+class MissionTimerController;
 class PiggyBankController;
 class UIObject;
 
@@ -37,7 +38,7 @@ public:
         std::string url;  // empty: timeUrl of the assets' settings file
         double connectTimeoutSeconds = 5;
         double timeoutSeconds = 10;
-        std::string caBundle;  // extra trusted authorities (PEM); empty: the system's store
+        std::string caBundle;  // authorities trusted instead of the system's store (PEM); empty: the system's
         bool fromSettings = true;  // fill the fields left empty from the settings file
     };
 
@@ -47,6 +48,7 @@ public:
     // Set in the scene.
     PiggyBankController* pigyBankController = nullptr;
     BoosterTimeController* boosterTimeController = nullptr;
+    MissionTimerController* missionTimerController = nullptr;
     GameManager* gameManager = nullptr;
     UIObject* NoInternetObject = nullptr;
 

@@ -16,7 +16,8 @@ public:
 
     std::string timeUrl;          // HTTPS server whose Date header is the trusted time
     // "timeRequest": limits of one time request, after which it fails like a lost connection,
-    // and an extra PEM file of trusted authorities (empty: the system's store only).
+    // and a PEM file of the authorities trusted in place of the system's store (empty: the
+    // system's store).
     double timeConnectTimeoutSeconds = 5;
     double timeTimeoutSeconds = 10;
     std::string timeCaBundle;

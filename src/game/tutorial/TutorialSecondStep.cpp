@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
+#include "game/events/ShopWindowShown.h"
 #include "game/tutorial/TutorialHand.h"
 #include "game/ui/controls/ObjectWithAlarm.h"
 #include "game/ui/effects/EffectSpace.h"
@@ -46,10 +47,13 @@ void TutorialSecondStep::Execute(TutorialHand* tutorialHand) {
     if (_tutorialHand) _lastRoutine = StartRoutine(_tutorialHand->ShowAction());
 }
 
-bool TutorialSecondStep::ShopShown() const {
-    if (_shopWindow) return _shopWindow->activeInHierarchy();
-    return shopOpened_;
+void TutorialSecondStep::OnEnable() {
+    scene()->events().Subscribe<ShopWindowShown>(this, [this](const ShopWindowShown&) { ShopOpened(); });
 }
+
+void TutorialSecondStep::OnDisable() { scene()->events().Unsubscribe<ShopWindowShown>(this); }
+
+bool TutorialSecondStep::ShopShown() const { return shopOpened_ || (_shopWindow && _shopWindow->activeInHierarchy()); }
 
 void TutorialSecondStep::Update(float) {
     if (!waiting_ || !ShopShown()) return;

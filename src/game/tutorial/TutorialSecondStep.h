@@ -26,11 +26,13 @@ public:
     ObjectWithAlarm* _shopBtn = nullptr;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update(float dt) override;
 
     void Execute(TutorialHand* tutorialHand);
     bool Waiting() const { return waiting_; }
-    // For a shop without a window of its own: the button's press.
+    // The shop window tells it is shown; a shop without a window counts its button's press.
     void ShopOpened() { shopOpened_ = true; }
 
     std::string typeName() const override { return "TutorialSecondStep"; }

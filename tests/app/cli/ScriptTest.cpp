@@ -150,10 +150,25 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadValues) {
     EXPECT_EQ(ok.options.frames, 3);
     EXPECT_EQ(ok.options.seed, 42u);
 
+    auto reminder = app::ParseCommandLine({"--notifications", "none", "--show-reminder", "11", "--title", "T", "--text",
+                                           "X", "--open-param", "missions"});
+    ASSERT_EQ(reminder.error, "");
+    EXPECT_EQ(reminder.options.notifications, "none");
+    EXPECT_EQ(reminder.options.showReminder, 11);
+    EXPECT_EQ(reminder.options.reminderTitle, "T");
+    EXPECT_EQ(reminder.options.reminderText, "X");
+    EXPECT_EQ(reminder.options.openParam, "missions");
+    EXPECT_EQ(ok.options.showReminder, -1);
+
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--size", "720"}, {"--size", "0x0"}, {"--fixed-dt", "-1"}, {"--frames", "x"}, {"--bogus"}, {"--data-dir"}}) {
+             {"--size", "720"}, {"--size", "0x0"}, {"--fixed-dt", "-1"}, {"--frames", "x"}, {"--bogus"}, {"--data-dir"},
+             {"--notifications", "loud"}, {"--show-reminder", "-3"}, {"--show-reminder", "10x"}, {"--open-param"}}) {
         EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
     }
+    // A long word is quoted by its start only.
+    EXPECT_EQ(app::ParseCommandLine({"--" + std::string(500, 'x')}).error, "unknown option '--xxxxxxxxxxxxxxxxxxxxxx...'");
+    EXPECT_EQ(app::ParseCommandLine({"--frames", std::string(300, '9')}).error,
+              "--frames wants a non-negative integer, got '999999999999999999999999...'");
 }
 
 }  // namespace

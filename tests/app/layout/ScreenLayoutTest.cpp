@@ -3,24 +3,37 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/GameManager.h"
 #include "game/data/GameData.h"
 #include "game/field/CameraController.h"
 #include "game/field/RoomView.h"
 #include "game/models/PlanetModel.h"
+#include "game/services/Translation.h"
+#include "game/ui/controls/DialogWindow.h"
 #include "game/ui/controls/UIObject.h"
 #include "game/ui/planet/PlanetLevelUpWindow.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/AnimalShopController.h"
+#include "game/controllers/PediaController.h"
+#include "game/controllers/StatsController.h"
+#include "game/controllers/UpgradeShopController.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
 #include "app/layout/LayoutChecker.h"
 
@@ -70,6 +83,41 @@ const std::vector<WindowCase>& Windows() {
          [](engine::Node& window, game::GameManager& gm) {
              window.GetComponent<game::PlanetLevelUpWindow>()->Show(gm.GetCurrentPlanet());
          }},
+        // The list windows over the demo save: the shop offers kinds 3 down to 0.
+        {"ShopWindow",
+         {"TitleLabel", "CloseButton", "Icon", "KindName", "Income", "Purchased", "ShopCoin3", "ShopGem3", "ShopCell2"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::AnimalShopController>()->OpenShop();
+         }},
+        {"UpgradeWindow",
+         {"TitleLabel", "CloseButton", "Icon", "UpgradeName", "Value", "Description", "UpgradeBuyBoxTime"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::UpgradeShopController>()->OpenShop();
+         }},
+        {"AchievementWindow",
+         {"TitleLabel", "CloseButton", "IconBack", "AchievementName", "Description", "Progress"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::AchievementController>()->Open();
+         }},
+        {"PediaWindow",
+         {"TitleLabel", "CloseButton", "PediaPrevious", "PediaNext", "PediaPlanet0", "PediaPlanet1", "PediaPlanet2",
+          "PediaPlanetName", "List", "StatsButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::PediaController>()->Open();
+         }},
+        {"StatusWindow", {"TitleLabel", "CloseButton", "StatusText"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::StatsController>()->Show();
+         }},
+        {"SettingsWindow",
+         {"TitleLabel", "CloseButton", "MusicLabel", "MusicToggle", "AudioLabel", "AudioToggle", "NotificationLabel",
+          "NotificationToggle", "LanguageLabel", "RuButton", "EnButton", "LikeButton", "MoreButton", "VersionLabel"},
+         ShowPlain},
+        {"LinkDialog", {"CloseButton", "LinkIcon", "LinkText", "LinkYesButton"},
+             auto* translation = window.scene()->FindObjectOfType<game::Translation>();
+             window.GetComponent<game::DialogWindow>()->Show(nullptr, translation->Get(game::TranslateKey::VisitSite));
+        {"RateUsWindow", {"TitleLabel", "RateCat", "RateText", "RateYesButton", "RateNoButton"}, ShowPlain},
+        {"PrivacyWindow", {"PrivacyIcon", "PrivacyText", "PolicyButton", "AcceptButton"}, ShowPlain},
     };
     return cases;
 }
@@ -84,7 +132,13 @@ protected:
                 std::to_string(s.height) + s.lang);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+        // The demo save with the language of the run: a stored language wins over the system's.
+        {
+            std::ifstream in(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+            nlohmann::json save = nlohmann::json::parse(in);
+            save["playerModel"]["_lang"] = s.lang;
+            std::ofstream(dir_ / "Data.dat") << save.dump();
+        }
         app::Options o;
         o.headless = true;
         o.dataDir = dir_.string();
@@ -119,6 +173,11 @@ protected:
         checker_->AddCandidates("Name", kindNames);
         checker_->AddCandidates("NameLabel", planetNames);
         checker_->AddCandidates("LastPercent", {"+99%"});
+        checker_->AddCandidates("State", {"On", "Off", "Вкл", "Выкл"});
+        std::vector<std::string> linkTexts;
+        for (game::TranslateKey key : {game::TranslateKey::VisitSite, game::TranslateKey::VisitStore})
+            for (const char* lang : {"ru", "en"}) linkTexts.push_back(translation->Get(key, lang));
+        checker_->AddCandidates("LinkText", linkTexts);
         checker_->AddCandidates("NewPercent", {"+99%"});
     }
     void TearDown() override {
@@ -138,10 +197,39 @@ protected:
                                  "DeliveryBubble", "SwitchRoomIndicator"})
             controls.push_back(&Named(name));
         for (int i = 0; i < 5; ++i) controls.push_back(&Named("RoomButton" + std::to_string(i)));
+        // Shown while a booster runs; they let taps through to the field, but not over a control.
+        for (const char* name : {"CoinsBoosterLabel", "ShopBoosterLabel", "BubbleBoosterLabel"})
+            if (engine::Node* label = FindNamed(scene().root(), name)) {
+                label->SetActive(true);
+                boosterLabels_.push_back(label);
+            }
+        controls.insert(controls.end(), boosterLabels_.begin(), boosterLabels_.end());
         for (const char* name : {"ShopButton", "UpgradesButton", "BoostersButton", "MissionsButton", "AchievementsButton",
                                  "PiggyBankButton", "MapButton", "PediaButton", "SettingsButton", "FreeMoneyButton"})
             controls.push_back(&Named(name));
+        // Buttons other features add to the screen, shown.
+        for (const char* name : {"FreeBoosterButton"})
+            if (engine::Node* extra = FindNamed(scene().root(), name)) {
+                extra->SetActive(true);
+                controls.push_back(extra);
+            }
         return controls;
+    }
+    // With CATORIUM_LAYOUT_SHOTS=DIR, a picture of what was checked, to look at.
+    void Shoot(const std::string& what) {
+        const char* dir = std::getenv("CATORIUM_LAYOUT_SHOTS");
+        if (!dir || !game_->RenderOffscreen()) return;
+        const Shape& s = GetParam();
+        game_->offscreenRenderer()->SavePng(std::string(dir) + "/" + what + "-" + std::to_string(s.width) + "x" +
+                                            std::to_string(s.height) + "-" + s.lang + ".png");
+    }
+    // A banner lifts the feature buttons by its height and a margin; 90 is the tallest banner.
+    static constexpr float kBannerLift = 100;
+    void LiftBottomRow(float lift) {
+        Named("ButtonsPanel").rect().anchoredPosition = {0, lift};
+        // What follows the row does so by the next frame (a banner may also land meanwhile).
+        game_->Step();
+        game_->Step();
     }
     static void Expect(const std::vector<std::string>& findings) { EXPECT_TRUE(findings.empty()) << Join(findings); }
     static std::string Join(const std::vector<std::string>& lines) {
@@ -154,6 +242,7 @@ protected:
     std::unique_ptr<app::App> game_;
     game::GameManager* gm_ = nullptr;
     std::unique_ptr<LayoutChecker> checker_;
+    std::vector<const engine::Node*> boosterLabels_;
 };
 
 TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
@@ -163,9 +252,15 @@ TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
         Named(name).SetActive(true);
     const auto controls = MainScreenControls();
     const engine::Vec2 canvas = scene().canvasSize();
-    Expect(checker_->Overlaps(controls));
-    Expect(checker_->Outside(controls, {0, 0, canvas.x, canvas.y}));
+    // Without a banner, and with the bottom row lifted above the tallest one.
+    for (float lift : {0.f, kBannerLift}) {
+        SCOPED_TRACE("lifted " + std::to_string(static_cast<int>(lift)));
+        LiftBottomRow(lift);
+        Expect(checker_->Overlaps(controls));
+        Expect(checker_->Outside(controls, {0, 0, canvas.x, canvas.y}));
+    }
     Expect(checker_->TextsThatDoNotFit(Named("MainScreen")));
+    Shoot("MainScreen");
 }
 
 TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
@@ -177,8 +272,12 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
     const engine::Vec2 canvas = scene().canvasSize();
     const engine::Vec2 half = cameras->itemHalfSize;
     EXPECT_GT(half.x, 0.2f);
-    for (size_t i = 0; i < cameras->room.size(); ++i) {
-        SCOPED_TRACE("room " + std::to_string(i));
+    for (size_t pass = 0; pass < 2 * cameras->room.size(); ++pass) {
+        // Every room without a banner, then every room with the bottom row lifted.
+        const size_t i = pass % cameras->room.size();
+        const float lift = pass < cameras->room.size() ? 0.f : kBannerLift;
+        SCOPED_TRACE("room " + std::to_string(i) + ", lifted " + std::to_string(static_cast<int>(lift)));
+        if (i == 0) LiftBottomRow(lift);
         cameras->ShowRoom(static_cast<int>(i));
         const game::Rectangle& b = cameras->room[i]->bounds;
         ASSERT_GT(b.Width(), 0);
@@ -193,17 +292,24 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
         EXPECT_GE(reach.y, 0) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.xMax(), canvas.x + 0.5f) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.yMax(), canvas.y + 0.5f) << LayoutChecker::Describe(reach);
-        for (const engine::Node* control : controls)
+        for (const engine::Node* control : controls) {
+            if (std::find(boosterLabels_.begin(), boosterLabels_.end(), control) != boosterLabels_.end()) continue;
             EXPECT_FALSE(LayoutChecker::Overlap(reach, LayoutChecker::RectOf(*control), 0.5f))
                 << control->name() << " " << LayoutChecker::Describe(LayoutChecker::RectOf(*control)) << " covers "
                 << LayoutChecker::Describe(reach);
+        }
     }
 }
 
 TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
+    // The demo save keeps English whatever the system says: the shape's language is chosen here.
+    auto* translation = scene().FindObjectOfType<game::Translation>();
+    GetParam().lang == std::string("ru") ? translation->SetRu() : translation->SetEng();
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);
+        // One window at a time (the game may have opened one of its own, such as no connection).
+        for (auto& other : Named("Windows").children()) other->SetActive(false);
         w.open(window, *gm_);
         game_->Step();
         ASSERT_TRUE(window.activeInHierarchy());
@@ -217,6 +323,7 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         const engine::Vec2 canvas = scene().canvasSize();
         Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, 0, canvas.x, canvas.y}));
         Expect(checker_->TextsThatDoNotFit(window));
+        Shoot(w.window);
         window.SetActive(false);
     }
 }

@@ -2,6 +2,7 @@
 // and the widest screens the game is laid out for, with the real font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/controllers/AchievementController.h"
+#include "game/events/RoomIsFull.h"
 #include "game/controllers/AnimalShopController.h"
 #include "game/controllers/PediaController.h"
 #include "game/controllers/StatsController.h"
@@ -114,5 +116,37 @@ INSTANTIATE_TEST_SUITE_P(Screens, ListWindowsFit,
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+}  // namespace
+
+namespace {
+
+TEST(ListWindowsOrder, AFullRoomRaisedFromTheShopShowsAboveIt) {
+    engine::Log::SetEcho(false);
+    const fs::path dir = fs::temp_directory_path() / ("catorium-listorder-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir / "Data.dat");
+    {
+        app::Options o;
+        o.headless = true;
+        o.dataDir = dir.string();
+        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+        app::App game(o);
+        ASSERT_EQ(game.SetUp(), 0);
+        game.Step();
+        game.scene().FindObjectOfType<game::AnimalShopController>()->OpenShop();
+        game.scene().events().Raise(game::RoomIsFull{});
+        game.Step();
+        const auto open = game.Dump()["windows"];
+        ASSERT_NE(std::find(open.begin(), open.end(), "FullRoomWindow"), open.end()) << open.dump();
+        ASSERT_NE(std::find(open.begin(), open.end(), "ShopWindow"), open.end()) << open.dump();
+        // Windows are drawn in their parent's child order.
+        engine::Node* windows = game.scene().root().Find("Windows");
+        ASSERT_NE(windows, nullptr);
+        EXPECT_GT(windows->Find("FullRoomWindow")->GetSiblingIndex(), windows->Find("ShopWindow")->GetSiblingIndex());
+    }
+    fs::remove_all(dir);
+}
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "game/controllers/ProgressManager.h"
+#include "game/controllers/RateUsController.h"
 #include "game/services/TranslateText.h"
 #include "game/services/Translation.h"
 #include "game/ui/settings/SettingsWindow.h"
@@ -90,13 +93,42 @@ TEST_F(SettingsSceneTest, TheLanguageSwitchChangesEveryVisibleTextAtOnceAndLasts
     EXPECT_EQ(scene().FindObjectOfType<game::Translation>()->LANG(), "ru");
 }
 
-TEST_F(SettingsSceneTest, TheSettingsButtonOpensTheWindowAndADemoPlayerSeesNoPrivacyNotice) {
+TEST_F(SettingsSceneTest, TheSettingsButtonOpensTheWindowAndCountsForItsAchievementAndADemoPlayerSeesNoPrivacyNotice) {
     Start();
     auto windows = game_->Dump()["windows"];
     for (auto& w : windows) EXPECT_NE(w, "PrivacyWindow");
+    auto* gm = scene().FindObjectOfType<game::GameManager>();
+    auto counted = [gm] {
+        for (auto& a : gm->gameModel().achiveModels)
+            if (a.achieveData && a.achieveData->achieveType == game::AchieveType::OpenSettingsWindow && a.IsOpen) return a.value;
+        return -1;
+    };
+    const int before = counted();
+    ASSERT_GE(before, 0) << "an open achievement for opening the settings";
     engine::Node* button = scene().Find("SettingsButton");
     ASSERT_NE(button, nullptr);
     button->GetComponent<engine::Button>()->onClick.Invoke();
     game_->Step();
     EXPECT_TRUE(scene().Find("SettingsWindow")->activeInHierarchy());
+    EXPECT_EQ(counted(), before + 1);
+}
+
+TEST_F(SettingsSceneTest, TheProgressStepAfterEachMergeBringsTheRatingPromptAtTheThirtieth) {
+    Start();
+    auto* rate = scene().FindObjectOfType<game::RateUsController>();
+    auto* progress = scene().FindObjectOfType<game::ProgressManager>();
+    ASSERT_TRUE(rate && progress);
+    rate->OnTimeReceived("Tue, 05 Mar 2024 14:07:09 GMT");  // as the time source would answer
+    auto promptShown = [this] {
+        nlohmann::json dump = game_->Dump();
+        for (auto& w : dump["windows"])
+            if (w == "RateUsWindow") return true;
+        return false;
+    };
+    for (int i = 0; i < 29; ++i) progress->Process();
+    EXPECT_FALSE(promptShown());
+    progress->Process();
+    EXPECT_TRUE(promptShown());
+    Press("RateNoButton");
+    EXPECT_FALSE(promptShown());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,15 @@ namespace fs = std::filesystem;
 
 class FirstLaunch : public ::testing::Test {
 protected:
+    // The demo save with the first planet's count of discoveries changed.
+    void LaunchWithDiscoveries(int count) {
+        Launch(true);
+        game_.reset();
+        nlohmann::json save = nlohmann::json::parse(std::ifstream(dir_ / "Data.dat"));
+        save["planetModels"][0]["mergeCount"] = count;
+        std::ofstream(dir_ / "Data.dat") << save.dump();
+        Start();
+    }
     void Launch(bool returning) {
         engine::Log::SetEcho(false);
         dir_ = fs::temp_directory_path() / ("catorium-tutorial-" + std::to_string(::getpid()));
@@ -30,6 +40,9 @@ protected:
         fs::create_directories(dir_);
         if (returning)
             fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+        Start();
+    }
+    void Start() {
         app::Options o;
         o.headless = true;
         o.dataDir = dir_.string();
@@ -184,6 +197,16 @@ TEST_F(FirstLaunch, AReturningPlayerNeverSeesTheHand) {
     const size_t boxes = Room0()["boxes"].size();
     ASSERT_EQ(Do("wait 11"), "");
     EXPECT_GT(Room0()["boxes"].size(), boxes);
+}
+
+TEST_F(FirstLaunch, ABadgeGoesOutWhenItsButtonIsPressed) {
+    LaunchWithDiscoveries(2);
+    AnswerNotices();
+    engine::Node* badge = game_->scene().root().FindPath("Canvas/MainScreen/SafeArea/ButtonsPanel/SettingsButton/Alarm");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->activeSelf()) << "just earned";
+    ASSERT_EQ(Do("click SettingsButton"), "");
+    EXPECT_FALSE(badge->activeSelf());
 }
 
 }  // namespace

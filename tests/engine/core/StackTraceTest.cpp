@@ -23,9 +23,10 @@ class TracedLog {
 public:
     TracedLog() {
         engine::Log::SetEcho(false);
-        id_ = engine::Log::SubscribeWithTrace([this](engine::LogLevel l, const std::string& m, const std::string& t) {
-            lines.push_back({l, m, t});
-        });
+        id_ = engine::Log::SubscribeWithTrace(
+            [this](engine::LogLevel l, const std::string& m, const std::string& t, const std::vector<void*>& frames) {
+                lines.push_back({l, m, t.empty() ? engine::StackTrace::Format(frames) : t});
+            });
     }
     ~TracedLog() { engine::Log::Unsubscribe(id_); }
     std::vector<Logged> lines;

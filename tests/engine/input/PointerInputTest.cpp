@@ -172,6 +172,21 @@ TEST_F(PointerInputTest, FieldHitPicksSortingOrderThenNearestZ) {
     }
 }
 
+TEST_F(PointerInputTest, TiesStayWithTheLastEnabledThroughManyRemovals) {
+    // Enough to make the registry squeeze out its holes on the way.
+    std::vector<Node*> stack;
+    for (int i = 0; i < 60; ++i) stack.push_back(FieldObject(("n" + std::to_string(i)).c_str(), {0, 0, 0}));
+    for (int i = 59; i >= 10; --i)
+        if (i % 7 != 0) stack[static_cast<size_t>(i)]->SetActive(false);
+    EXPECT_EQ(input->RaycastField({270, 480}), stack[56]);
+    stack[56]->SetActive(false);
+    EXPECT_EQ(input->RaycastField({270, 480}), stack[49]);
+    stack[20]->SetActive(true);  // enabled again: now the last one
+    EXPECT_EQ(input->RaycastField({270, 480}), stack[20]);
+    for (Node* n : stack) n->SetActive(false);
+    EXPECT_EQ(input->RaycastField({270, 480}), nullptr);
+}
+
 TEST_F(PointerInputTest, ColliderFollowsOffsetAndWorldScale) {
     Node* parent = scene.root().AddChild("room");
     parent->setLocalScale(2);

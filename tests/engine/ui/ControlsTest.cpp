@@ -76,6 +76,30 @@ TEST_F(ControlsTest, PressTintAndDisabledLook) {
     EXPECT_EQ(image->stateTint, b->disabledColor);
 }
 
+// Controls remember the canvas groups above them until the tree changes: moving a control,
+// or adding or removing a group, must be seen on the next frame.
+TEST_F(ControlsTest, CanvasGroupsAreFoundAgainWhenTheTreeChanges) {
+    Button* b = MakeButton({0, 0, 100, 100});
+    Node* locked = Panel(canvas, "locked", {200, 0, 100, 100});
+    locked->AddComponent<CanvasGroup>()->interactable = false;
+    scene.Frame(0.016f);
+    EXPECT_EQ(image->stateTint, b->normalColor);
+    b->node()->SetParent(locked);
+    scene.Frame(0.016f);
+    EXPECT_FALSE(b->IsInteractable());
+    EXPECT_EQ(image->stateTint, b->disabledColor);
+    locked->RemoveComponent(locked->GetComponent<CanvasGroup>());
+    scene.Frame(0.016f);
+    EXPECT_TRUE(b->IsInteractable());
+    EXPECT_EQ(image->stateTint, b->normalColor);
+    auto* group = b->node()->AddComponent<CanvasGroup>();
+    scene.Frame(0.016f);
+    EXPECT_TRUE(b->IsInteractable());
+    group->interactable = false;
+    scene.Frame(0.016f);
+    EXPECT_EQ(image->stateTint, b->disabledColor);
+}
+
 TEST_F(ControlsTest, ScalePressFeedbackRestoresTheScale) {
     Button* b = MakeButton({0, 0, 100, 100});
     b->transition = Selectable::Transition::Scale;

@@ -152,6 +152,27 @@ TEST(Magnet, KindFiveWaitsForSpaceInTheSecondRoom) {
     EXPECT_EQ(f.Kind(5).count, 2);
 }
 
+TEST(Magnet, APairRefusedOnArrivalIsLetGo) {
+    FieldScene f;
+    Magnet m(f);
+    f.Populate(5, 2);
+    f.Populate(6, 7);
+    m.Start();
+    f.Place(f.Cat(0, 0), -1, 0);
+    f.Place(f.Cat(0, 1), 1, 0);
+    m.magnet->StartMagnet();
+    ASSERT_TRUE(m.magnet->IsPulling());
+    // The second room fills up while the pair is on its way.
+    f.field.animalSpawner->SpawnAnimal(*f.manager->GetAnimalData(6), {0, f.Room(1).bounds.Center().y});
+    f.Run(0.3f);
+    EXPECT_EQ(f.Kind(5).count, 2);
+    EXPECT_FALSE(m.MagnetShown());
+    EXPECT_FALSE(f.Cat(0, 0).IsMagnet());
+    EXPECT_FALSE(f.Cat(0, 1).IsMagnet());
+    // Refused for lack of room, as a dropped pair would be.
+    EXPECT_EQ(f.rec.roomIsFull, 1);
+}
+
 TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     FieldScene f;
     Magnet m(f);

@@ -377,6 +377,31 @@ TEST_F(Saves, EveryCutOfASaveDecodesOrIsRefused) {
     }
 }
 
+TEST_F(Saves, ASaveMendedAtLoadIsKeptWhateverRunsFollow) {
+    Save(*Played(100));  // becomes the backup
+    Save(*Played(200));
+    const std::string path = dir.File(LoadSave::FILE_NAME);
+    json doc = json::parse(testcfg::ReadText(path));
+    doc["planetModels"][0]["roomModels"] = json::object();  // the player's cats, in the wrong shape
+    doc["planetModels"][0]["upgradeModels"][0] = 7;
+    const std::string original = doc.dump();
+    testcfg::WriteText(path, original);
+
+    // Two runs, each loading and saving what it loaded.
+    for (int run = 0; run < 2; ++run) {
+        auto m = LoadSave::Load(*data, dir.path());
+        ASSERT_TRUE(m);
+        m->playerModel._tutorialComplete = true;
+        Save(*m);
+    }
+    auto kept = FilesStartingWith(dir.path(), "Data.dat.mended");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(testcfg::ReadText(kept[0]), original);
+    // A save read without repairs is not moved.
+    EXPECT_EQ(LoadSave::Load(*data, dir.path())->playerModel.Coins(), 200);
+    EXPECT_EQ(FilesStartingWith(dir.path(), "Data.dat.mended").size(), 1u);
+}
+
 TEST_F(Saves, DamagedBackupIsAlsoKeptAside) {
     testcfg::WriteText(dir.File("Data.dat"), "{");
     testcfg::WriteText(dir.File("Data.dat.bak"), "}");

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/notify/DesktopNotificationService.h"
 #include "engine/platform/notify/RecordingNotificationService.h"
 #include "engine/platform/notify/SystemdTimer.h"
 #include "game/services/NotificationsController.h"
@@ -128,6 +129,32 @@ TEST(SystemdTimerCommand, StopTakesTheTimerAndTheShownReminder) {
     const std::vector<std::string> expected{"systemctl", "--user", "--quiet", "stop", "catorium-reminder-10.timer",
                                             "catorium-reminder-10.service"};
     EXPECT_EQ(engine::SystemdTimer::StopCommand(10), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a session scheduler the desktop backend keeps reminders itself until they are due.
+TEST(DesktopReminders, KeepOneReminderPerIdUntilCancelled) {
+    engine::Log::SetEcho(false);
+    engine::DesktopNotificationService::Options options;
+    options.program = "/bin/false";
+    options.sessionScheduler = false;
+    engine::DesktopNotificationService desktop(options);
+    desktop.RegisterChannel("Catorium", "Catorium Channel", "Catorium Notification Channel");
+    const auto later = Clock::now() + std::chrono::hours(1);
+    desktop.Schedule({10, "first", "a", "empty", later});
+    desktop.Schedule({10, "second", "b", "empty", later + std::chrono::minutes(1)});
+    desktop.Schedule({11, "mission", "c", "missions", later});
+    auto list = desktop.Scheduled();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].title, "second");
+    desktop.Cancel(10);
+    desktop.Cancel(12);
+    list = desktop.Scheduled();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, 11);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 struct ErrorLog : fixture::SettingsGame {
     game::ErrorWriter* writer = scene.root().AddChild("ErrorWriter")->AddComponent<game::ErrorWriter>();
     std::string path() const { return services.dataDir + "/Errors.txt"; }
-    std::vector<std::string> Lines() const {
+    std::vector<std::string> Lines() {
+        writer->Flush();
         std::ifstream in(path());
         std::vector<std::string> out;
         for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -92,6 +93,7 @@ TEST(ErrorWriterTest, ErrorsAndExceptionsAreAppendedInOrderOtherLevelsNeverAndAD
     ErrorLog g;
     engine::Log::Warning("no clip for sound 3");
     engine::Log::Info(">>> SAVED");
+    g.writer->Flush();
     EXPECT_FALSE(fs::exists(g.path()));
 
     engine::Log::Error("first");
@@ -106,6 +108,7 @@ TEST(ErrorWriterTest, ErrorsAndExceptionsAreAppendedInOrderOtherLevelsNeverAndAD
     EXPECT_EQ(std::vector<std::string>(last.begin() + 1, last.end()),
               (std::vector<std::string>{"second", "  at Feed (src/game/Bowl.cpp:12)", "  at main (src/app/main.cpp:16)"}));
 
+    g.writer->Flush();
     fs::remove(g.path());
     engine::Log::Error("third");
     lines = g.Lines();
@@ -113,7 +116,7 @@ TEST(ErrorWriterTest, ErrorsAndExceptionsAreAppendedInOrderOtherLevelsNeverAndAD
     EXPECT_EQ(lines[1], "third");
 }
 
-TEST(ErrorWriterTest, AnErrorWithoutATraceStillTakesThreeLines) {
+TEST(ErrorWriterTest, RecordsWrittenDirectlyWithoutATraceStillTakeThreeLines) {
     ErrorLog g;
     g.writer->LogError("disk full", "");
     g.writer->LogError("disk full again", "");
@@ -139,6 +142,7 @@ TEST(ErrorWriterTest, MessagesFromOtherThreadsAndAfterTheWriterIsDisabledAreNotW
     std::thread([] { engine::Log::Error("from the ad thread"); }).join();
     g.writer->setEnabled(false);
     engine::Log::Error("while disabled");
+    g.writer->Flush();
     EXPECT_FALSE(fs::exists(g.path()));
     g.writer->setEnabled(true);
     engine::Log::Error("back");
@@ -149,6 +153,7 @@ TEST(ErrorWriterTest, AnUnwritableLogLosesTheRecordSilently) {
     ErrorLog g;
     fs::create_directory(g.path());  // a directory where the file should be
     engine::Log::Error("nowhere to go");
+    g.writer->Flush();
     g.Frames(1);
     EXPECT_TRUE(fs::is_directory(g.path()));
 }

@@ -11,11 +11,13 @@ using shoptest::ShopScene;
 
 namespace {
 
-// The shop over the rewarded-video path with a fake AdMob network that fills at once.
-struct VideoShop : ShopScene {
-    // The network outlives the scene, as the app's client does.
+// The network outlives the scene, as the app's client does: a base made before the scene's.
+struct Network {
     std::unique_ptr<FakeAdNetwork> admob = std::make_unique<FakeAdNetwork>("AdMob");
+};
 
+// The shop over the rewarded-video path with a fake AdMob network that fills at once.
+struct VideoShop : Network, ShopScene {
     explicit VideoShop(bool fill) {
         admob->rewarded.fill = fill;
         game::AdNetworks networks;

@@ -67,10 +67,12 @@ struct TimedGame {
         return data;
     }
 
+    // With `settingsDir`, the time source and its trust come from that directory's settings file.
     explicit TimedGame(std::string url, std::string caBundle, float capacityHours = 2, int piggyLevel = 1,
-                       int maxLevel = 3, double timeoutSeconds = 5)
+                       int maxLevel = 3, double timeoutSeconds = 5, std::string settingsDir = {})
         : game(Config(capacityHours, maxLevel)) {
         engine::Log::SetEcho(false);
+        if (!settingsDir.empty()) game.services.assetsDir = settingsDir;
         game.services.http = &client;
         client.AttachTo(game.scene);
         if (auto* piggy = game.manager->GetPiggyBank()) piggy->level = piggyLevel;
@@ -113,7 +115,7 @@ struct TimedGame {
         options.caBundle = std::move(caBundle);
         options.timeoutSeconds = timeoutSeconds;
         options.connectTimeoutSeconds = timeoutSeconds;
-        options.fromSettings = false;
+        options.fromSettings = !settingsDir.empty();
         time = root.AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(std::move(options));
         time->gameManager = game.manager;
         time->pigyBankController = piggy;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -99,6 +101,18 @@ TEST_F(TrustedTimeTest, UnreachableServersFailWithinTheTimeLimit) {
     }
 }
 
+TEST_F(TrustedTimeTest, TheSettingsFileNamesTheSourceAndTheAuthorityItTrusts) {
+    server->Answer(Mode::Date, kLogin);
+    std::ofstream(dir + "/settings.json") << nlohmann::json{
+        {"timeUrl", server->url()},
+        {"timeRequest", {{"connectTimeoutSeconds", 2}, {"timeoutSeconds", 3}, {"caBundle", cert->pem}}}}.dump();
+    TimedGame g("", "", 5.f, 1, 3, 5, dir);
+    EXPECT_EQ(g.time->GOOGLE_TIME_URL(), server->url());
+    ASSERT_TRUE(g.Settle());
+    EXPECT_EQ(g.noInternet->shows, 0) << g.time->lastError();
+    EXPECT_EQ(g.game.model().LastLoginTime(), kLogin);
+}
+
 TEST_F(TrustedTimeTest, CertificateNotTrustedIsAFailure) {
     server->Answer(Mode::Date, kLogin);
     TimedGame g(server->url(), /*caBundle=*/"", 5.f);
@@ -129,6 +143,7 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
     ASSERT_TRUE(g->Settle());
     EXPECT_EQ(g->time->failedChecks(), 2);
     EXPECT_EQ(g->noInternet->shows, 1);
+    EXPECT_TRUE(g->noInternet->IsShown());
     // Suspended means stopped: a minute passes and the label does not move.
     g->RunSeconds(60);
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "...");
@@ -138,6 +153,7 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
     EXPECT_TRUE(booster.isActive);
+    EXPECT_FALSE(g->noInternet->IsShown());
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:59");
     g->RunSeconds(1.05f);
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:58");

@@ -53,7 +53,7 @@ engine::Prefab AchievementPrefabs::Cell(PictureLookup pictures) {
         // Name and description take the row's whole width; the bar shares the bottom line
         // with the reward button.
         const float textLeft = 10 + back + 10, bottomRight = kButtonW + 18;
-        cell->nameLabel = RowLayout::LeftLabel(row, "Name", RowLayout::Span(textLeft, 14, 10, 30), 21, Dark(), true);
+        cell->nameLabel = RowLayout::LeftLabel(row, "AchievementName", RowLayout::Span(textLeft, 14, 10, 30), 21, Dark(), true);
         cell->nameLabel->wrap = false;
         RowLayout::Fit(*cell->nameLabel, 14);
         cell->descriptionLabel = RowLayout::LeftLabel(row, "Description", RowLayout::Span(textLeft, 14, 42, 62), 17, Dark());

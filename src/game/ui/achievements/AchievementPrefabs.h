@@ -10,7 +10,7 @@ struct MainScreen;
 // The achievements window and row templates. Node names (automation clicks them):
 //   AchievementWindow: the common frame, Panel/Content/List/Rows
 //   a row ("AchievementCell", renamed AchievementCell_<id> when filled): IconBack, Icon,
-//     Name, Description, Progress (Fill, Value), RewardButton (RewardButtonLabel,
+//     AchievementName, Description, Progress (Fill, Value), RewardButton (RewardButtonLabel,
 //     RewardButtonIcon; renamed AchievementReward_<id>), Ready
 //   on the achievements button: AchievementStars with Star0..Star2
 class AchievementPrefabs {

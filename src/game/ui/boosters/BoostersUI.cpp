@@ -27,16 +27,15 @@ engine::Text* LeftLabel(engine::Node& row, const std::string& name, engine::Vec2
     return text;
 }
 
-// A gem price on a green button at the row's right end.
-engine::Button* BuyButton(engine::Node& row, const PictureLookup& pictures, float rowHeight, engine::Text** price) {
-    KButton* buy = ControlPrefabs::Button(row, "BuyButton", pictures, "button_green", {112, 64}, {-62, 0}, "", {1, 0.5f});
+// A gem price on a green button at the row's lower right corner.
+engine::Button* BuyButton(engine::Node& row, const PictureLookup& pictures, engine::Text** price) {
+    KButton* buy = ControlPrefabs::Button(row, "BuyButton", pictures, "button_green", {112, 64}, {-70, 42}, "", {1, 0});
     *price = buy->buttonText();
     (*price)->node()->rect().sizeDelta = {62, 56};
     (*price)->node()->rect().anchoredPosition = {-17, 2};
     (*price)->fontSize = 26;
     (*price)->alignment = engine::TextAlign::Right;
     ControlPrefabs::Picture(*buy->node(), "Gem", pictures, "icon_gems", {32, 32}, {34, 2});
-    (void)rowHeight;
     return buy->button();
 }
 
@@ -62,7 +61,7 @@ BoosterLabel* BoostersUI::AddLabel(engine::Node& parent, const std::string& name
     iconImage->preserveAspect = true;
     auto* label = node->AddComponent<BoosterLabel>();
     label->timeLabel = ControlPrefabs::OutlinedLabel(*node, name + "Text", {rect.sizeDelta.x - h - 8, h}, {h * 0.5f + 2, 0},
-                                                     h * 0.56f);
+                                                     h * 0.52f);
     label->timeLabel->wrap = false;
     label->timeLabel->text = "00:00:00";
     node->SetActive(false);
@@ -111,9 +110,7 @@ engine::Prefab BoostersUI::BoosterCellTemplate(PictureLookup pictures) {
         ControlPrefabs::Picture(row, "Clock", pictures, "icon_clock", {32, 32}, {36, 42}, {0, 0});
         cell->timeLabel = LeftLabel(row, "Time", {110, 32}, {56, -(h - 58)}, 20);
         cell->timeLabel->bold = true;
-        cell->buyButton = BuyButton(row, pictures, h, &cell->priceLabel);
-        cell->buyButton->node()->rect().anchorMin = cell->buyButton->node()->rect().anchorMax = {1, 0};
-        cell->buyButton->node()->rect().anchoredPosition = {-70, 42};
+        cell->buyButton = BuyButton(row, pictures, &cell->priceLabel);
     };
 }
 
@@ -135,9 +132,7 @@ engine::Prefab BoostersUI::ExchangeCellTemplate(PictureLookup pictures) {
         cell->coinsLabel = LeftLabel(row, "Coins", {88, 40}, {137, -(h - 62)}, 22);
         cell->coinsLabel->bold = true;
         cell->coinsLabel->wrap = false;
-        cell->buyButton = BuyButton(row, pictures, h, &cell->priceLabel);
-        cell->buyButton->node()->rect().anchorMin = cell->buyButton->node()->rect().anchorMax = {1, 0};
-        cell->buyButton->node()->rect().anchoredPosition = {-70, 42};
+        cell->buyButton = BuyButton(row, pictures, &cell->priceLabel);
     };
 }
 

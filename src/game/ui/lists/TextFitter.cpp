@@ -1,5 +1,6 @@
 #include "game/ui/lists/TextFitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
@@ -27,7 +28,8 @@ engine::Vec2 OneLine(engine::Text& label, const std::string& text) {
 
 bool TextFitter::Fits(engine::Text& label, const engine::Rect& box) {
     // Measured at one pixel per unit; drawn larger, hinting makes lines a few percent wider.
-    const float width = box.w * 0.94f, height = box.h + 0.5f;
+    // A few units to spare at each side as well, as a reader expects of a label.
+    const float width = std::min(box.w * 0.94f, box.w - 8), height = box.h + 0.5f;
     if (!label.wrap) {
         const engine::Vec2 need = label.PreferredSize();
         return need.x <= width && need.y <= height;
@@ -82,7 +84,7 @@ void TextFitter::Refit(bool force) {
     if (s && s->services() && s->services()->text && !sourceText_.empty()) {
         // One unit at a time: names are short, and the rasterizer keeps its measurements.
         for (;;) {
-            if (label->wrap) label->text = Hyphenate(*label, sourceText_, box.w * 0.94f);
+            if (label->wrap) label->text = Hyphenate(*label, sourceText_, std::min(box.w * 0.94f, box.w - 8));
             if (label->fontSize <= minSize || Fits(*label, box)) break;
             label->fontSize -= 1;
         }

@@ -1,6 +1,10 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
 
 #include "game/ui/PictureLookup.h"
 #include "game/ui/controls/UIObject.h"
@@ -42,12 +46,30 @@ public:
     std::function<std::string()> planetPicture;
     std::function<std::string()> catPicture;
 
+    // Pictures of one turn of the rolling planet.
+    static constexpr int ROLL_FRAMES = 40;
+    static constexpr float ROLL_SECONDS = 8;
+
+    static engine::AnimationClip PlanetRollin(std::vector<engine::PicturePtr> frames);
+    static engine::AnimationClip PlanetIdle();
+    static engine::AnimationClip CatJumping();
+    static engine::AnimationClip CatIdle();
+
     void SetActiveMission(MissionModel& model);
     void AddButtonListener(std::function<void()> call);
     // Ready (true) or counting down.
     void SetActive(bool value);
 
+    // Takes the rolling planet's pictures once they are painted.
+    void Update(float dt) override;
+
     std::string typeName() const override { return "CurrentMissionWindow"; }
+
+private:
+    void DressStage();
+    std::string rolledPlanet_;
+    // Painted off the main thread: a turn of a planet takes longer than a frame.
+    std::future<std::vector<engine::PicturePtr>> rolling_;
 };
 
 }  // namespace game

@@ -18,7 +18,8 @@
 #include "game/ui/missions/MissionReward.h"
 #include "game/ui/missions/MissionRewardPanel.h"
 #include "game/ui/missions/MissionUI.h"
-#include "game/ui/missions/PanelFitter.h"
+#include "game/ui/lists/PanelFitter.h"
+#include "game/ui/lists/TextFitter.h"
 #include "game/ui/windows/WindowPrefabs.h"
 
 namespace game {
@@ -38,66 +39,41 @@ void Band(engine::Node& node, float left, float right, float top, float height) 
     r.anchoredPosition = {(left - right) / 2, -top};
 }
 
+void Fit(engine::Text& label, float maxSize, float minSize) {
+    auto* fitter = label.node()->AddComponent<TextFitter>();
+    fitter->maxSize = maxSize;
+    fitter->minSize = minSize;
+}
+
 void Translated(engine::Text& label, TranslateKey key) { label.node()->AddComponent<TranslateText>(key); }
 
 MissionRewardPanel* Rewards(engine::Node& parent, const PictureLookup& pictures, float left, float right, float top) {
     engine::Node* row = parent.AddChild("Rewards");
-    Band(*row, left, right, top, 64);
+    Band(*row, left, right, top, 60);
     auto* panel = row->AddComponent<MissionRewardPanel>();
     for (int i = 0; i < MissionPrefabs::REWARD_SLOTS; ++i) {
         engine::Node* slot = row->AddChild("Reward" + std::to_string(i));
-        const float x = (static_cast<float>(i) + 0.5f) / MissionPrefabs::REWARD_SLOTS;
-        slot->rect() = engine::RectTransform::At({x, 0.5f}, {116, 60});
+        // A third of the row each, so the slots never overlap however narrow the row is.
+        auto& r = slot->rect();
+        r.anchorMin = {static_cast<float>(i) / MissionPrefabs::REWARD_SLOTS, 0};
+        r.anchorMax = {static_cast<float>(i + 1) / MissionPrefabs::REWARD_SLOTS, 1};
+        r.sizeDelta = {0, 0};
         auto* reward = slot->AddComponent<MissionReward>();
         reward->pictures = pictures;
-        reward->rewardImage = ControlPrefabs::Picture(*slot, "Icon", pictures, "", {MissionReward::IMAGE_SIZE, MissionReward::IMAGE_SIZE},
-                                                      {-30, 0});
-        reward->countLabel = ControlPrefabs::Label(*slot, "Count", {76, 40}, {30, 0}, 24, Dark());
+        reward->rewardImage = ControlPrefabs::Picture(*slot, "Icon", pictures, "",
+                                                      {MissionReward::IMAGE_SIZE, MissionReward::IMAGE_SIZE},
+                                                      {6 + MissionReward::IMAGE_SIZE / 2, 0}, {0, 0.5f});
+        reward->countLabel = ControlPrefabs::Label(*slot, "Count", {0, 0}, {}, 24, Dark());
+        auto& c = reward->countLabel->node()->rect();
+        c = engine::RectTransform::Stretch(10 + MissionReward::IMAGE_SIZE, 6, 2, 6);
         reward->countLabel->alignment = engine::TextAlign::Left;
         reward->countLabel->bold = true;
         reward->countLabel->wrap = false;
+        Fit(*reward->countLabel, 24, 14);
         panel->rewards.push_back(reward);
         slot->SetActive(false);
     }
     return panel;
-}
-
-engine::AnimationClip PlanetRollin() {
-    engine::AnimationClip clip;
-    clip.name = CurrentMissionWindow::PLANET_ROLLIN;
-    clip.duration = 6;
-    clip.rotation.Add(0, 0).Add(1, -360);
-    return clip;
-}
-
-engine::AnimationClip PlanetIdle() {
-    engine::AnimationClip clip;
-    clip.name = CurrentMissionWindow::PLANET_IDLE;
-    clip.duration = 3;
-    clip.scale.Add(0, {1, 1}).Add(0.5f, {1.03f, 1.03f}, engine::Ease::InOutSine).Add(1, {1, 1}, engine::Ease::InOutSine);
-    return clip;
-}
-
-engine::AnimationClip CatJumping() {
-    engine::AnimationClip clip;
-    clip.name = CurrentMissionWindow::CAT_JUMPING;
-    clip.duration = 0.7f;
-    clip.offset.Add(0, {0, 0}).Add(0.45f, {0, 46}, engine::Ease::OutQuad).Add(0.9f, {0, 0}, engine::Ease::InQuad).Add(1, {0, 0});
-    // Squashed on landing and take-off, stretched in the air.
-    clip.scale.Add(0, {1.12f, 0.88f})
-        .Add(0.2f, {0.94f, 1.08f}, engine::Ease::OutQuad)
-        .Add(0.85f, {1, 1})
-        .Add(1, {1.12f, 0.88f}, engine::Ease::InQuad);
-    return clip;
-}
-
-engine::AnimationClip CatIdle() {
-    engine::AnimationClip clip;
-    clip.name = CurrentMissionWindow::CAT_IDLE;
-    clip.duration = 2.4f;
-    clip.scale.Add(0, {1, 1}).Add(0.5f, {1.04f, 0.97f}, engine::Ease::InOutSine).Add(1, {1, 1}, engine::Ease::InOutSine);
-    clip.rotation.Add(0, 0).Add(0.25f, 4, engine::Ease::InOutSine).Add(0.75f, -4, engine::Ease::InOutSine).Add(1, 0, engine::Ease::InOutSine);
-    return clip;
 }
 
 void BuildHolder(engine::Node& content, const PictureLookup&, MissionUI& ui) {
@@ -132,26 +108,29 @@ void BuildCurrent(engine::Node& content, const PictureLookup& pictures, MissionU
     Band(*window->nameLabel->node(), 84, 0, 8, 56);
     window->nameLabel->bold = true;
     window->nameLabel->alignment = engine::TextAlign::Left;
+    Fit(*window->nameLabel, 32, 20);
 
+    // The planet under the cat, below the name; the cat's feet on the planet's top.
     engine::Node* stage = node->AddChild("Stage");
-    stage->rect() = engine::RectTransform::At({0.5f, 1}, {300, 300}, {0, -230});
-    engine::Image* planet = ControlPrefabs::Picture(*stage, "Planet", pictures, "planet_0", {230, 230}, {0, -30});
+    stage->rect() = engine::RectTransform::At({0.5f, 1}, {300, 340}, {0, -250});
+    engine::Image* planet = ControlPrefabs::Picture(*stage, "Planet", pictures, "planet_0", {210, 210}, {0, -65});
     planet->preserveAspect = true;
     window->planetImage = planet;
     window->planetAnimation = planet->node()->AddComponent<engine::AnimationPlayer>();
-    window->planetAnimation->AddClip(PlanetRollin());
-    window->planetAnimation->AddClip(PlanetIdle());
-    engine::Image* cat = ControlPrefabs::Picture(*stage, "Cat", pictures, "", {130, 130}, {0, 140});
+    window->planetAnimation->AddClip(CurrentMissionWindow::PlanetRollin({}));
+    window->planetAnimation->AddClip(CurrentMissionWindow::PlanetIdle());
+    window->planetAnimation->onFrame = [planet](const engine::PicturePtr& pic) { planet->sprite = pic; };
+    engine::Image* cat = ControlPrefabs::Picture(*stage, "Cat", pictures, "", {120, 120}, {0, 88});
     cat->preserveAspect = true;
     window->catImage = cat;
     window->catAnimation = cat->node()->AddComponent<engine::AnimationPlayer>();
-    window->catAnimation->AddClip(CatJumping());
-    window->catAnimation->AddClip(CatIdle());
+    window->catAnimation->AddClip(CurrentMissionWindow::CatJumping());
+    window->catAnimation->AddClip(CurrentMissionWindow::CatIdle());
 
     window->timeLabel = ControlPrefabs::OutlinedLabel(*node, "Time", {0, 0}, {}, 44);
-    Band(*window->timeLabel->node(), 0, 0, 400, 60);
+    Band(*window->timeLabel->node(), 0, 0, 434, 60);
     window->timeLabel->wrap = false;
-    window->rewardPanel = Rewards(*node, pictures, 0, 0, 470);
+    window->rewardPanel = Rewards(*node, pictures, 0, 0, 504);
 
     KButton* get = ControlPrefabs::Button(*node, "GetButton", pictures, "button_green", {260, 88}, {0, 54}, {}, {0.5f, 0});
     if (get->buttonText()) {
@@ -171,6 +150,7 @@ engine::Prefab MissionPrefabs::MissionWindow(PictureLookup pictures) {
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::MISSIONS, {500, 800});
         auto* fitter = frame.panel->AddComponent<PanelFitter>();
         fitter->maxSize = {500, 800};
+        fitter->margin = {8, 40};
         BuildHolder(*frame.content, pictures, *ui);
         BuildCurrent(*frame.content, pictures, *ui);
         window.SetActive(false);
@@ -179,7 +159,7 @@ engine::Prefab MissionPrefabs::MissionWindow(PictureLookup pictures) {
 
 engine::Prefab MissionPrefabs::MissionCellTemplate(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
-        row.rect().sizeDelta = {436, 190};
+        row.rect().sizeDelta = {436, 200};
         auto* cell = row.AddComponent<MissionCell>();
         cell->pictures = pictures;
         engine::Image* back = ControlPrefabs::Picture(row, "Back", pictures, "cell", {0, 0});
@@ -188,24 +168,27 @@ engine::Prefab MissionPrefabs::MissionCellTemplate(PictureLookup pictures) {
 
         cell->missionImage =
             ControlPrefabs::Picture(row, "Image", pictures, "", {MissionCell::IMAGE_SIZE * 0.9f, MissionCell::IMAGE_SIZE * 0.9f},
-                                    {62, -60}, {0, 1});
+                                    {62, -66}, {0, 1});
         cell->nameLabel = ControlPrefabs::Label(row, "Name", {0, 0}, {}, 28, Dark());
-        Band(*cell->nameLabel->node(), 118, 150, 14, 70);
+        Band(*cell->nameLabel->node(), 122, 14, 12, 44);
         cell->nameLabel->bold = true;
+        cell->nameLabel->wrap = false;
         cell->nameLabel->alignment = engine::TextAlign::Left;
-        ControlPrefabs::Picture(row, "Clock", pictures, "icon_clock", {30, 30}, {136, -104}, {0, 1});
+        Fit(*cell->nameLabel, 28, 16);
+        ControlPrefabs::Picture(row, "Clock", pictures, "icon_clock", {30, 30}, {138, -86}, {0, 1});
         cell->timeLabel = ControlPrefabs::Label(row, "Time", {0, 0}, {}, 24, Dark());
-        Band(*cell->timeLabel->node(), 156, 150, 88, 34);
+        Band(*cell->timeLabel->node(), 158, 128, 70, 34);
         cell->timeLabel->alignment = engine::TextAlign::Left;
         cell->timeLabel->wrap = false;
+        Fit(*cell->timeLabel, 24, 16);
 
-        KButton* start = ControlPrefabs::Button(row, "StartButton", pictures, "button_green", {132, 68}, {-80, -56}, {}, {1, 1});
+        KButton* start = ControlPrefabs::Button(row, "StartButton", pictures, "button_green", {112, 58}, {-68, -88}, {}, {1, 1});
         if (start->buttonText()) {
-            start->buttonText()->fontSize = 28;
+            start->buttonText()->fontSize = 24;
             Translated(*start->buttonText(), TranslateKey::START);
         }
         cell->startButton = start->button();
-        cell->missionRewardPanel = Rewards(row, pictures, 12, 12, 118);
+        cell->missionRewardPanel = Rewards(row, pictures, 12, 12, 128);
     };
 }
 

@@ -6,7 +6,7 @@ namespace game {
 
 // The missions screen as UI node trees. Stable node names under the window "MissionUI":
 //   Panel/Content/MissionHolder/Hint, .../MissionHolder/List (rows "MissionCell<i>", each with
-//     Image, Name, Time, StartButton, Rewards/Reward0..2 with Icon and Count)
+//     Image, Name, Time, MissionStart<i>, Rewards/Reward0..2 with Icon and Count)
 //   Panel/Content/CurrentMissionWindow with Stage/Planet, Stage/Cat, Image, Name, Time,
 //     Rewards/Reward0..2, GetButton
 class MissionPrefabs {

@@ -15,7 +15,7 @@ class CurrencyObject;
 class MissionReward : public engine::Component {
 public:
     // The picture is fitted into a square of this side (canvas units).
-    static constexpr float IMAGE_SIZE = 56;
+    static constexpr float IMAGE_SIZE = 42;
     engine::Text* countLabel = nullptr;
     engine::Image* rewardImage = nullptr;
     PictureLookup pictures;

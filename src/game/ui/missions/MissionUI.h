@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/controls/UIObject.h"
+#include "game/ui/controls/UIObjectWithFullAd.h"
 
 namespace game {
 
@@ -7,7 +7,7 @@ class CurrentMissionWindow;
 class MissionHolder;
 
 // The missions screen: the list, or the running mission.
-class MissionUI : public UIObject {
+class MissionUI : public UIObjectWithFullAd {
 public:
     MissionHolder* missionHolder = nullptr;
     CurrentMissionWindow* currentMissionWindow = nullptr;

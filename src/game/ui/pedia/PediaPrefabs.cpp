@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr float kStrip = 150;
+constexpr float kStrip = 162;
 constexpr float kStatsButtonH = 64;
 
 engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
@@ -60,7 +60,7 @@ engine::Prefab PediaPrefabs::Window(PictureLookup pictures) {
                                                             {size, size}, slots[i], {0.5f, 1});
             holder->buttons[static_cast<size_t>(i)] = planet;
         }
-        holder->planetName = ControlPrefabs::Label(*strip, "PediaPlanetName", {300, 34}, {0, -kStrip + 14}, 26, Dark(),
+        holder->planetName = ControlPrefabs::Label(*strip, "PediaPlanetName", {300, 34}, {0, -kStrip + 18}, 26, Dark(),
                                                    TranslateKey::EMPTY, {0.5f, 1});
         holder->planetName->bold = true;
         holder->planetName->wrap = false;
@@ -101,7 +101,7 @@ engine::Prefab PediaPrefabs::Cell(PictureLookup pictures) {
         ui->icon = icon->AddComponent<engine::Image>();
         ui->icon->preserveAspect = true;
         ui->icon->raycastTarget = false;
-        engine::Node* name = cell.AddChild("Name");
+        engine::Node* name = cell.AddChild("PediaName");
         engine::RectTransform r;
         r.anchorMin = {0, 0};
         r.anchorMax = {1, 0};

@@ -8,7 +8,7 @@ namespace game {
 // Node names (automation clicks them):
 //   PediaWindow: the common frame; Panel/Content/PlanetHolder with PediaPlanet0..2,
 //     PediaPrevious, PediaNext and PediaPlanetName; Panel/Content/List/Rows with CatContent
-//     and TitanContent holding PediaCell0..PediaCell24 (Back, Icon, Name); StatsButton
+//     and TitanContent holding PediaCell0..PediaCell24 (Back, Icon, PediaName); StatsButton
 //   StatusWindow: the common frame; Panel/Content/List/Rows/StatusBack/StatusText
 class PediaPrefabs {
 public:

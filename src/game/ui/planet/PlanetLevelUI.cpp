@@ -127,8 +127,9 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         ribbon->rect() = RectTransform::At({0.5f, 1}, {340, 76}, {-14, 0});
         AddSliced(*ribbon, RoundedFrame(64, 76, 24, Color::Rgb(0xff8a6a), Color::Rgb(0xd8405a), Color::Rgb(0x7a1e34), 4), 26)
             ->raycastTarget = false;
-        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(22, 0, 22, 0), 26, Color::White());
-        window->titleLabel->wrap = false;
+        // A long title takes two lines rather than the ribbon's whole width.
+        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(22, 4, 22, 4), 26, Color::White());
+        window->titleLabel->wrap = true;
 
         Node* glow = panel->AddChild("Glow");
         glow->rect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});

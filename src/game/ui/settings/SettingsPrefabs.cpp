@@ -75,6 +75,8 @@ engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
         auto* ui = window.AddComponent<game::SettingsWindow>();
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::Options, {kPanelWidth, 660});
+        // Clear of the close button at the panel's corner.
+        frame.title->node()->rect().sizeDelta.x = 270;
         engine::Node& content = *frame.content;
 
         SwitchRow music = AddSwitchRow(content, pictures, "Music", "icon_music", TranslateKey::Music, -40);
@@ -105,16 +107,16 @@ engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
         ui->otherFace = ControlPrefabs::Get(pictures, "button_grey");
 
         KButton* like = TextButton(content, "LikeButton", pictures, "button_orange", {164, 74}, {-84, -462}, TranslateKey::Like,
-                                   22, {0.5f, 1});
+                                   21, {0.5f, 1});
         KButton* more = TextButton(content, "MoreButton", pictures, "button_purple", {164, 74}, {84, -462}, TranslateKey::More,
-                                   22, {0.5f, 1});
+                                   21, {0.5f, 1});
         for (KButton* b : {like, more}) {
             engine::Text* label = b->buttonText();
-            label->node()->rect().sizeDelta = {112, 66};
+            label->node()->rect().sizeDelta = {122, 66};
             label->node()->rect().anchoredPosition = {22, 2};
         }
-        ControlPrefabs::Picture(*like->node(), "LikeIcon", pictures, "icon_like", {44, 44}, {-58, 2});
-        ControlPrefabs::Picture(*more->node(), "MoreIcon", pictures, "icon_games", {44, 44}, {-58, 2});
+        ControlPrefabs::Picture(*like->node(), "LikeIcon", pictures, "icon_like", {42, 42}, {-59, 2});
+        ControlPrefabs::Picture(*more->node(), "MoreIcon", pictures, "icon_games", {42, 42}, {-59, 2});
 
         engine::Text* version = ControlPrefabs::Label(content, "VersionLabel", {kRowWidth, 36}, {0, 22}, 20,
                                                       engine::Color::Rgb(0x8a6f5a), TranslateKey::EMPTY, {0.5f, 0});
@@ -162,10 +164,14 @@ engine::Prefab SettingsPrefabs::LinkDialog(PictureLookup pictures) {
         WindowPrefabs::DialogWindow(pictures)(window);
         window.FindPath("Panel")->rect().sizeDelta = {kPanelWidth, 480};
         engine::Node* content = window.FindPath("Panel/Content");
-        content->FindPath("Icon")->setName("LinkIcon");
+        engine::Node* icon = content->FindPath("Icon");
+        icon->setName("LinkIcon");
+        icon->rect().sizeDelta = {130, 130};
+        icon->rect().anchoredPosition.y = -90;
         engine::Node* about = content->FindPath("About");
         about->setName("LinkText");
         about->rect().sizeDelta = {kRowWidth, 110};
+        about->rect().anchoredPosition.y = -30;
         if (auto* text = about->GetComponent<engine::Text>()) text->bold = true;
         engine::Node* yes = content->FindPath("GetButton");
         yes->setName("LinkYesButton");

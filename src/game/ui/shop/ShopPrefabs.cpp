@@ -45,7 +45,7 @@ engine::Prefab ShopPrefabs::Cell(PictureLookup pictures) {
             RowLayout::Left(6, ROW_HEIGHT - 26, {ShopCellView::ROOM_ICON_BOX, ShopCellView::ROOM_ICON_BOX});
 
         const float textLeft = 8 + ShopCellView::ICON_BOX + 6, textRight = kButtonW + 16;
-        cell->nameText = RowLayout::LeftLabel(row, "Name", RowLayout::Span(textLeft, textRight, 10, 62), 23, Dark(), true);
+        cell->nameText = RowLayout::LeftLabel(row, "KindName", RowLayout::Span(textLeft, textRight, 10, 62), 23, Dark(), true);
         cell->coinPerSecondText =
             RowLayout::LeftLabel(row, "Income", RowLayout::Span(textLeft, textRight, 74, 30), 21, engine::Color::Rgb(0x2f8a2a), true);
         cell->coinPerSecondText->wrap = false;

@@ -6,7 +6,7 @@ namespace game {
 
 // The cat shop's window and row templates. Node names (automation clicks them):
 //   ShopWindow: the common frame (Panel/CloseButton, Shade), Panel/Content/List/Rows
-//   a row ("ShopCell", renamed ShopCell<kind> when filled): Icon, RoomIcon, Name, Income,
+//   a row ("ShopCell", renamed ShopCell<kind> when filled): Icon, RoomIcon, KindName, Income,
 //     Purchased, CoinButton (CoinButtonLabel), GemButton (GemButtonLabel), FreeButton, Alarm;
 //     the three buttons are renamed ShopCoin<kind>, ShopGem<kind>, ShopFree<kind> when filled.
 class ShopPrefabs {

@@ -14,7 +14,7 @@ engine::Prefab TrustedTimeUI::NoInternetWindow(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
         auto* ui = window.AddComponent<UIObject>();
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::No_internet, {420, 560});
-        frame.title->fontSize = 30;
+        frame.title->fontSize = 28;
         ControlPrefabs::Picture(*frame.content, "Icon", pictures, "icon_no_connection", {150, 150}, {0, -84}, {0.5f, 1});
         engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {350, 170}, {0, 0}, 26,
                                                       engine::Color::Rgb(ControlPrefabs::TEXT_DARK),

@@ -41,7 +41,7 @@ engine::Prefab UpgradePrefabs::Cell(PictureLookup pictures) {
         cell->uiSprite->node()->rect() = RowLayout::Left(12, 58, {icon, icon});
 
         const float textLeft = 12 + icon + 8, textRight = kButtonW + 18;
-        cell->nameText = RowLayout::LeftLabel(row, "Name", RowLayout::Span(textLeft, textRight, 8, 50), 23, Dark(), true);
+        cell->nameText = RowLayout::LeftLabel(row, "UpgradeName", RowLayout::Span(textLeft, textRight, 8, 50), 23, Dark(), true);
         cell->valueText = RowLayout::LeftLabel(row, "Value", RowLayout::Span(textLeft, textRight, 60, 30), 21,
                                                engine::Color::Rgb(0x2f6fb0), true);
         cell->valueText->wrap = false;

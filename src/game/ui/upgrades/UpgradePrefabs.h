@@ -7,7 +7,7 @@ namespace game {
 // The upgrade shop's window and row templates. Node names (automation clicks them):
 //   UpgradeWindow: the common frame, Panel/Content/List/Rows
 //   a row ("UpgradeCell", renamed UpgradeCell<type> when filled, type as in the
-//   configuration, e.g. UpgradeCellBoxTime): Icon, Name, Value, Description, Alarm and
+//   configuration, e.g. UpgradeCellBoxTime): Icon, UpgradeName, Value, Description, Alarm and
 //   BuyButton (BuyButtonLabel, BuyButtonIcon), renamed UpgradeBuy<type>.
 class UpgradePrefabs {
 public:

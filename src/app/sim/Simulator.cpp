@@ -1,0 +1,310 @@
+#include "app/sim/Simulator.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/App.h"
+#include "app/ScriptCommands.h"
+#include "app/sim/SimPlayer.h"
+#include "app/sim/TimeServer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HttpClient.h"
+#include "game/GameManager.h"
+#include "game/models/GameModel.h"
+#include "game/screen/MainScreen.h"
+#include "game/ui/controls/UIController.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using Source = SimTimeline::Source;
+
+namespace {
+
+constexpr double kSampleEvery = 600;  // game seconds between timeline rows
+
+game::GameManager* FindGame(App& app) {
+    auto all = app.scene().FindObjectsOfType<game::GameManager>();
+    return all.empty() ? nullptr : all.front();
+}
+
+// A request the game made waits for its answer before the clock moves on, so the answer
+// (and everything it starts) lands at the same game moment on every run.
+void AwaitAnswers(App& app) {
+    engine::HttpClient* http = app.http();
+    if (!http) return;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (http->pending() > 0 && std::chrono::steady_clock::now() < until) {
+        http->Poll();
+        if (http->pending() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+Source SourceOfControl(const std::string& name, Source fallback) {
+    if (name.find("Piggy") != std::string::npos) return Source::PiggyBank;
+    if (name.find("Mission") != std::string::npos) return Source::Missions;
+    return fallback;
+}
+
+}  // namespace
+
+Simulator::Simulator(SimOptions options, PlayerProfile profile, SimControls controls)
+    : options_(std::move(options)), profile_(std::move(profile)), controls_(std::move(controls)) {}
+
+std::vector<Simulator::Session> Simulator::Schedule() const {
+    std::vector<Session> out;
+    std::mt19937_64 random(options_.seed ^ 0x5eed5eedULL);
+    std::uniform_real_distribution<double> jitter(-profile_.jitterMinutes * 60, profile_.jitterMinutes * 60);
+    const int days = static_cast<int>(std::ceil(options_.days));
+    const double end = options_.days * 86400;
+    const double span = (profile_.dayEndHour - profile_.dayStartHour) * 3600;
+    for (int d = 0; d < days; ++d) {
+        for (int s = 0; s < profile_.sessionsPerDay; ++s) {
+            double start = d * 86400.0 + profile_.dayStartHour * 3600 + span * s / profile_.sessionsPerDay;
+            if (d > 0 || s > 0) start += jitter(random);
+            double length = (d == 0 && s == 0 ? profile_.firstSessionMinutes : profile_.sessionMinutes) * 60;
+            if (!out.empty()) start = std::max(start, out.back().start + out.back().length + 60);
+            if (start >= end) return out;
+            out.push_back({start, std::min(length, end - start)});
+        }
+    }
+    return out;
+}
+
+int Simulator::Play(const std::string& configDir, const std::string& dataDir, SimTimeline& out, std::string* error) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    transcript_.clear();
+    finalModel_ = nullptr;
+    ledger_ = {};
+    videos_ = 0;
+    failedActions_ = 0;
+    baseUpgradeLevels_ = -1;
+
+    const std::vector<Session> sessions = Schedule();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    fs::create_directories(dataDir, ec);
+    if (sessions.empty()) return 0;
+
+    TimeServer clock;
+    if (!clock.Start()) {
+        *error = "no loopback port for the simulated time server";
+        return 1;
+    }
+    double now = sessions.front().start;
+    clock.SetUnixTime(kEpoch + static_cast<long long>(now));
+
+    Options o;
+    o.headless = true;
+    o.dataDir = dataDir;
+    o.fixedDt = options_.step;
+    o.fixedDtGiven = true;
+    o.seed = options_.seed;
+    o.seedGiven = true;
+    o.systemLang = "en";
+    o.configDir = configDir;
+    o.assetsDir = options_.assetsDir;
+    o.timeUrl = clock.url();
+    App app(o);
+    if (int rc = app.SetUp(); rc != 0) {
+        *error = "the game did not start (status " + std::to_string(rc) + ")";
+        return rc;
+    }
+    game::GameManager* gm = FindGame(app);
+    if (!gm) {
+        *error = "the scene has no game manager";
+        return 1;
+    }
+    app.scene().time().SetClock([&now] {
+        return engine::Time::Clock::time_point(std::chrono::seconds(kEpoch)) +
+               std::chrono::duration_cast<engine::Time::Clock::duration>(std::chrono::duration<double>(now));
+    });
+    AwaitAnswers(app);
+
+
+    SimPlayer player(profile_, controls_, options_.seed);
+    const double total = sessions.back().start + sessions.back().length;
+    double nextSample = now;
+    // The transcript's waits are measured on the scene's own clock from where the previous
+    // line finished, exactly as the script runner measures them.
+    double mark = app.scene().time().unscaledTime();
+    size_t lastLine = 0;
+    double lastLineStart = 0;
+    auto sceneTime = [&app] { return app.scene().time().unscaledTime(); };
+    auto run = [&](const std::string& text) {
+        const double d = sceneTime() - mark;
+        if (d > 0) {
+            char buf[48];
+            std::snprintf(buf, sizeof buf, "wait %.6f", d);
+            transcript_.push_back(buf);
+        }
+        transcript_.push_back(text);
+        lastLine = transcript_.size() - 1;
+        lastLineStart = sceneTime();
+        auto line = ScriptCommands::Tokenize(text, static_cast<int>(transcript_.size()));
+        CommandResult r = app.commands().Run(*line);
+        mark = sceneTime();
+        return r;
+    };
+    // A line that failed stays in the transcript as a comment, with the time it took as a
+    // wait, so that a replay neither stops at it nor loses those frames.
+    SimPlayer* playerRef = nullptr;
+    auto missed = [&](const std::string& why) {
+        ++failedActions_;
+        std::string& line = transcript_[lastLine];
+        if (playerRef) playerRef->Missed(line, now);
+        const double took = sceneTime() - lastLineStart;
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "wait %.6f", took);
+        std::string reason = why.substr(0, 160);
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        line = "# missed: " + line + ": " + reason + (took > 0 ? "\n" + std::string(buf) : "");
+    };
+
+    playerRef = &player;
+    for (size_t k = 0; k < sessions.size(); ++k) {
+        const Session& session = sessions[k];
+        if (k > 0) {
+            // The player puts the phone away and comes back later.
+            run("focus lost");
+            run("pause");
+            AwaitAnswers(app);
+            now = session.start;
+            clock.SetUnixTime(kEpoch + static_cast<long long>(now));
+            transcript_.push_back("# away until " + SimTimeline::When(now));
+            run("resume");
+            run("focus gained");
+            AwaitAnswers(app);
+        }
+        std::unique_ptr<ScriptAction> action;
+        Source actionSource = Source::Income;
+        double nextAct = now;
+        const double end = session.start + session.length;
+        long long frame = 0;
+        // A gesture under way when the session ends is finished first, as a finger would.
+        while (now < end || action) {
+            bool acting = false;
+            if (action) {
+                acting = true;
+                if (action->Step()) {
+                    if (!action->failure().empty()) missed(action->failure());
+                    action.reset();
+                    mark = sceneTime();
+                }
+            }
+            if (!action && now >= nextAct && now < end) {
+                nextAct = now + 60.0 / profile_.actionsPerMinute;
+                SimPlayer::View view;
+                view.windows = game::UIController::OpenWindowNames(app.scene());
+                view.find = [&app](const std::string& pattern) { return app.FindPressable(pattern); };
+                view.field = app.DumpSection("field");
+                const nlohmann::json tutorial = app.DumpSection("tutorial");
+                view.tutorialRunning = !tutorial.is_null() && tutorial != "done";
+                SimPlayer::Action a = player.Next(view, now);
+                if (!a.line.empty()) {
+                    if (!a.why.empty()) transcript_.push_back("# " + a.why);
+                    CommandResult r = run(a.line);
+                    actionSource = a.line.rfind("click ", 0) == 0 ? SourceOfControl(a.line, a.source) : a.source;
+                    if (a.video) ++videos_;
+                    acting = true;
+                    if (!r.error.empty()) missed(r.error);
+                    else if (r.action && !r.action->Step()) action = std::move(r.action);
+                    else if (r.action && !r.action->failure().empty()) missed(r.action->failure());
+                }
+            }
+            const double before = gm->Coins();
+            app.Step();
+            now += options_.step;
+            clock.SetUnixTime(kEpoch + static_cast<long long>(now));
+            AwaitAnswers(app);
+            const double delta = gm->Coins() - before;
+            if (delta < 0) ledger_.spent -= delta;
+            else if (delta > 0) ledger_.earned[static_cast<size_t>(acting ? actionSource : Source::Income)] += delta;
+
+            if (now >= nextSample) {
+                Sample(app, now, out);
+                nextSample = now + kSampleEvery;
+            }
+            if (options_.progress && ++frame % 4000 == 0) Progress(now, total, false);
+        }
+        Sample(app, now, out);
+    }
+    finalModel_ = app.DumpSection("model");
+    run("focus lost");
+    run("pause");
+    AwaitAnswers(app);
+    if (options_.progress) Progress(total, total, true);
+    wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    gameSeconds_ = 0;
+    for (const auto& s : sessions) gameSeconds_ += s.length;
+    return 0;
+}
+
+void Simulator::Sample(App& app, double now, SimTimeline& out) {
+    game::GameManager* gm = FindGame(app);
+    if (!gm) return;
+    const game::GameModel& model = gm->gameModel();
+    SimTimeline::Row row = ledger_;
+    row.time = now;
+    row.coins = gm->Coins();
+    row.gems = gm->Gems();
+    row.incomePerSec = gm->GetCoinsPerSec();
+    int levels = 0;
+    for (size_t p = 0; p < model.planetModels.size(); ++p) {
+        const auto& planet = model.planetModels[p];
+        int discovered = 0;
+        for (const auto& room : planet.roomModels)
+            for (const auto& kind : room.animalModels) discovered += kind.isOpen ? 1 : 0;
+        for (const auto& u : planet.upgradeModels) levels += u.level;
+        if (p < SimTimeline::kPlanets) {
+            row.discovered[p] = discovered;
+            row.level[p] = planet.level;
+        }
+        row.planetsOwned += planet.isOpen ? 1 : 0;
+    }
+    if (baseUpgradeLevels_ < 0) baseUpgradeLevels_ = levels;
+    row.upgradesBought = levels - baseUpgradeLevels_;
+    for (const auto& a : model.achiveModels) row.achievementsCompleted += a.IsComplete ? 1 : 0;
+    row.videosWatched = videos_;
+    out.Add(row);
+    CheckMilestones(app, now, out);
+}
+
+void Simulator::CheckMilestones(App& app, double now, SimTimeline& out) {
+    game::GameManager* gm = FindGame(app);
+    const game::GameModel& model = gm->gameModel();
+    if (model.playerModel.TutorialComplete()) out.Reach("tutorial complete", now);
+    for (size_t p = 0; p < model.planetModels.size(); ++p) {
+        const auto& planet = model.planetModels[p];
+        if (p > 0 && planet.isOpen) out.Reach("planet " + std::to_string(p + 1) + " bought", now);
+        if (planet.HasTitan()) out.Reach("planet " + std::to_string(p + 1) + " titan", now);
+    }
+    for (int f = 0; f < game::MainScreen::FEATURE_COUNT; ++f) {
+        std::string name = game::MainScreen::FeatureButtonName(static_cast<game::MainScreen::Feature>(f));
+        if (app.IsVisible(name)) out.Reach(name + " unlocked", now);
+    }
+    bool all = !model.achiveModels.empty();
+    for (const auto& a : model.achiveModels) all = all && a.IsComplete;
+    if (all) out.Reach("every achievement complete", now);
+}
+
+void Simulator::Progress(double now, double total, bool done) const {
+    if (!isatty(STDERR_FILENO) && !done) return;
+    const double f = total > 0 ? std::clamp(now / total, 0.0, 1.0) : 1.0;
+    const int width = 40, filled = static_cast<int>(f * width);
+    std::fprintf(stderr, "\r%s [%.*s%*s] %3d%%  %s", profile_.name.c_str(), filled,
+                 "########################################", width - filled, "", static_cast<int>(f * 100),
+                 SimTimeline::When(now).c_str());
+    if (done) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+}  // namespace app

@@ -1,0 +1,195 @@
+// The missions and reminders in the game's own scene, on the demo save, with a time server on
+// loopback whose date the test moves.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/GameManager.h"
+#include "game/controllers/MissionController.h"
+#include "game/models/MissionModel.h"
+#include "game/services/InternetTimeManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStart = "Thu, 24 Dec 2026 03:00:00 GMT";
+// The simple mission lasts an hour in the shipped configuration.
+constexpr const char* kAfterEnd = "Thu, 24 Dec 2026 04:00:01 GMT";
+// The ordinary one, three hours from kAfterEnd.
+constexpr const char* kOrdinaryEnd = "Thu, 24 Dec 2026 07:00:02 GMT";
+
+class PlainTimeServer {
+public:
+    PlainTimeServer() {
+        server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            res.set_header("Date", date_);
+            res.set_content("ok", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~PlainTimeServer() {
+        server_.stop();
+        thread_.join();
+    }
+    void Date(std::string date) {
+        std::lock_guard lock(mutex_);
+        date_ = std::move(date);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string date_ = kStart;
+    int port_ = 0;
+};
+
+class MissionsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        dir_ = fs::temp_directory_path() / ("catorium-missions-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    void Launch(std::string openParam = {}) {
+        game_.reset();
+        app::Options o;
+        o.headless = true;
+        o.dataDir = dir_.string();
+        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+        o.seedGiven = true;
+        o.seed = 3;
+        o.timeUrl = server_.url();
+        o.openParam = std::move(openParam);
+        game_ = std::make_unique<app::App>(o);
+        ASSERT_EQ(game_->SetUp(), 0);
+        Settle();
+    }
+    // Frames until every time request is answered and its effects have run.
+    void Settle() {
+        auto* time = game_->scene().FindObjectOfType<game::InternetTimeManager>();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        do {
+            game_->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (time->requestsInFlight() > 0 && std::chrono::steady_clock::now() < deadline);
+        for (int i = 0; i < 5; ++i) game_->Step();
+        ASSERT_EQ(time->requestsInFlight(), 0);
+    }
+    void Press(const char* name) {
+        engine::Node* node = game_->scene().root().Find(name);
+        ASSERT_NE(node, nullptr) << name;
+        node->GetComponent<engine::Button>()->Press();
+    }
+    void Refocus() {
+        game_->scene().SendApplicationFocus(false);
+        game_->scene().SendApplicationFocus(true);
+        Settle();
+    }
+    bool HasMissionBoxView() {
+        const nlohmann::json dump = game_->Dump();
+        for (const auto& room : dump["field"]["rooms"])
+            for (const auto& box : room["boxes"])
+                if (box["mission"].get<bool>()) return true;
+        return false;
+    }
+    game::GameManager& gm() { return *game_->scene().FindObjectOfType<game::GameManager>(); }
+    game::MissionModel& simple() { return gm().gameModel().missionModels.at(0); }
+
+    fs::path dir_;
+    PlainTimeServer server_;
+    std::unique_ptr<app::App> game_;
+};
+
+TEST_F(MissionsGameTest, SimpleMissionRunsOnServerTimeAndPaysItsRewards) {
+    Launch();
+    game_->scene().FindObjectOfType<game::MissionController>()->Open();
+    Press("MissionStart0");
+    Settle();
+    ASSERT_TRUE(simple().InWork());
+    auto dump = game_->Dump();
+    EXPECT_TRUE(dump["missions"]["running"].get<bool>());
+    EXPECT_EQ(dump["missions"]["buttonText"], "01:00:00");
+
+    // Leaving schedules the reminder for the time left; it carries the missions screen.
+    gm().SetNotification(true);
+    game_->scene().SendApplicationFocus(false);
+    auto reminders = game_->Dump()["notifications"];
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0]["id"], 11);
+    EXPECT_NEAR(reminders[0]["seconds"].get<double>(), 3600, 3);
+    EXPECT_EQ(reminders[0]["openParameter"], "missions");
+    EXPECT_EQ(reminders[0]["title"], "Mission сomplete!");
+
+    server_.Date(kAfterEnd);
+    game_->scene().SendApplicationFocus(true);
+    Settle();
+    EXPECT_TRUE(game_->Dump()["notifications"].empty()) << "coming back cancels the reminder";
+    ASSERT_TRUE(simple().IsReady());
+    EXPECT_TRUE(game_->Dump()["missions"]["ready"].get<bool>());
+
+    const double coins = gm().Coins(), gems = gm().Gems();
+    double coinReward = 0;
+    for (const auto& r : simple().currencyObjects)
+        if (r.valueType == game::CurrencyValueType::Coins) coinReward = r.value;
+    ASSERT_GT(coinReward, 0);
+    Press("GetButton");
+    EXPECT_FALSE(simple().InWork());
+    EXPECT_NEAR(gm().Coins(), coins + coinReward, 1e-6 * coinReward);
+    EXPECT_DOUBLE_EQ(gm().Gems(), gems + 10);
+
+    // The ordinary mission (three hours) also gives a cat box: it waits in its room's box model,
+    server_.Date(kAfterEnd);
+    Press("MissionStart1");
+    Settle();
+    ASSERT_TRUE(gm().gameModel().missionModels.at(1).InWork());
+    server_.Date(kOrdinaryEnd);
+    Refocus();
+    ASSERT_TRUE(gm().gameModel().missionModels.at(1).IsReady());
+    Press("GetButton");
+    int boxes = 0;
+    for (auto& room : gm().GetCurrentPlanet().roomModels)
+        for (auto& box : room.boxModels) boxes += box.missionCount;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(HasMissionBoxView()) << "not on the field until the rooms are built again";
+    // and appears when the room views are built again: after a restart.
+    game_->scene().SendApplicationFocus(false);
+    Launch();
+    int saved = 0;
+    for (auto& room : gm().GetCurrentPlanet().roomModels)
+        for (auto& box : room.boxModels) saved += box.missionCount;
+    EXPECT_EQ(saved, 1) << "kept by the save";
+    EXPECT_TRUE(HasMissionBoxView());
+}
+
+TEST_F(MissionsGameTest, MissionReminderOpensTheMissionsScreen) {
+    Launch("missions");
+    auto windows = game_->Dump()["windows"];
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "MissionUI"), windows.end()) << windows.dump();
+    Launch();
+    windows = game_->Dump()["windows"];
+    EXPECT_EQ(std::find(windows.begin(), windows.end(), "MissionUI"), windows.end());
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The balance simulator through its command line, as a designer runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "app/sim/Simulator.h"
+#include "app/sim/TimeServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SimulateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("catorium-sim-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(const std::string& args, std::string* err = nullptr) {
+        const fs::path errFile = dir_ / "stderr.txt";
+        std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + CATORIUM_BINARY + "' " + args +
+                          " </dev/null >/dev/null 2>'" + errFile.string() + "'";
+        int raw = std::system(cmd.c_str());
+        if (err) *err = Read(errFile);
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    static bool IsPng(const fs::path& p) { return Read(p).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+    fs::path dir_;
+};
+
+TEST_F(SimulateTest, AZeroDayRunWritesEmptyButValidOutputs) {
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run("simulate --days 0 --no-progress --out '" + out.string() + "'"), 0);
+    const std::string csv = Read(out / "timeline.csv");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1) << "only the header";
+    EXPECT_EQ(csv.rfind("time_s,day,coins,gems,income_per_s", 0), 0u);
+    EXPECT_NE(Read(out / "summary.txt").find("Nothing was played"), std::string::npos);
+    for (const char* plot : {"income.png", "discoveries.png", "coins.png"}) EXPECT_TRUE(IsPng(out / plot)) << plot;
+}
+
+TEST_F(SimulateTest, BadCommandLinesAndBrokenConfigurationsExitTwo) {
+    std::string err;
+    EXPECT_EQ(Run("simulate --days -1", &err), 2);
+    EXPECT_NE(err.find("--days"), std::string::npos);
+    EXPECT_EQ(Run("simulate --profile nobody --out '" + (dir_ / "o").string() + "'", &err), 2);
+    EXPECT_NE(err.find("casual"), std::string::npos) << "names the profiles there are: " << err;
+
+    const fs::path config = dir_ / "config";
+    fs::copy(fs::path(CATORIUM_SOURCE_DIR) / "assets/config", config);
+    std::ofstream(config / "planets.json") << "{\"planets\": 12}";
+    EXPECT_EQ(Run("simulate --days 0.5 --no-progress --config '" + config.string() + "' --out '" +
+                      (dir_ / "o").string() + "'",
+                  &err),
+              2);
+    EXPECT_NE(err.find("planets.json"), std::string::npos) << err;
+}
+
+// The first session of the casual player (12 minutes at 9:00; the next one is after noon).
+const char* kFirstSession = "simulate --days 0.45 --profile casual --seed 7 --no-progress";
+
+TEST_F(SimulateTest, TheSameSeedGivesTheSameTimelineByteForByte) {
+    ASSERT_EQ(Run(std::string(kFirstSession) + " --out '" + (dir_ / "a").string() + "'"), 0);
+    ASSERT_EQ(Run(std::string(kFirstSession) + " --out '" + (dir_ / "b").string() + "'"), 0);
+    for (const char* f : {"timeline.csv", "actions.txt", "summary.txt"}) {
+        EXPECT_FALSE(Read(dir_ / "a" / f).empty()) << f;
+        EXPECT_EQ(Read(dir_ / "a" / f), Read(dir_ / "b" / f)) << f;
+    }
+}
+
+TEST_F(SimulateTest, ThePlayersTranscriptReplayedByHandPlaysTheSameGame) {
+    const fs::path out = dir_ / "sim";
+    ASSERT_EQ(Run(std::string(kFirstSession) + " --out '" + out.string() + "'"), 0);
+    const std::string actions = Read(out / "actions.txt");
+    ASSERT_NE(actions.find("tap"), std::string::npos) << "the player did something";
+
+    // The same clock for the replay: the session's first moment, as the simulator starts it.
+    app::TimeServer clock;
+    ASSERT_TRUE(clock.Start());
+    clock.SetUnixTime(app::Simulator::kEpoch + 9 * 3600);
+    const fs::path script = dir_ / "replay.txt";
+    const fs::path dump = dir_ / "replay.json";
+    std::ofstream(script) << actions << "dump " << dump.string() << "\n";
+    std::string err;
+    ASSERT_EQ(Run("--headless --seed 7 --fixed-dt 0.1 --system-lang en --data-dir '" + (dir_ / "data").string() +
+                      "' --time-url " + clock.url() + " --script '" + script.string() + "'",
+                  &err),
+              0)
+        << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
+    nlohmann::json replayed = nlohmann::json::parse(Read(dump))["model"];
+    nlohmann::json simulated = nlohmann::json::parse(Read(out / "model.json"));
+    // The clock of the replay stood still; everything else must agree.
+    replayed.erase("lastLoginTime");
+    simulated.erase("lastLoginTime");
+    EXPECT_EQ(replayed, simulated);
+}
+
+}  // namespace

@@ -12,7 +12,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "game/field/CameraController.h"
-#include "game/field/RoomView.h"
 #include "game/ads/AdController.h"
 #include "game/ads/AdMobBannerAd.h"
 #include "game/ads/BottomPanelController.h"
@@ -103,10 +102,7 @@ void AdsWiring::Wire(SceneContext& ctx) {
     // The delivery bubble stands just above the bottom row; the cats keep clear of both.
     if (ctx.screen.deliveryBubble) bottom->alsoLifted.push_back(ctx.screen.deliveryBubble);
     bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController] {
-        if (!camera) return;
-        camera->clearScreen = screen.FieldFraction();
-        for (game::RoomView* room : camera->room)
-            if (room) room->RefreshBounds();
+        if (camera) camera->SetClearScreen(screen.FieldFraction());
     };
 
     ctx.hooks.AddDump("ads", [mediation, view] {

@@ -114,8 +114,10 @@ const std::vector<WindowCase>& Windows() {
           "NotificationToggle", "LanguageLabel", "RuButton", "EnButton", "LikeButton", "MoreButton", "VersionLabel"},
          ShowPlain},
         {"LinkDialog", {"CloseButton", "LinkIcon", "LinkText", "LinkYesButton"},
+         [](engine::Node& window, game::GameManager&) {
              auto* translation = window.scene()->FindObjectOfType<game::Translation>();
              window.GetComponent<game::DialogWindow>()->Show(nullptr, translation->Get(game::TranslateKey::VisitSite));
+         }},
         {"RateUsWindow", {"TitleLabel", "RateCat", "RateText", "RateYesButton", "RateNoButton"}, ShowPlain},
         {"PrivacyWindow", {"PrivacyIcon", "PrivacyText", "PolicyButton", "AcceptButton"}, ShowPlain},
     };

@@ -62,8 +62,6 @@ public:
 
     // Measures the walkable rectangle once the camera knows the screen; later calls do nothing.
     void EnsureBounds();
-    // Measures the walking area again (the interface around the field moved).
-    void RefreshBounds();
 
     std::string typeName() const override { return "RoomView"; }
 

@@ -44,6 +44,8 @@ public:
     void Start() override;
 
     void SetModel(RoomModel& model);
+    // Measures the walking area again (the interface around the field moved).
+    void RefreshBounds();
     void ScaleBack();
     void AddAnimal(AnimalView& animalView, engine::Vec2 position, bool needScale);
     void AddBox(BoxView& boxView, engine::Vec2 position);

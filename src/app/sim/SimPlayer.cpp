@@ -94,7 +94,8 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     }
 
     // Then a merge: the first pair of a kind (titans do not merge).
-    if (!profile_.collectOnly && Pick(profile_.mergeEagerness)) {
+    // Even a player who only collects merges while the tutorial asks for it.
+    if ((!profile_.collectOnly && Pick(profile_.mergeEagerness)) || view.tutorialRunning) {
         for (const auto& room : rooms) {
             const int index = room.value("index", 0);
             const auto& cats = room["cats"];

@@ -192,6 +192,8 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
         long long frame = 0;
         // A gesture under way when the session ends is finished first, as a finger would.
         while (now < end || action) {
+            // Measured before the gesture's step too: a press can pay or charge at once.
+            const double before = gm->Coins();
             bool acting = false;
             if (action) {
                 acting = true;
@@ -222,7 +224,6 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
                     else if (r.action && !r.action->failure().empty()) missed(r.action->failure());
                 }
             }
-            const double before = gm->Coins();
             app.Step();
             now += options_.step;
             clock.SetUnixTime(kEpoch + static_cast<long long>(now));

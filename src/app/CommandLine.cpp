@@ -30,6 +30,7 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string UsageText() {
     return "usage: catorium [options]\n"
+           "       catorium simulate [options]   the balance simulator (catorium simulate --help)\n"
            "  --headless            run without a window (no display needed)\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
            "  --data-dir DIR        where the save file and preferences live\n"

@@ -164,18 +164,21 @@ bool SimPlots::Income(const std::string& path, const std::vector<Series>& series
         p.Stroke(line[k % 2], 3);
         c.Dash(false);
         // Milestones: a tick on the line and a label up the chart, numbered for the legend below.
-        int n = 0;
+        // Milestones that fall together stand side by side rather than on one another.
+        double lastX = -1e9, shift = 0;
         for (const auto& m : series[k].timeline->milestones()) {
-            const double x = c.X(m.time / 86400);
-            cairo_move_to(cr, x, kTop);
-            cairo_line_to(cr, x, kHeight - kBottom);
+            const double at = c.X(m.time / 86400);
+            shift = at - lastX < 14 ? shift + 14 : 0;
+            lastX = at;
+            const double x = at + shift;
+            cairo_move_to(cr, at, kTop);
+            cairo_line_to(cr, at, kHeight - kBottom);
             static const double dots[] = {2, 4};
             cairo_set_dash(cr, dots, 2, 0);
             p.Stroke(Painter::Mix(line[k % 2], Painter::Hex(0xffffff), 0.45f), 1);
             c.Dash(false);
             p.SetColor(Painter::Darker(line[k % 2], 0.2f));
             c.Text(x + 4 + 14 * static_cast<double>(k), kTop + 8, m.name, 11, 1, false, -M_PI / 2);
-            ++n;
         }
     }
     std::vector<std::pair<std::string, engine::Color>> items;
@@ -195,7 +198,8 @@ bool SimPlots::Discoveries(const std::string& path, const std::vector<Series>& s
             bool started = false;
             for (const auto& r : rows) {
                 const int v = r.discovered[static_cast<size_t>(planet)];
-                if (!started && v == 0) continue;
+                // Planets are bought in order; one not owned yet has nothing to show.
+                if (planet >= r.planetsOwned) continue;
                 const double x = c.X(r.time / 86400), y = c.Y(v);
                 if (!started) cairo_move_to(cr, x, y);
                 else cairo_line_to(cr, x, y);

@@ -24,6 +24,9 @@ app::App& Game() {
         o.dataDir = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
         o.assetsDir = CATORIUM_SOURCE_DIR "/assets";
         o.seedGiven = true;
+        // Nothing listens there: time checks fail at once, without a name lookup (whose
+        // resolver thread keeps memory the leak checker would report).
+        o.timeUrl = "http://127.0.0.1:9/";
         auto g = std::make_unique<app::App>(o);
         if (g->SetUp() != 0) abort();
         return g;

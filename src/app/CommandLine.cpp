@@ -43,7 +43,7 @@ std::string UsageText() {
            "  --config DIR          read the game configuration from DIR\n"
            "  --assets DIR          read all game assets from DIR\n"
            "  --remote-config URL   fetch the remote configuration from URL\n"
-           "  --ads SPEC            how the house ads of each network answer, e.g.\n"
+           "  --ads LIST            how the house ads of each network answer, e.g.\n"
            "                        admob.fill=no,yandex.rewarded.show=reward; off: no ad network\n"
            "  --time-url URL        take the trusted time from URL's Date header (https, or\n"
            "                        http on a loopback address)\n"
@@ -129,7 +129,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.ads)) return r;
             if (o.ads != "off") {
                 std::map<std::string, engine::ads::HouseAdSettings> check{{"admob", {}}, {"yandex", {}}};
-                if (std::string e = engine::ads::ApplyAdsSpec(o.ads, check); !e.empty()) {
+                if (std::string e = engine::ads::ApplyAdsOverrides(o.ads, check); !e.empty()) {
                     r.error = e;
                     return r;
                 }

@@ -22,7 +22,7 @@ struct Options {
     std::string configDir;      // empty = assets/config
     std::string assetsDir;      // empty = found next to the executable or in the source tree
     std::string remoteConfigUrl;
-    std::string ads;            // house-ad overrides (--ads SPEC), "off" for no ad network
+    std::string ads;            // house-ad overrides (--ads LIST), "off" for no ad network
     std::string timeUrl;        // empty = timeUrl of the assets' settings
     // Reminders: "desktop", "recording" or "none"; empty = desktop with a window, recording headless.
     std::string notifications;

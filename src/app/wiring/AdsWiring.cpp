@@ -72,7 +72,7 @@ void AdsWiring::Wire(SceneContext& ctx) {
         std::map<std::string, engine::ads::HouseAdSettings> house{{"admob", {}}, {"yandex", {}}};
         std::string e = house["admob"].Read(settings->adMobHouse, "settings ads.admob.house");
         if (e.empty()) e = house["yandex"].Read(settings->yandexHouse, "settings ads.yandex.house");
-        if (e.empty() && !ctx.options.ads.empty()) e = engine::ads::ApplyAdsSpec(ctx.options.ads, house);
+        if (e.empty() && !ctx.options.ads.empty()) e = engine::ads::ApplyAdsOverrides(ctx.options.ads, house);
         if (!e.empty()) engine::Log::Error("ads: " + e + "; the house ads keep their defaults");
         host->admob = std::make_unique<engine::ads::HouseAdClient>("AdMob", house["admob"]);
         host->yandex = std::make_unique<engine::ads::HouseAdClient>("Yandex", house["yandex"]);

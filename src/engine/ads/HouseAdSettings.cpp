@@ -115,10 +115,10 @@ std::string HouseAdSettings::Read(const nlohmann::json& object, const std::strin
     return {};
 }
 
-std::string ApplyAdsSpec(const std::string& spec, std::map<std::string, HouseAdSettings>& networks) {
+std::string ApplyAdsOverrides(const std::string& list, std::map<std::string, HouseAdSettings>& networks) {
     auto work = networks;
-    if (spec.empty()) return "--ads wants TARGET.KEY=VALUE items, got nothing";
-    for (const std::string& item : Split(spec, ',')) {
+    if (list.empty()) return "--ads wants TARGET.KEY=VALUE items, got nothing";
+    for (const std::string& item : Split(list, ',')) {
         const std::string where = "--ads item '" + item + "': ";
         size_t eq = item.find('=');
         if (eq == std::string::npos) return where + "wants TARGET.KEY=VALUE";

@@ -29,15 +29,15 @@ struct HouseAdSettings {
     // and per-format objects "rewarded", "interstitial", "banner" with the first three}; what is
     // absent keeps its value. Returns an error naming the key, or empty.
     std::string Read(const nlohmann::json& object, const std::string& where);
-    // One SPEC item's key and value for a format (null: all three); an error or empty.
+    // One LIST item's key and value for a format (null: all three); an error or empty.
     std::string Set(HouseAdFormat* format, const std::string& key, const std::string& value);
 };
 
-// Applies a --ads SPEC to the named networks' settings: comma-separated TARGET.KEY=VALUE with
+// Applies a --ads LIST to the named networks' settings: comma-separated TARGET.KEY=VALUE with
 // TARGET a network name or "all", optionally followed by ".rewarded", ".interstitial" or
 // ".banner"; KEY one of fill (yes|no), latency (seconds), show (player|reward|close|fail),
 // seconds (the countdown), height (the banner's). Returns an error naming the item, or empty;
 // on an error nothing is changed.
-std::string ApplyAdsSpec(const std::string& spec, std::map<std::string, HouseAdSettings>& networks);
+std::string ApplyAdsOverrides(const std::string& list, std::map<std::string, HouseAdSettings>& networks);
 
 }  // namespace engine::ads

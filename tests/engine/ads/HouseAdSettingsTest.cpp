@@ -4,14 +4,14 @@
 
 #include "engine/ads/HouseAdSettings.h"
 
-using engine::ads::ApplyAdsSpec;
+using engine::ads::ApplyAdsOverrides;
 using engine::ads::HouseAdSettings;
 using engine::ads::ShowOutcome;
 using Networks = std::map<std::string, HouseAdSettings>;
 
 TEST(AdsSpec, ItemsSetOneFormatOneNetworkOrAll) {
     Networks n{{"admob", {}}, {"yandex", {}}};
-    ASSERT_EQ(ApplyAdsSpec("admob.rewarded.fill=no,all.latency=0.5,yandex.interstitial.show=close,yandex.seconds=2,"
+    ASSERT_EQ(ApplyAdsOverrides("admob.rewarded.fill=no,all.latency=0.5,yandex.interstitial.show=close,yandex.seconds=2,"
                            "admob.banner.height=60",
                            n),
               "");
@@ -40,14 +40,14 @@ TEST(AdsSpec, ABadItemIsNamedAndChangesNothing) {
                          "admob.colour=red",
                          "admob.rewarded.fill.x=no",
                          "admob.fill=no,,"};
-    for (const char* spec : bad) {
+    for (const char* list : bad) {
         Networks n{{"admob", {}}, {"yandex", {}}};
-        std::string error = ApplyAdsSpec(spec, n);
-        EXPECT_FALSE(error.empty()) << spec;
-        EXPECT_TRUE(n["admob"].rewarded.fill) << spec;
+        std::string error = ApplyAdsOverrides(list, n);
+        EXPECT_FALSE(error.empty()) << list;
+        EXPECT_TRUE(n["admob"].rewarded.fill) << list;
     }
     Networks n{{"admob", {}}};
-    EXPECT_NE(ApplyAdsSpec("admob.fill=no,admob.show=skip", n).find("'admob.show=skip'"), std::string::npos);
+    EXPECT_NE(ApplyAdsOverrides("admob.fill=no,admob.show=skip", n).find("'admob.show=skip'"), std::string::npos);
     EXPECT_TRUE(n["admob"].rewarded.fill) << "the good first item is not kept either";
 }
 

@@ -16,13 +16,13 @@ namespace {
 constexpr const char* kAppName = "Catorium";
 
 std::string ServerDescription() {
-    char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-    if (!notify_get_server_info(&name, &vendor, &version, &spec)) return {};
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocol = nullptr;
+    if (!notify_get_server_info(&name, &vendor, &version, &protocol)) return {};
     std::string out = std::string(name ? name : "?") + " " + (version ? version : "") + " by " + (vendor ? vendor : "?");
     g_free(name);
     g_free(vendor);
     g_free(version);
-    g_free(spec);
+    g_free(protocol);
     std::string caps;
     GList* list = notify_get_server_caps();
     for (GList* c = list; c; c = c->next) caps += (caps.empty() ? "" : ",") + std::string(static_cast<char*>(c->data));

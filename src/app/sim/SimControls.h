@@ -23,6 +23,8 @@ struct SimControls {
     std::vector<std::vector<std::string>> videos;
     // Rewards every player collects when they wait (achievements, missions): clicks in order.
     std::vector<std::vector<std::string>> collect;
+    // The window a merge without room for its new kind brings up.
+    std::string fullRoomWindow = "FullRoomWindow";
     // What a new player is sent to press last, while the tutorial runs.
     std::string tutorialTarget;
     // Room button node names by room index; the player presses them to look at another room.

@@ -48,6 +48,14 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     for (const auto& pattern : controls_.waitWhile)
         if (view.visible(pattern)) return {};
 
+    // A merge that brought up the full-room window had no room for its new kind: that pair
+    // waits, and the player looks for another.
+    if (!lastMerge_.empty()) {
+        for (const auto& w : view.windows)
+            if (w == controls_.fullRoomWindow) Missed(lastMerge_, now);
+        lastMerge_.clear();
+    }
+
     // A window in the way is answered first, the newest first; one that stays up after a few
     // presses is closed by hand.
     for (auto it = view.windows.rbegin(); it != view.windows.rend(); ++it) {
@@ -104,11 +112,14 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
                 for (size_t j = i + 1; j < cats.size(); ++j) {
                     if (cats[j].value("kind", -1) != cats[i].value("kind", -2)) continue;
                     const std::string drag = "drag " + At(cats[j]) + " " + At(cats[i]);
-                    if (Avoided(drag, now)) continue;
+                    const std::string pair =
+                        "merge " + std::to_string(index) + " " + std::to_string(cats[i].value("kind", -1));
+                    if (Avoided(pair, now)) continue;
                     if (index != shown) {
                         if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
                         return Act("show-room " + std::to_string(index), Source::Income);
                     }
+                    lastMerge_ = pair;
                     return Act(drag, Source::Taps);
                 }
             }

@@ -68,6 +68,7 @@ private:
     int turn_ = 0;
     std::string lastWindow_;
     std::map<std::string, double> avoid_;
+    std::string lastMerge_;  // "merge ROOM KIND" of the last drag, until the next look
     int answers_ = 0;
 };
 

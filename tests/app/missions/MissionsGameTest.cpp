@@ -18,6 +18,7 @@
 #include "game/controllers/MissionController.h"
 #include "game/models/MissionModel.h"
 #include "game/services/InternetTimeManager.h"
+#include "support/LoopbackDateServer.h"
 
 namespace {
 
@@ -29,35 +30,7 @@ constexpr const char* kAfterEnd = "Thu, 24 Dec 2026 04:00:01 GMT";
 // The ordinary one, three hours from kAfterEnd.
 constexpr const char* kOrdinaryEnd = "Thu, 24 Dec 2026 07:00:02 GMT";
 
-class PlainTimeServer {
-public:
-    PlainTimeServer() {
-        server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            res.set_header("Date", date_);
-            res.set_content("ok", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PlainTimeServer() {
-        server_.stop();
-        thread_.join();
-    }
-    void Date(std::string date) {
-        std::lock_guard lock(mutex_);
-        date_ = std::move(date);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::string date_ = kStart;
-    int port_ = 0;
-};
+using DateServer = testsupport::LoopbackDateServer;
 
 class MissionsGameTest : public ::testing::Test {
 protected:
@@ -118,7 +91,7 @@ protected:
     game::MissionModel& simple() { return gm().gameModel().missionModels.at(0); }
 
     fs::path dir_;
-    PlainTimeServer server_;
+    DateServer server_{kStart};
     std::unique_ptr<app::App> game_;
 };
 
@@ -142,7 +115,7 @@ TEST_F(MissionsGameTest, SimpleMissionRunsOnServerTimeAndPaysItsRewards) {
     EXPECT_EQ(reminders[0]["openParameter"], "missions");
     EXPECT_EQ(reminders[0]["title"], "Mission сomplete!");
 
-    server_.Date(kAfterEnd);
+    server_.SetDate(kAfterEnd);
     game_->scene().SendApplicationFocus(true);
     Settle();
     EXPECT_TRUE(game_->Dump()["notifications"].empty()) << "coming back cancels the reminder";
@@ -160,11 +133,11 @@ TEST_F(MissionsGameTest, SimpleMissionRunsOnServerTimeAndPaysItsRewards) {
     EXPECT_DOUBLE_EQ(gm().Gems(), gems + 10);
 
     // The ordinary mission (three hours) also gives a cat box: it waits in its room's box model,
-    server_.Date(kAfterEnd);
+    server_.SetDate(kAfterEnd);
     Press("MissionStart1");
     Settle();
     ASSERT_TRUE(gm().gameModel().missionModels.at(1).InWork());
-    server_.Date(kOrdinaryEnd);
+    server_.SetDate(kOrdinaryEnd);
     Refocus();
     ASSERT_TRUE(gm().gameModel().missionModels.at(1).IsReady());
     Press("GetButton");

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "support/LoopbackDateServer.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -21,36 +23,7 @@ namespace {
 constexpr const char* kStart = "Sat, 01 Jan 2000 12:00:00 GMT";
 constexpr const char* kThreeHoursOn = "Sat, 01 Jan 2000 15:00:00 GMT";
 
-// A time source on loopback (plain http is allowed there) whose date the test moves.
-class DateServer {
-public:
-    DateServer() {
-        server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            res.set_header("Date", date_);
-            res.set_content("ok", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~DateServer() {
-        server_.stop();
-        thread_.join();
-    }
-    void SetDate(std::string date) {
-        std::lock_guard lock(mutex_);
-        date_ = std::move(date);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::string date_ = kStart;
-    int port_ = 0;
-};
+using DateServer = testsupport::LoopbackDateServer;
 
 class TimedGameScriptTest : public ::testing::Test {
 protected:
@@ -101,7 +74,7 @@ protected:
 };
 
 TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterARestartPastIt) {
-    DateServer server;
+    DateServer server{kStart};
     std::string script = "wait-time\n"
                          "dump " + D("before.json") + "\n"
                          "wait 4\n"
@@ -153,7 +126,7 @@ TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterA
 TEST_F(TimedGameScriptTest, UnreachableTimeSourceShowsTheNoInternetWindowOnce) {
     std::string url;
     {
-        DateServer gone;
+        DateServer gone{kStart};
         url = gone.url();
     }
     std::string script = "wait-time\n"

@@ -47,6 +47,13 @@ std::optional<SimControls> SimControls::Load(const std::string& path, std::strin
         if (!t->is_string()) return fail("tutorialTarget must be a control name");
         out.tutorialTarget = t->get<std::string>();
     }
+    for (auto [key, field] : {std::pair{"coinLabel", &out.coinLabel}, std::pair{"mapWindow", &out.mapWindow},
+                              std::pair{"planetPriceLabel", &out.planetPriceLabel}}) {
+        auto v = c->find(key);
+        if (v == c->end()) continue;
+        if (!v->is_string() || v->get<std::string>().empty()) return fail(std::string(key) + " must be a node name");
+        *field = v->get<std::string>();
+    }
     if (auto a = c->find("alwaysPress"); a != c->end() && !Names(*a, out.alwaysPress))
         return fail("alwaysPress must be a list of control names");
     if (auto w = c->find("waitWhile"); w != c->end() && !Names(*w, out.waitWhile))

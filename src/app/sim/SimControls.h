@@ -27,6 +27,11 @@ struct SimControls {
     std::string fullRoomWindow = "FullRoomWindow";
     // What a new player is sent to press last, while the tutorial runs.
     std::string tutorialTarget;
+    // The label of the wallet's coins, the map window and the price labels under the planets
+    // not bought yet (followed by the planet's index).
+    std::string coinLabel = "CoinLabel";
+    std::string mapWindow = "SpaceUi";
+    std::string planetPriceLabel = "PlanetPriceLabel";
     // Room button node names by room index; the player presses them to look at another room.
     std::vector<std::string> roomButtons;
 

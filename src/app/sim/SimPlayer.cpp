@@ -1,19 +1,17 @@
 #include "app/sim/SimPlayer.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "game/data/Balance.h"
 
 namespace app {
 
 using Source = SimTimeline::Source;
 
 namespace {
-
-// Where a finger goes for a view of the field dump: its window pixel.
-std::string At(const nlohmann::json& view) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.0f %.0f", view.value("x", 0.0), view.value("y", 0.0));
-    return buf;
-}
 
 SimPlayer::Action Act(std::string line, Source source) {
     SimPlayer::Action a;
@@ -22,46 +20,372 @@ SimPlayer::Action Act(std::string line, Source source) {
     return a;
 }
 
+// The titan's room takes its titan whatever it holds.
+constexpr int kTitanRoom = (game::Balance::MAX_ANIMAL_INDEX + 1) / game::Balance::ANIMALS_PER_ROOM;
+
+bool IsPattern(const std::string& p) { return !p.empty() && p.back() == '*'; }
+
+bool Matches(const SimPlayer::Control& c, const std::string& pattern) {
+    if (IsPattern(pattern)) {
+        const size_t n = pattern.size() - 1;
+        return n > 0 && c.pressable && c.name.compare(0, n, pattern, 0, n) == 0;
+    }
+    return c.name == pattern && (c.isControl ? c.pressable : true);
+}
+
+// The number after a control's stem: "ShopCoin12" -> 12; -1 when there is none.
+int Suffix(const std::string& name, const std::string& pattern) {
+    const std::string stem = pattern.substr(0, pattern.size() - 1);
+    if (name.size() <= stem.size()) return -1;
+    char* end = nullptr;
+    const long v = std::strtol(name.c_str() + stem.size(), &end, 10);
+    return end && *end == '\0' ? static_cast<int>(v) : -1;
+}
+
+const nlohmann::json* RoomOf(const nlohmann::json& field, int index) {
+    auto rooms = field.find("rooms");
+    if (rooms == field.end() || !rooms->is_array()) return nullptr;
+    for (const auto& room : *rooms)
+        if (room.value("index", -1) == index) return &room;
+    return nullptr;
+}
+
+// A room the player can put one more cat or box into.
+bool HasSpace(const nlohmann::json& field, int index) {
+    const nlohmann::json* room = RoomOf(field, index);
+    return room && !room->value("full", true);
+}
+
 }  // namespace
+
+std::string SimPlayer::View::Find(const std::string& pattern) const {
+    for (const auto& c : controls)
+        if (Matches(c, pattern)) return c.name;
+    return {};
+}
+
+std::vector<std::string> SimPlayer::View::FindAll(const std::string& pattern) const {
+    std::vector<std::string> out;
+    for (const auto& c : controls)
+        if (Matches(c, pattern)) out.push_back(c.name);
+    return out;
+}
+
+bool SimPlayer::View::Visible(const std::string& name) const {
+    for (const auto& c : controls)
+        if (c.name == name) return true;
+    return false;
+}
+
+std::string SimPlayer::View::Text(const std::string& name) const {
+    for (const auto& c : controls)
+        if (c.name == name && !c.text.empty()) return c.text;
+    return {};
+}
+
+double SimPlayer::ParseAmount(const std::string& text) {
+    std::string t;
+    for (char ch : text)
+        if (ch != ' ' && ch != ',') t += ch;
+    if (t.empty()) return -1;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || !std::isfinite(v)) return -1;
+    const std::string unit(end);
+    if (unit.empty()) return v;
+    if (unit == "K") return v * 1e3;
+    if (unit == "M") return v * 1e6;
+    if (unit == "B") return v * 1e9;
+    if (unit == "T") return v * 1e12;
+    // Then aa, ab, ... for each further three digits.
+    if (unit.size() == 2 && unit[0] >= 'a' && unit[0] <= 'z' && unit[1] >= 'a' && unit[1] <= 'z') {
+        const int a = (unit[0] - 'a') * 26 + (unit[1] - 'a');
+        const double amount = v * std::pow(10.0, 15 + 3 * a);
+        return std::isfinite(amount) ? amount : -1;
+    }
+    return -1;
+}
 
 SimPlayer::Action SimPlayer::Click(const std::string& name, Source source) const { return Act("click " + name, source); }
 
 SimPlayer::SimPlayer(const PlayerProfile& profile, const SimControls& controls, unsigned long long seed)
     : profile_(profile), controls_(controls), random_(seed) {}
 
-SimPlayer::Action SimPlayer::Next(const View& view, double now) {
-    // A routine under way goes on while its next control is there.
-    while (!routine_.empty()) {
-        std::string name = view.find(routine_.front());
-        routine_.pop_front();
-        if (name.empty()) {
-            routine_.clear();
-            break;
+void SimPlayer::Missed(const std::string& line, double now) {
+    // Cats walk on: a target under one is worth another try soon.
+    const bool onField = line.rfind("tap-", 0) == 0 || line.rfind("drag-", 0) == 0;
+    avoid_[lastKey_.empty() ? line : lastKey_] = now + (onField ? kFieldAvoidSeconds : kAvoidSeconds);
+}
+
+void SimPlayer::RememberPrices(const View& view) {
+    // The map shows a price under each planet not bought yet; the first is the one to buy.
+    for (int n = 0; n < 16; ++n) {
+        const std::string price = view.Text(controls_.planetPriceLabel + std::to_string(n));
+        if (price.empty()) continue;
+        const double v = ParseAmount(price);
+        if (v >= 0) {
+            planetPrice_ = v;
+            return;
         }
-        Action a = Click(name, routineIsVideo_ ? Source::Rewards : Source::Income);
+    }
+    if (view.Visible(controls_.mapWindow)) planetPrice_ = std::numeric_limits<double>::infinity();
+}
+
+std::string SimPlayer::Choose(const std::string& pattern, const View& view) {
+    const std::vector<std::string> all = view.FindAll(pattern);
+    if (all.empty()) return {};
+    const std::string& kind = routine_.kind;
+    if (kind == "cats") {
+        // The most valuable kind on offer whose room has space: a full room refuses the box.
+        std::string best;
+        int bestKind = -1;
+        for (const auto& name : all) {
+            const int k = Suffix(name, pattern);
+            if (k > bestKind && HasSpace(view.field, k / game::Balance::ANIMALS_PER_ROOM)) {
+                best = name;
+                bestKind = k;
+            }
+        }
+        return best;
+    }
+    if (kind == "upgrades") return all[nextUpgrade_++ % all.size()];
+    if (kind == "planets") {
+        const double coins = ParseAmount(view.Text(controls_.coinLabel));
+        if (planetPrice_ < 0 || coins < planetPrice_) return {};
+        for (const auto& name : all) {
+            const int n = Suffix(name, pattern);
+            if (n >= 0 && view.Visible(controls_.planetPriceLabel + std::to_string(n))) return name;
+        }
+        return {};
+    }
+    return all.front();
+}
+
+bool SimPlayer::WorthStarting(const std::string& kind, const View& view) const {
+    if (kind == "video") return true;
+    if (kind == "planets") {
+        // Opened to look at the price, then again once the wallet covers it.
+        if (planetPrice_ < 0) return true;
+        return ParseAmount(view.Text(controls_.coinLabel)) >= planetPrice_;
+    }
+    if (kind == "cats") {
+        for (int r = 0; r < static_cast<int>(controls_.roomButtons.size()); ++r)
+            if (HasSpace(view.field, r)) return true;
+        return false;
+    }
+    return true;
+}
+
+SimPlayer::Action SimPlayer::RoutineStep(const View& view, double now) {
+    (void)now;
+    if (routine_.kind == "planets") RememberPrices(view);
+    while (!routine_.steps.empty()) {
+        const std::string step = routine_.steps.front();
+        routine_.steps.pop_front();
+        const bool first = routine_.started == false;
+        const bool last = routine_.steps.empty();
+        const bool closing = last && routine_.closes;
+        std::string name;
+        if (IsPattern(step) && !pendingPick_.empty()) {
+            const auto all = view.FindAll(step);
+            if (std::find(all.begin(), all.end(), pendingPick_) != all.end()) name = pendingPick_;
+        }
+        pendingPick_.clear();
+        if (name.empty()) name = IsPattern(step) ? Choose(step, view) : view.Find(step);
+        if (!name.empty() && view.scrollTo) {
+            if (std::string drag = view.scrollTo(name); !drag.empty() && routine_.scrolls < kMaxScrolls) {
+                ++routine_.scrolls;
+                routine_.steps.push_front(step);
+                pendingPick_ = name;
+                Action a = Act(drag, Source::Income);
+                a.why = "scrolls to " + name;
+                return a;
+            }
+        }
+        if (name.empty()) {
+            if (first || closing) break;
+            // Nothing (more) to take: the rest of the picks go, the window is closed.
+            if (routine_.closes) {
+                std::string close = routine_.steps.empty() ? step : routine_.steps.back();
+                routine_.steps.clear();
+                routine_.steps.push_back(close);
+                if (close == step) break;
+            }
+            continue;
+        }
+        routine_.started = true;
+        if (!first && !closing) routine_.bought = true;
+        Action a = Click(name, routine_.kind == "video" ? Source::Rewards : Source::Income);
         // The last click of a video routine is the one that watches.
-        a.video = routineIsVideo_ && routine_.empty();
+        a.video = routine_.kind == "video" && routine_.steps.empty();
+        a.why = first ? "looks at " + routine_.kind : "";
         return a;
     }
+    // Done: a kind that offered nothing waits some rounds before the next look.
+    if (!routine_.bought) skipRounds_[routine_.kind] = kNothingToBuyRounds;
+    routine_ = {};
+    return {};
+}
 
+SimPlayer::Action SimPlayer::FieldAction(const View& view, double now, bool merge) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    auto found = view.field.find("rooms");
+    const nlohmann::json& rooms = found != view.field.end() && found->is_array() ? *found : kNone;
+    const int shown = view.field.value("currentRoom", 0);
+    auto roomButton = [&](int room) -> std::string {
+        return room >= 0 && room < static_cast<int>(controls_.roomButtons.size())
+                   ? view.Find(controls_.roomButtons[static_cast<size_t>(room)])
+                   : std::string();
+    };
+    if (merge) {
+        // Per room, the highest kind with a pair whose new cat has a place to go; the room on
+        // screen first, then a full room (merging is what makes space), then any.
+        struct Pick {
+            int room = -1, kind = -1, from = -1, to = -1;
+            bool full = false;
+        };
+        std::vector<Pick> picks;
+        for (const auto& room : rooms) {
+            const int index = room.value("index", 0);
+            const auto& cats = room["cats"];
+            Pick best;
+            for (size_t i = 0; i < cats.size(); ++i) {
+                // Titans carry a count and do not merge.
+                if (cats[i].contains("count")) continue;
+                const int kind = cats[i].value("kind", -1);
+                if (kind <= best.kind) continue;
+                const int target = (kind + 1) / game::Balance::ANIMALS_PER_ROOM;
+                if (target != index && target < kTitanRoom && !HasSpace(view.field, target)) continue;
+                if (Avoided("merge " + std::to_string(index) + " " + std::to_string(kind), now)) continue;
+                // The cat picked up must be in reach; its partner only needs to be there.
+                for (size_t j = i + 1; j < cats.size(); ++j) {
+                    if (cats[j].value("kind", -2) != kind || cats[j].contains("count")) continue;
+                    size_t from = j, to = i;
+                    if (index == shown && view.reaches && !view.reaches(cats[from], false)) std::swap(from, to);
+                    if (index == shown && view.reaches && !view.reaches(cats[from], false)) continue;
+                    best = {index, kind, static_cast<int>(from), static_cast<int>(to), room.value("full", false)};
+                    break;
+                }
+            }
+            if (best.room >= 0) picks.push_back(best);
+        }
+        std::stable_sort(picks.begin(), picks.end(), [shown](const Pick& a, const Pick& b) {
+            if ((a.room == shown) != (b.room == shown)) return a.room == shown;
+            return a.full && !b.full;
+        });
+        for (const Pick& p : picks) {
+            if (p.room != shown) {
+                if (std::string b = roomButton(p.room); !b.empty()) return Click(b);
+                continue;
+            }
+            const std::string key = "merge " + std::to_string(p.room) + " " + std::to_string(p.kind);
+            if ((p.kind + 1) / game::Balance::ANIMALS_PER_ROOM != p.room) lastMerge_ = key;
+            lastKey_ = key;
+            return Act("drag-cat " + std::to_string(p.room) + " " + std::to_string(p.from) + " " + std::to_string(p.to),
+                       Source::Taps);
+        }
+        return {};
+    }
+    // Boxes: in the room on screen, else a room that has some.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& room : rooms) {
+            const int index = room.value("index", 0);
+            if ((pass == 0) != (index == shown)) continue;
+            const auto& boxes = room["boxes"];
+            for (size_t b = boxes.size(); b-- > 0;) {
+                const std::string line = "tap-box " + std::to_string(index) + " " + std::to_string(b);
+                if (Avoided(line, now)) continue;
+                if (index == shown && view.reaches && !view.reaches(boxes[b], true)) continue;
+                if (index != shown) {
+                    if (std::string button = roomButton(index); !button.empty()) return Click(button);
+                    break;
+                }
+                return Act(line, Source::Taps);
+            }
+        }
+    }
+    return {};
+}
+
+SimPlayer::Action SimPlayer::Shopping(const View& view, double now) {
+    auto startable = [&](const std::string& kind, const std::vector<std::string>& clicks) {
+        if (clicks.empty() || view.Find(clicks.front()).empty()) return false;
+        if (auto it = skipRounds_.find(kind); it != skipRounds_.end() && it->second > 0) {
+            --it->second;
+            return false;
+        }
+        return WorthStarting(kind, view);
+    };
+    auto start = [&](const std::string& kind, const std::vector<std::string>& clicks) {
+        routine_ = {};
+        routine_.kind = kind;
+        routine_.steps.assign(clicks.begin(), clicks.end());
+        routine_.closes = clicks.size() >= 3;
+        routine_.before = view.windows;
+        return RoutineStep(view, now);
+    };
+    // A shopping round visits every kind the player buys, in the order it prefers.
+    if (now >= nextShopping_ && shoppingList_.empty()) {
+        nextShopping_ = now + profile_.shopEveryMinutes * 60;
+        for (const std::string& what : profile_.prefers)
+            if (!(profile_.collectOnly && what == "cats")) shoppingList_.push_back(what);
+    }
+    while (!shoppingList_.empty()) {
+        const std::string what = shoppingList_.front();
+        shoppingList_.pop_front();
+        auto it = controls_.purchases.find(what);
+        if (it == controls_.purchases.end() || !startable(what, it->second)) continue;
+        if (Action a = start(what, it->second); !a.line.empty()) return a;
+    }
+    // Between rounds, a video offer or a reward to collect, by turns.
+    if (now < nextChores_) return {};
+    nextChores_ = now + profile_.shopEveryMinutes * 60;
+    for (int k = 0; k < 2; ++k) {
+        const bool video = (choreTurn_ + k) % 2 == 0;
+        if (video && !profile_.watchVideos) continue;
+        const auto& lists = video ? controls_.videos : controls_.collect;
+        size_t& next = video ? nextVideo_ : nextCollect_;
+        for (size_t v = 0; v < lists.size(); ++v) {
+            const size_t at = (next + v) % lists.size();
+            const std::string kind = video ? "video" : "collect " + std::to_string(at);
+            if (!startable(kind, lists[at])) continue;
+            next = at + 1;
+            choreTurn_ = (choreTurn_ + k + 1) % 2;
+            if (Action a = start(kind, lists[at]); !a.line.empty()) return a;
+        }
+    }
+    return {};
+}
+
+SimPlayer::Action SimPlayer::Next(const View& view, double now) {
+    lastKey_.clear();
     // Nothing is pressed while something plays over the whole screen (a video).
     for (const auto& pattern : controls_.waitWhile)
-        if (view.visible(pattern)) return {};
+        if (view.Visible(pattern)) return {};
 
-    // A merge that brought up the full-room window had no room for its new kind: that pair
-    // waits, and the player looks for another.
+    // A merge into the next room that brought up the full-room window had no room for its new
+    // kind: that pair waits, and the player looks for another.
     if (!lastMerge_.empty()) {
         for (const auto& w : view.windows)
-            if (w == controls_.fullRoomWindow) Missed(lastMerge_, now);
+            if (w == controls_.fullRoomWindow) avoid_[lastMerge_] = now + kAvoidSeconds;
         lastMerge_.clear();
     }
 
-    // A window in the way is answered first, the newest first; one that stays up after a few
-    // presses is closed by hand.
+    // Windows the routine's last press brought up belong to it.
+    if (!routine_.steps.empty()) {
+        for (const auto& w : view.windows)
+            if (std::find(routine_.before.begin(), routine_.before.end(), w) == routine_.before.end())
+                routine_.windows.insert(w);
+        routine_.before = view.windows;
+    }
+
+    // A window in the way is answered first, the newest first, unless a routine of the player's
+    // opened it; one that stays up after a few presses is closed by hand.
     for (auto it = view.windows.rbegin(); it != view.windows.rend(); ++it) {
+        if (!routine_.steps.empty() && routine_.windows.count(*it)) break;
         auto c = controls_.windows.find(*it);
         if (c == controls_.windows.end()) continue;
-        if (std::string name = view.find(c->second); !name.empty()) {
+        if (std::string name = view.Find(c->second); !name.empty()) {
             answers_ = *it == lastWindow_ ? answers_ + 1 : 1;
             lastWindow_ = *it;
             // A window that stays up after a few presses is waiting for something else.
@@ -73,109 +397,40 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     }
     if (view.windows.empty()) lastWindow_.clear();
 
+    // A routine under way goes on while its next control is there.
+    if (!routine_.steps.empty()) {
+        Action a = RoutineStep(view, now);
+        if (!a.line.empty()) return a;
+    }
+
     // A new player is shown the shop last; the tutorial waits for it.
     if (view.tutorialRunning && controls_.tutorialTarget.size()) {
-        if (std::string name = view.find(controls_.tutorialTarget); !name.empty()) return Click(name);
+        if (std::string name = view.Find(controls_.tutorialTarget); !name.empty()) return Click(name);
     }
     for (const auto& pattern : controls_.alwaysPress)
-        if (std::string name = view.find(pattern); !name.empty()) return Click(name, Source::Rewards);
+        if (std::string name = view.Find(pattern); !name.empty()) return Click(name, Source::Rewards);
 
-    const auto& rooms = view.field.value("rooms", nlohmann::json::array());
-    const int shown = view.field.value("currentRoom", 0);
-    auto roomButton = [&](int room) -> std::string {
-        return room >= 0 && room < static_cast<int>(controls_.roomButtons.size()) ? controls_.roomButtons[room] : "";
-    };
-
-    // Boxes first, in the room on screen, else a room that has some.
-    for (const auto& room : rooms) {
-        const int index = room.value("index", 0);
-        const auto& boxes = room["boxes"];
-        std::string tap;
-        for (size_t b = boxes.size(); b-- > 0 && tap.empty();) {
-            std::string line = "tap " + At(boxes[b]);
-            if (!Avoided(line, now)) tap = line;
-        }
-        if (tap.empty()) continue;
-        if (index == shown) return Act(tap, Source::Taps);
-        if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
-        return Act("show-room " + std::to_string(index), Source::Income);
+    // Now and then a round of the shops, in the order the player prefers, and a video offer.
+    if (!view.tutorialRunning) {
+        if (Action a = Shopping(view, now); !a.line.empty()) return a;
     }
 
-    // Then a merge: the first pair of a kind (titans do not merge).
-    // Even a player who only collects merges while the tutorial asks for it.
-    if ((!profile_.collectOnly && Pick(profile_.mergeEagerness)) || view.tutorialRunning) {
-        for (const auto& room : rooms) {
-            const int index = room.value("index", 0);
-            const auto& cats = room["cats"];
-            for (size_t i = 0; i < cats.size(); ++i) {
-                if (cats[i].contains("count")) continue;
-                for (size_t j = i + 1; j < cats.size(); ++j) {
-                    if (cats[j].value("kind", -1) != cats[i].value("kind", -2)) continue;
-                    const std::string drag = "drag " + At(cats[j]) + " " + At(cats[i]);
-                    const std::string pair =
-                        "merge " + std::to_string(index) + " " + std::to_string(cats[i].value("kind", -1));
-                    if (Avoided(pair, now)) continue;
-                    if (index != shown) {
-                        if (std::string b = view.find(roomButton(index)); !b.empty()) return Click(b);
-                        return Act("show-room " + std::to_string(index), Source::Income);
-                    }
-                    lastMerge_ = pair;
-                    return Act(drag, Source::Taps);
-                }
-            }
-        }
+    // A pair is merged before a box is opened: merging is what makes space. Even a player who
+    // mostly collects merges while the tutorial asks for it.
+    const bool merging = view.tutorialRunning || Pick(profile_.mergeEagerness);
+    if (merging) {
+        if (Action a = FieldAction(view, now, true); !a.line.empty()) return a;
     }
-
-    // Now and then a look at what to buy, in the order the player prefers, and a video offer.
-    if (now >= nextShopping_) {
-        nextShopping_ = now + profile_.shopEveryMinutes * 60;
-        // Videos, rewards and purchases take turns, so that none crowds out the others.
-        for (int k = 0; k < 3; ++k) {
-            const int kind = (turn_ + k) % 3;
-            const std::vector<std::string>* clicks = nullptr;
-            bool video = false;
-            if (kind == 0 && profile_.watchVideos) {
-                for (size_t v = 0; v < controls_.videos.size() && !clicks; ++v) {
-                    const auto& c = controls_.videos[(nextVideo_ + v) % controls_.videos.size()];
-                    if (!c.empty() && !view.find(c.front()).empty()) {
-                        clicks = &c;
-                        nextVideo_ = (nextVideo_ + v + 1) % controls_.videos.size();
-                    }
-                }
-                video = true;
-            } else if (kind == 1) {
-                for (size_t v = 0; v < controls_.collect.size() && !clicks; ++v) {
-                    const auto& c = controls_.collect[(nextCollect_ + v) % controls_.collect.size()];
-                    if (!c.empty() && !view.find(c.front()).empty()) {
-                        clicks = &c;
-                        nextCollect_ = (nextCollect_ + v + 1) % controls_.collect.size();
-                    }
-                }
-            } else if (kind == 2) {
-                for (size_t v = 0; v < profile_.prefers.size() && !clicks; ++v) {
-                    const std::string& what = profile_.prefers[(nextPurchase_ + v) % profile_.prefers.size()];
-                    if (profile_.collectOnly && what == "cats") continue;
-                    auto it = controls_.purchases.find(what);
-                    if (it == controls_.purchases.end() || it->second.empty() || view.find(it->second.front()).empty())
-                        continue;
-                    clicks = &it->second;
-                    nextPurchase_ = (nextPurchase_ + v + 1) % profile_.prefers.size();
-                }
-            }
-            if (!clicks) continue;
-            turn_ = (kind + 1) % 3;
-            routine_.assign(clicks->begin(), clicks->end());
-            routineIsVideo_ = video;
-            return Next(view, now);
-        }
-    }
+    if (Action a = FieldAction(view, now, false); !a.line.empty()) return a;
 
     // Spare moments go to tapping cats for their coins.
     if (Pick(profile_.catTapShare)) {
-        for (const auto& room : rooms) {
-            if (room.value("index", 0) != shown || room["cats"].empty()) continue;
-            std::uniform_int_distribution<size_t> pick(0, room["cats"].size() - 1);
-            return Act("tap " + At(room["cats"][pick(random_)]), Source::Taps);
+        const int shown = view.field.value("currentRoom", 0);
+        if (const nlohmann::json* room = RoomOf(view.field, shown); room && !(*room)["cats"].empty()) {
+            std::uniform_int_distribution<size_t> pick(0, (*room)["cats"].size() - 1);
+            const size_t i = pick(random_);
+            if (view.reaches && !view.reaches((*room)["cats"][i], false)) return {};
+            return Act("tap-cat " + std::to_string(shown) + " " + std::to_string(i), Source::Taps);
         }
     }
     return {};

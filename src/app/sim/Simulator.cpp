@@ -17,10 +17,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/models/GameModel.h"
 #include "game/screen/MainScreen.h"
-#include "game/ui/controls/UIController.h"
+#include "game/field/AnimalView.h"
+#include "game/field/BoxView.h"
+#include "game/ui/controls/UIObject.h"
 
 namespace app {
 
@@ -30,6 +37,7 @@ using Source = SimTimeline::Source;
 namespace {
 
 constexpr double kSampleEvery = 600;  // game seconds between timeline rows
+constexpr int kPatienceFrames = 10;    // frames a field gesture may wait for its target to be uncovered
 
 game::GameManager* FindGame(App& app) {
     auto all = app.scene().FindObjectsOfType<game::GameManager>();
@@ -46,6 +54,76 @@ void AwaitAnswers(App& app) {
         http->Poll();
         if (http->pending() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+}
+
+engine::Node* FindActive(engine::Node& node, const std::string& name) {
+    if (!node.activeInHierarchy()) return nullptr;
+    if (node.name() == name) return &node;
+    for (auto& child : node.children())
+        if (engine::Node* f = FindActive(*child, name)) return f;
+    return nullptr;
+}
+
+// What the player sees: every node on screen and the windows among them, in one walk.
+void Collect(engine::Node& node, SimPlayer::View& view) {
+    if (!node.activeInHierarchy()) return;
+    SimPlayer::Control c;
+    c.name = node.name();
+    if (auto* control = node.GetComponent<engine::Selectable>()) {
+        c.isControl = true;
+        c.pressable = control->IsInteractable();
+    }
+    if (auto* label = node.GetComponent<engine::Text>()) c.text = label->text;
+    if (auto* window = node.GetComponent<game::UIObject>(); window && window->IsShown()) view.windows.push_back(c.name);
+    view.controls.push_back(std::move(c));
+    for (auto& child : node.children()) Collect(*child, view);
+}
+
+SimPlayer::View Look(App& app) {
+    SimPlayer::View view;
+    view.controls.reserve(512);
+    Collect(app.scene().root(), view);
+    view.field = app.DumpSection("field");
+    engine::Scene* scene = &app.scene();
+    engine::PointerInput* input = scene->Singleton<engine::PointerInput>();
+    // A finger on the middle of a box or a cat reaches it unless something else is on top.
+    view.reaches = [input, scene](const nlohmann::json& item, bool box) {
+        const engine::Vec2 at{item.value("x", 0.0f), item.value("y", 0.0f)};
+        engine::Camera* cam = engine::Camera::main(*scene);
+        if (!input || !cam || input->IsPointerOverUI(at)) return false;
+        engine::Node* hit = input->RaycastField(at);
+        if (!hit || (box ? !hit->GetComponent<game::BoxView>() : !hit->GetComponent<game::AnimalView>())) return false;
+        const engine::Vec2 centre = cam->WorldToScreen(hit->position());
+        return std::abs(centre.x - at.x) < 0.5f && std::abs(centre.y - at.y) < 0.5f;
+    };
+    // A control inside a scrolling list may lie outside its viewport: a slow drag on the list
+    // brings it in, as a thumb would.
+    view.scrollTo = [input, scene](const std::string& name) -> std::string {
+        engine::Node* node = FindActive(scene->root(), name);
+        if (!node || !input || !node->isUI()) return {};
+        engine::ScrollRect* list = nullptr;
+        for (engine::Node* n = node->parent(); n && !list; n = n->parent()) list = n->GetComponent<engine::ScrollRect>();
+        if (!list || !list->viewport()) return {};
+        auto screen = [input](const engine::Rect& canvas) {
+            const engine::Vec2 a = input->CanvasToScreen({canvas.x, canvas.yMax()});
+            const engine::Vec2 b = input->CanvasToScreen({canvas.xMax(), canvas.y});
+            return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        };
+        const engine::Rect port = screen(list->viewport()->CanvasRect());
+        const engine::Rect item = screen(node->CanvasRect());
+        const float top = port.y + 8, bottom = port.y + port.h - 8;
+        if (item.y >= top && item.y + item.h <= bottom) return {};
+        // Positive: the item is below the viewport, the list moves up.
+        const float off = item.y + item.h > bottom ? item.y + item.h - bottom : item.y - top;
+        const float reach = std::min(std::abs(off) + 24, port.h * 0.7f);
+        const float x = port.x + port.w * 0.15f;
+        const float from = port.y + port.h / 2 + (off > 0 ? reach / 2 : -reach / 2);
+        const float to = off > 0 ? from - reach : from + reach;
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "drag %.0f %.0f %.0f %.0f 1.5", x, from, x, to);
+        return buf;
+    };
+    return view;
 }
 
 Source SourceOfControl(const std::string& name, Source fallback) {
@@ -132,6 +210,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
 
 
     SimPlayer player(profile_, controls_, options_.seed);
+    bool tutorialRunning = true;
     const double total = sessions.back().start + sessions.back().length;
     double nextSample = now;
     // The transcript's waits are measured on the scene's own clock from where the previous
@@ -186,6 +265,8 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             AwaitAnswers(app);
         }
         std::unique_ptr<ScriptAction> action;
+        int actionFrames = 0;
+        bool fieldGesture = false;
         Source actionSource = Source::Income;
         double nextAct = now;
         const double end = session.start + session.length;
@@ -197,7 +278,13 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             bool acting = false;
             if (action) {
                 acting = true;
-                if (action->Step()) {
+                // A finger does not wait long for a cat to step off a box: the player gives up
+                // and looks again.
+                if (++actionFrames > kPatienceFrames && fieldGesture) {
+                    missed("given up after " + std::to_string(actionFrames - 1) + " frames: " + action->failure());
+                    action.reset();
+                    mark = sceneTime();
+                } else if (action->Step()) {
                     if (!action->failure().empty()) missed(action->failure());
                     action.reset();
                     mark = sceneTime();
@@ -205,13 +292,12 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             }
             if (!action && now >= nextAct && now < end) {
                 nextAct = now + 60.0 / profile_.actionsPerMinute;
-                SimPlayer::View view;
-                view.windows = game::UIController::OpenWindowNames(app.scene());
-                view.find = [&app](const std::string& pattern) { return app.FindPressable(pattern); };
-                view.visible = [&app](const std::string& name) { return app.IsVisible(name); };
-                view.field = app.DumpSection("field");
-                const nlohmann::json tutorial = app.DumpSection("tutorial");
-                view.tutorialRunning = !tutorial.is_null() && tutorial != "done";
+                SimPlayer::View view = Look(app);
+                if (tutorialRunning) {
+                    const nlohmann::json tutorial = app.DumpSection("tutorial");
+                    tutorialRunning = !tutorial.is_null() && tutorial != "done";
+                }
+                view.tutorialRunning = tutorialRunning;
                 SimPlayer::Action a = player.Next(view, now);
                 if (!a.line.empty()) {
                     if (!a.why.empty()) transcript_.push_back("# " + a.why);
@@ -220,7 +306,11 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
                     if (a.video) ++videos_;
                     acting = true;
                     if (!r.error.empty()) missed(r.error);
-                    else if (r.action && !r.action->Step()) action = std::move(r.action);
+                    else if (r.action && !r.action->Step()) {
+                        action = std::move(r.action);
+                        actionFrames = 0;
+                        fieldGesture = a.line.rfind("tap-", 0) == 0 || a.line.rfind("drag-", 0) == 0;
+                    }
                     else if (r.action && !r.action->failure().empty()) missed(r.action->failure());
                 }
             }

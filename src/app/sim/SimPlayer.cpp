@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -22,6 +23,13 @@ SimPlayer::Action Act(std::string line, Source source) {
 
 // The titan's room takes its titan whatever it holds.
 constexpr int kTitanRoom = (game::Balance::MAX_ANIMAL_INDEX + 1) / game::Balance::ANIMALS_PER_ROOM;
+
+// Where a finger goes for an item of the field dump: its window pixel.
+std::string At(const nlohmann::json& item) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.0f %.0f", item.value("x", 0.0), item.value("y", 0.0));
+    return buf;
+}
 
 bool IsPattern(const std::string& p) { return !p.empty() && p.back() == '*'; }
 
@@ -248,22 +256,21 @@ SimPlayer::Action SimPlayer::FieldAction(const View& view, double now, bool merg
         for (const auto& room : rooms) {
             const int index = room.value("index", 0);
             const auto& cats = room["cats"];
+            // Cats of each kind, titans left out: they carry a count and do not merge.
+            std::map<int, std::vector<size_t>, std::greater<int>> byKind;
+            for (size_t i = 0; i < cats.size(); ++i)
+                if (!cats[i].contains("count")) byKind[cats[i].value("kind", -1)].push_back(i);
             Pick best;
-            for (size_t i = 0; i < cats.size(); ++i) {
-                // Titans carry a count and do not merge.
-                if (cats[i].contains("count")) continue;
-                const int kind = cats[i].value("kind", -1);
-                if (kind <= best.kind) continue;
+            for (const auto& [kind, list] : byKind) {
+                if (list.size() < 2 || best.room >= 0) continue;
                 const int target = (kind + 1) / game::Balance::ANIMALS_PER_ROOM;
                 if (target != index && target < kTitanRoom && !HasSpace(view.field, target)) continue;
                 if (Avoided("merge " + std::to_string(index) + " " + std::to_string(kind), now)) continue;
                 // The cat picked up must be in reach; its partner only needs to be there.
-                for (size_t j = i + 1; j < cats.size(); ++j) {
-                    if (cats[j].value("kind", -2) != kind || cats[j].contains("count")) continue;
-                    size_t from = j, to = i;
-                    if (index == shown && view.reaches && !view.reaches(cats[from], false)) std::swap(from, to);
-                    if (index == shown && view.reaches && !view.reaches(cats[from], false)) continue;
-                    best = {index, kind, static_cast<int>(from), static_cast<int>(to), room.value("full", false)};
+                for (size_t n = 0; n < list.size(); ++n) {
+                    if (index == shown && view.reaches && !view.reaches(cats[list[n]], false)) continue;
+                    const size_t to = list[n == 0 ? 1 : 0];
+                    best = {index, kind, static_cast<int>(list[n]), static_cast<int>(to), room.value("full", false)};
                     break;
                 }
             }
@@ -295,12 +302,16 @@ SimPlayer::Action SimPlayer::FieldAction(const View& view, double now, bool merg
             for (size_t b = boxes.size(); b-- > 0;) {
                 const std::string line = "tap-box " + std::to_string(index) + " " + std::to_string(b);
                 if (Avoided(line, now)) continue;
-                if (index == shown && view.reaches && !view.reaches(boxes[b], true)) continue;
                 if (index != shown) {
                     if (std::string button = roomButton(index); !button.empty()) return Click(button);
                     break;
                 }
-                return Act(line, Source::Taps);
+                // A box whose middle shows takes a plain tap there; one under a cat waits for
+                // the cat to walk on. Without eyes on the field the game finds the box.
+                if (!view.reaches) return Act(line, Source::Taps);
+                if (!view.reaches(boxes[b], true)) continue;
+                lastKey_ = line;
+                return Act("tap " + At(boxes[b]), Source::Taps);
             }
         }
     }
@@ -430,7 +441,7 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
             std::uniform_int_distribution<size_t> pick(0, (*room)["cats"].size() - 1);
             const size_t i = pick(random_);
             if (view.reaches && !view.reaches((*room)["cats"][i], false)) return {};
-            return Act("tap-cat " + std::to_string(shown) + " " + std::to_string(i), Source::Taps);
+            return Act("tap " + At((*room)["cats"][i]), Source::Taps);
         }
     }
     return {};

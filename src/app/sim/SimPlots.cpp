@@ -14,7 +14,20 @@ namespace {
 using game::Painter;
 
 constexpr int kWidth = 1200, kHeight = 700;
-constexpr double kLeft = 90, kRight = 30, kTop = 60, kBottom = 70;
+constexpr double kLeft = 90, kTop = 60, kBottom = 70;
+constexpr double kPanel = 380;  // the income chart's milestone list, right of the chart
+
+// The game's short form of a power of ten: 1, 10, 100, 1K, ..., 1T, 1aa, 10aa, ...
+std::string ShortPower(int e) {
+    static const char* kUnits[] = {"", "K", "M", "B", "T"};
+    const char* lead[] = {"1", "10", "100"};
+    if (e < 0) return "1e" + std::to_string(e);
+    const int group = e / 3;
+    std::string unit;
+    if (group < 5) unit = kUnits[group];
+    else unit = {static_cast<char>('a' + (group - 5) / 26), static_cast<char>('a' + (group - 5) % 26)};
+    return lead[e % 3] + unit;
+}
 
 // One chart's frame: maps days and values to pixels and draws the axes.
 struct Chart {
@@ -22,8 +35,9 @@ struct Chart {
     double days;
     double yMin, yMax;
     bool logY;
+    double right = 30;  // the margin right of the plot area
 
-    double X(double day) const { return kLeft + (kWidth - kLeft - kRight) * (days > 0 ? day / days : 0); }
+    double X(double day) const { return kLeft + (kWidth - kLeft - right) * (days > 0 ? day / days : 0); }
     double Y(double v) const {
         double t;
         if (logY) t = (std::log10(std::max(v, std::pow(10.0, yMin))) - yMin) / (yMax - yMin);
@@ -64,23 +78,23 @@ struct Chart {
             p.SetColor(Painter::Hex(0x4a4266));
             Text(X(d), kHeight - kBottom + 22, std::to_string(d), 14, 0.5);
         }
-        Text((kLeft + kWidth - kRight) / 2, kHeight - 18, "days of play", 15, 0.5);
+        Text((kLeft + kWidth - right) / 2, kHeight - 18, "days of play", 15, 0.5);
         // Value grid.
         if (logY) {
             for (int e = static_cast<int>(std::ceil(yMin)); e <= static_cast<int>(std::floor(yMax)); ++e) {
                 const double y = Y(std::pow(10.0, e));
                 cairo_move_to(cr, kLeft, y);
-                cairo_line_to(cr, kWidth - kRight, y);
+                cairo_line_to(cr, kWidth - right, y);
                 p.Stroke(Painter::Hex(0xe3ddf0), 1);
                 p.SetColor(Painter::Hex(0x4a4266));
-                Text(kLeft - 8, y + 5, "1e" + std::to_string(e), 13, 1);
+                Text(kLeft - 8, y + 5, ShortPower(e), 13, 1);
             }
         } else {
             const double range = yMax - yMin;
             const double tick = range <= 30 ? 5 : range <= 120 ? 20 : std::pow(10, std::floor(std::log10(range)));
             for (double v = yMin; v <= yMax + 1e-9; v += tick) {
                 cairo_move_to(cr, kLeft, Y(v));
-                cairo_line_to(cr, kWidth - kRight, Y(v));
+                cairo_line_to(cr, kWidth - right, Y(v));
                 p.Stroke(Painter::Hex(0xe3ddf0), 1);
                 p.SetColor(Painter::Hex(0x4a4266));
                 char buf[32];
@@ -89,7 +103,7 @@ struct Chart {
             }
         }
         Text(24, (kTop + kHeight - kBottom) / 2, yLabel, 15, 0.5, false, -M_PI / 2);
-        cairo_rectangle(cr, kLeft, kTop, kWidth - kLeft - kRight, kHeight - kTop - kBottom);
+        cairo_rectangle(cr, kLeft, kTop, kWidth - kLeft - right, kHeight - kTop - kBottom);
         p.Stroke(Painter::Hex(0x8a80a8), 1.5);
     }
 
@@ -105,7 +119,7 @@ bool Save(const Painter& p, const std::string& path) {
 }
 
 void Legend(const Chart& c, const std::vector<std::pair<std::string, engine::Color>>& items, bool dashed) {
-    double x = kWidth - kRight - 10;
+    double x = kWidth - c.right - 10;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         cairo_t* cr = c.p.cr();
         cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -149,10 +163,18 @@ bool SimPlots::Income(const std::string& path, const std::vector<Series>& series
     double top = 1;
     for (const auto& s : series)
         for (const auto& r : s.timeline->rows()) top = std::max(top, r.incomePerSec);
-    Chart c{p, std::max(days, 1.0), 0, std::max(1.0, std::ceil(std::log10(top) + 0.2)), true};
+    Chart c{p, std::max(days, 1.0), 0, std::max(1.0, std::ceil(std::log10(top) + 0.2)), true, 30 + kPanel};
     c.Frame("Income a second", "coins a second (log scale)");
     cairo_t* cr = p.cr();
     const engine::Color line[] = {Painter::Hex(0x7b5cff), Painter::Hex(0xff7a45)};
+    // The milestone list beside the chart: one numbered entry per group of milestones that
+    // fall together, the number also standing on the curve where they happen.
+    const double panelX = kWidth - kPanel + 6, panelW = kPanel - 16;
+    double listY = kTop + 4;
+    p.SetColor(Painter::Hex(0x2b2250));
+    c.Text(panelX, listY + 12, "Milestones", 16, 0, true);
+    listY += 30;
+    int number = 0;
     for (size_t k = 0; k < series.size(); ++k) {
         const auto& rows = series[k].timeline->rows();
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -163,23 +185,81 @@ bool SimPlots::Income(const std::string& path, const std::vector<Series>& series
         c.Dash(k > 0);
         p.Stroke(line[k % 2], 3);
         c.Dash(false);
-        // Milestones: a tick on the line and a label up the chart, numbered for the legend below.
-        // Milestones that fall together stand side by side rather than on one another.
-        double lastX = -1e9, shift = 0;
-        for (const auto& m : series[k].timeline->milestones()) {
-            const double at = c.X(m.time / 86400);
-            shift = at - lastX < 14 ? shift + 14 : 0;
-            lastX = at;
-            const double x = at + shift;
-            cairo_move_to(cr, at, kTop);
-            cairo_line_to(cr, at, kHeight - kBottom);
+        if (series.size() > 1) {
+            p.SetColor(line[k % 2]);
+            c.Text(panelX, listY + 10, series[k].label, 13, 0, true);
+            listY += 20;
+        }
+        auto incomeAt = [&rows](double t) {
+            double v = rows.empty() ? 1 : rows.front().incomePerSec;
+            for (const auto& r : rows) {
+                if (r.time > t) break;
+                v = r.incomePerSec;
+            }
+            return std::max(v, 1.0);
+        };
+        const auto& ms = series[k].timeline->milestones();
+        for (size_t m = 0; m < ms.size();) {
+            // Milestones within a few pixels of each other share one number.
+            size_t end = m + 1;
+            while (end < ms.size() && c.X(ms[end].time / 86400) - c.X(ms[m].time / 86400) < 10) ++end;
+            ++number;
+            const double x = c.X(ms[m].time / 86400), y = c.Y(incomeAt(ms[m].time));
+            cairo_move_to(cr, x, kTop);
+            cairo_line_to(cr, x, kHeight - kBottom);
             static const double dots[] = {2, 4};
             cairo_set_dash(cr, dots, 2, 0);
-            p.Stroke(Painter::Mix(line[k % 2], Painter::Hex(0xffffff), 0.45f), 1);
+            p.Stroke(Painter::Mix(line[k % 2], Painter::Hex(0xffffff), 0.5f), 1);
             c.Dash(false);
-            p.SetColor(Painter::Darker(line[k % 2], 0.2f));
-            c.Text(x + 4 + 14 * static_cast<double>(k), kTop + 8, m.name, 11, 1, false, -M_PI / 2);
+            // The badge sits above the curve, or below it near the top.
+            const double by = y - 18 < kTop + 12 ? y + 18 : y - 18;
+            cairo_arc(cr, x, by, 11, 0, 2 * M_PI);
+            p.Fill(Painter::Darker(line[k % 2], 0.1f));
+            cairo_new_path(cr);
+            p.SetColor(Painter::Hex(0xffffff));
+            c.Text(x, by + 4.5, std::to_string(number), 12, 0.5, true);
+            // Its entry: the number, when, and what, wrapped to the panel.
+            std::string what;
+            for (size_t j = m; j < end; ++j) what += (j > m ? ", " : "") + ms[j].name;
+            if (listY < kHeight - 30) {
+                p.SetColor(Painter::Darker(line[k % 2], 0.1f));
+                c.Text(panelX, listY + 10, std::to_string(number) + ".", 12, 0, true);
+                p.SetColor(Painter::Hex(0x2b2250));
+                c.Text(panelX + 24, listY + 10, SimTimeline::When(ms[m].time), 12, 0, true);
+                listY += 17;
+                cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+                cairo_set_font_size(cr, 12);
+                std::string lineText;
+                size_t at = 0;
+                while (at <= what.size() && listY < kHeight - 20) {
+                    size_t next = what.find(' ', at);
+                    if (next == std::string::npos) next = what.size();
+                    const std::string word = what.substr(at, next - at);
+                    const std::string trial = lineText.empty() ? word : lineText + " " + word;
+                    cairo_text_extents_t e;
+                    cairo_text_extents(cr, trial.c_str(), &e);
+                    if (e.x_advance > panelW - 24 && !lineText.empty()) {
+                        c.Text(panelX + 24, listY + 10, lineText, 12);
+                        listY += 15;
+                        lineText = word;
+                    } else {
+                        lineText = trial;
+                    }
+                    at = next + 1;
+                }
+                if (!lineText.empty()) {
+                    c.Text(panelX + 24, listY + 10, lineText, 12);
+                    listY += 15;
+                }
+                listY += 6;
+            }
+            m = end;
         }
+        listY += 8;
+    }
+    if (number == 0) {
+        p.SetColor(Painter::Hex(0x4a4266));
+        c.Text(panelX, listY + 10, "none reached", 12);
     }
     std::vector<std::pair<std::string, engine::Color>> items;
     for (size_t k = 0; k < series.size(); ++k) items.push_back({series[k].label, line[k % 2]});
@@ -211,8 +291,11 @@ bool SimPlots::Discoveries(const std::string& path, const std::vector<Series>& s
             c.Dash(false);
         }
     }
+    int owned = 1;
+    for (const auto& s : series)
+        for (const auto& r : s.timeline->rows()) owned = std::max(owned, std::min(r.planetsOwned, SimTimeline::kPlanets));
     std::vector<std::pair<std::string, engine::Color>> items;
-    for (int planet = 0; planet < SimTimeline::kPlanets; ++planet)
+    for (int planet = 0; planet < owned; ++planet)
         items.push_back({"planet " + std::to_string(planet + 1), kPlanetColours[planet]});
     Legend(c, items, false);
     if (series.size() > 1) {
@@ -252,7 +335,11 @@ bool SimPlots::Coins(const std::string& path, const std::vector<Series>& series,
     }
     std::vector<std::pair<std::string, engine::Color>> items;
     for (int s = 0; s < SimTimeline::kSources; ++s)
-        items.push_back({SimTimeline::SourceName(static_cast<SimTimeline::Source>(s)), kSourceColours[s]});
+    {
+        std::string name = SimTimeline::SourceName(static_cast<SimTimeline::Source>(s));
+        std::replace(name.begin(), name.end(), '_', ' ');
+        items.push_back({name, kSourceColours[s]});
+    }
     Legend(c, items, false);
     if (series.size() > 1) {
         p.SetColor(Painter::Hex(0x4a4266));

@@ -1,5 +1,6 @@
 #include "app/sim/SimTimeline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -20,6 +21,12 @@ const char* SimTimeline::SourceName(Source s) {
 
 void SimTimeline::Reach(const std::string& name, double time) {
     if (!Reached(name)) milestones_.push_back({name, time});
+}
+
+void SimTimeline::Achievements(int complete, int total, double time) {
+    achievementsTotal_ = total;
+    if (complete > achievementsComplete_) lastAchievement_ = time;
+    achievementsComplete_ = std::max(achievementsComplete_, complete);
 }
 
 bool SimTimeline::Reached(const std::string& name) const {
@@ -80,6 +87,12 @@ std::string SimTimeline::Summary(const std::string& title) const {
     out << "\nPlayed " << When(last.time) << ": " << Num(last.coins) << " coins, " << Num(last.gems) << " gems, "
         << Num(last.incomePerSec) << " coins a second, " << last.planetsOwned << " planets, "
         << last.achievementsCompleted << " achievements, " << last.videosWatched << " videos.\n";
+    out << "\nKinds discovered:";
+    for (int p = 0; p < std::min(std::max(last.planetsOwned, 1), kPlanets); ++p)
+        out << (p ? ", " : " ") << "planet " << p + 1 << " " << last.discovered[static_cast<size_t>(p)] << " of 25";
+    out << ".\nAchievements: " << achievementsComplete_ << " of " << achievementsTotal_ << " complete";
+    if (lastAchievement_ >= 0) out << ", the last on " << When(lastAchievement_);
+    out << ".\n";
     out << "\nMilestones:\n";
     if (milestones_.empty()) out << "  none\n";
     for (const auto& m : milestones_) out << "  " << When(m.time) << "  " << m.name << "\n";

@@ -36,6 +36,8 @@ public:
     // Keeps the first moment of each milestone.
     void Reach(const std::string& name, double time);
     bool Reached(const std::string& name) const;
+    // How many achievements are complete now, of how many; remembers when the count last rose.
+    void Achievements(int complete, int total, double time);
 
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<Milestone>& milestones() const { return milestones_; }
@@ -49,6 +51,9 @@ public:
 private:
     std::vector<Row> rows_;
     std::vector<Milestone> milestones_;
+    int achievementsComplete_ = 0;
+    int achievementsTotal_ = 0;
+    double lastAchievement_ = -1;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -49,6 +50,7 @@ game::GameManager* FindGame(App& app) {
 void AwaitAnswers(App& app) {
     engine::HttpClient* http = app.http();
     if (!http) return;
+    if (http->pending() == 0) return;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (http->pending() > 0 && std::chrono::steady_clock::now() < until) {
         http->Poll();
@@ -65,24 +67,32 @@ engine::Node* FindActive(engine::Node& node, const std::string& name) {
 }
 
 // What the player sees: every node on screen and the windows among them, in one walk.
-void Collect(engine::Node& node, SimPlayer::View& view) {
+void Collect(engine::Node& node, const SimControls& controls, SimPlayer::View& view) {
     if (!node.activeInHierarchy()) return;
     SimPlayer::Control c;
     c.name = node.name();
+    // Controls, labels and windows live on the interface; the field's many views need no look.
+    if (!node.isUI()) {
+        view.controls.push_back(std::move(c));
+        for (auto& child : node.children()) Collect(*child, controls, view);
+        return;
+    }
     if (auto* control = node.GetComponent<engine::Selectable>()) {
         c.isControl = true;
         c.pressable = control->IsInteractable();
     }
-    if (auto* label = node.GetComponent<engine::Text>()) c.text = label->text;
+    // Only the labels the player reads: the wallet and the planets' prices.
+    if (c.name == controls.coinLabel || c.name.rfind(controls.planetPriceLabel, 0) == 0)
+        if (auto* label = node.GetComponent<engine::Text>()) c.text = label->text;
     if (auto* window = node.GetComponent<game::UIObject>(); window && window->IsShown()) view.windows.push_back(c.name);
     view.controls.push_back(std::move(c));
-    for (auto& child : node.children()) Collect(*child, view);
+    for (auto& child : node.children()) Collect(*child, controls, view);
 }
 
-SimPlayer::View Look(App& app) {
+SimPlayer::View Look(App& app, const SimControls& controls) {
     SimPlayer::View view;
     view.controls.reserve(512);
-    Collect(app.scene().root(), view);
+    Collect(app.scene().root(), controls, view);
     view.field = app.DumpSection("field");
     engine::Scene* scene = &app.scene();
     engine::PointerInput* input = scene->Singleton<engine::PointerInput>();
@@ -90,11 +100,13 @@ SimPlayer::View Look(App& app) {
     view.reaches = [input, scene](const nlohmann::json& item, bool box) {
         const engine::Vec2 at{item.value("x", 0.0f), item.value("y", 0.0f)};
         engine::Camera* cam = engine::Camera::main(*scene);
-        if (!input || !cam || input->IsPointerOverUI(at)) return false;
+        if (!input || !cam) return false;
+        // The field first: it is a short list, where the interface is a walk of its tree.
         engine::Node* hit = input->RaycastField(at);
         if (!hit || (box ? !hit->GetComponent<game::BoxView>() : !hit->GetComponent<game::AnimalView>())) return false;
         const engine::Vec2 centre = cam->WorldToScreen(hit->position());
-        return std::abs(centre.x - at.x) < 0.5f && std::abs(centre.y - at.y) < 0.5f;
+        if (std::abs(centre.x - at.x) >= 0.5f || std::abs(centre.y - at.y) >= 0.5f) return false;
+        return !input->IsPointerOverUI(at);
     };
     // A control inside a scrolling list may lie outside its viewport: a slow drag on the list
     // brings it in, as a thumb would.
@@ -124,6 +136,16 @@ SimPlayer::View Look(App& app) {
         return buf;
     };
     return view;
+}
+
+// "PiggyBankButton" -> "piggy bank button shown"
+std::string ButtonMilestone(const std::string& node) {
+    std::string out;
+    for (char ch : node) {
+        if (std::isupper(static_cast<unsigned char>(ch)) && !out.empty()) out += ' ';
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return out + " shown";
 }
 
 Source SourceOfControl(const std::string& name, Source fallback) {
@@ -292,12 +314,13 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             }
             if (!action && now >= nextAct && now < end) {
                 nextAct = now + 60.0 / profile_.actionsPerMinute;
-                SimPlayer::View view = Look(app);
+                SimPlayer::View view = Look(app, controls_);
                 if (tutorialRunning) {
                     const nlohmann::json tutorial = app.DumpSection("tutorial");
                     tutorialRunning = !tutorial.is_null() && tutorial != "done";
                 }
                 view.tutorialRunning = tutorialRunning;
+                CheckMilestones(gm->gameModel(), [&view](const std::string& name) { return view.Visible(name); }, now, out);
                 SimPlayer::Action a = player.Next(view, now);
                 if (!a.line.empty()) {
                     if (!a.why.empty()) transcript_.push_back("# " + a.why);
@@ -368,12 +391,11 @@ void Simulator::Sample(App& app, double now, SimTimeline& out) {
     for (const auto& a : model.achiveModels) row.achievementsCompleted += a.IsComplete ? 1 : 0;
     row.videosWatched = videos_;
     out.Add(row);
-    CheckMilestones(app, now, out);
+    CheckMilestones(model, [&app](const std::string& name) { return app.IsVisible(name); }, now, out);
 }
 
-void Simulator::CheckMilestones(App& app, double now, SimTimeline& out) {
-    game::GameManager* gm = FindGame(app);
-    const game::GameModel& model = gm->gameModel();
+void Simulator::CheckMilestones(const game::GameModel& model, const std::function<bool(const std::string&)>& visible,
+                                double now, SimTimeline& out) {
     if (model.playerModel.TutorialComplete()) out.Reach("tutorial complete", now);
     for (size_t p = 0; p < model.planetModels.size(); ++p) {
         const auto& planet = model.planetModels[p];
@@ -381,12 +403,14 @@ void Simulator::CheckMilestones(App& app, double now, SimTimeline& out) {
         if (planet.HasTitan()) out.Reach("planet " + std::to_string(p + 1) + " titan", now);
     }
     for (int f = 0; f < game::MainScreen::FEATURE_COUNT; ++f) {
-        std::string name = game::MainScreen::FeatureButtonName(static_cast<game::MainScreen::Feature>(f));
-        if (app.IsVisible(name)) out.Reach(name + " unlocked", now);
+        const std::string name = game::MainScreen::FeatureButtonName(static_cast<game::MainScreen::Feature>(f));
+        if (visible(name)) out.Reach(ButtonMilestone(name), now);
     }
-    bool all = !model.achiveModels.empty();
-    for (const auto& a : model.achiveModels) all = all && a.IsComplete;
-    if (all) out.Reach("every achievement complete", now);
+    int complete = 0;
+    for (const auto& a : model.achiveModels) complete += a.IsComplete ? 1 : 0;
+    out.Achievements(complete, static_cast<int>(model.achiveModels.size()), now);
+    if (!model.achiveModels.empty() && complete == static_cast<int>(model.achiveModels.size()))
+        out.Reach("every achievement complete", now);
 }
 
 void Simulator::Progress(double now, double total, bool done) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "app/sim/SimControls.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimTimeline.h"
+
+namespace game {
+class GameModel;
+}
 
 namespace app {
 
@@ -50,7 +55,8 @@ public:
 
 private:
     void Sample(App& app, double now, SimTimeline& out);
-    void CheckMilestones(App& app, double now, SimTimeline& out);
+    void CheckMilestones(const game::GameModel& model, const std::function<bool(const std::string&)>& visible,
+                         double now, SimTimeline& out);
     void Progress(double now, double total, bool done) const;
 
     SimOptions options_;

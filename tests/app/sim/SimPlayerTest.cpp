@@ -87,7 +87,7 @@ TEST_F(SimPlayerTest, MergesBeforeOpeningBoxesAndNeverIntoAFullNextRoom) {
     s.Button("RoomButton0").Button("RoomButton1");
     // Kind 5 merges into room 1, which is full; kind 2 merges in place.
     s.Room(0, {5, 2, 5, 2}, false, 2).Room(1, {6, 7}, true);
-    EXPECT_EQ(Next(player, s), "drag-cat 0 3 1");
+    EXPECT_EQ(Next(player, s), "drag-cat 0 1 3");
 
     Screen only;
     only.Button("RoomButton0").Button("RoomButton1");

@@ -90,6 +90,26 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameTimelineByteForByte) {
     }
 }
 
+// The engaged player's first two sessions, played through clicks alone: it must spend on the
+// shops it prefers, and on the map once the button shows.
+TEST_F(SimulateTest, TheEngagedPlayerBuysCatsAndUpgradesInItsFirstHours) {
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run("simulate --days 0.4 --profile engaged --seed 3 --no-progress --out '" + out.string() + "'"), 0);
+    const std::string actions = Read(out / "actions.txt");
+    EXPECT_NE(actions.find("\nclick ShopCoin"), std::string::npos);
+    EXPECT_NE(actions.find("\nclick UpgradeBuy"), std::string::npos);
+    const nlohmann::json model = nlohmann::json::parse(Read(out / "model.json"));
+    int bought = 0, levels = 0;
+    for (const auto& room : model["planetModels"][0]["roomModels"])
+        for (const auto& kind : room["animalModels"]) bought += kind["purchaseCountCoins"].get<int>();
+    for (const auto& u : model["planetModels"][0]["upgradeModels"]) levels += u["level"].get<int>();
+    EXPECT_GT(bought, 0);
+    EXPECT_GT(levels, 0);
+    const std::string summary = Read(out / "summary.txt");
+    EXPECT_NE(summary.find("upgrades button shown"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Kinds discovered: planet 1"), std::string::npos) << summary;
+}
+
 // The simulator answers every trusted-time request before its clock moves on, where a script
 // run gets its answer some frames later: the replay agrees while nothing the player does
 // waits on the time, which holds for the first minutes of a new game (no rating prompt yet).

@@ -66,6 +66,11 @@ bool HasSpace(const nlohmann::json& field, int index) {
 
 }  // namespace
 
+const nlohmann::json& SimPlayer::View::Field() const {
+    if (field.is_null() && loadField) field = loadField();
+    return field;
+}
+
 std::string SimPlayer::View::Find(const std::string& pattern) const {
     for (const auto& c : controls)
         if (Matches(c, pattern)) return c.name;
@@ -149,7 +154,7 @@ std::string SimPlayer::Choose(const std::string& pattern, const View& view) {
         int bestKind = -1;
         for (const auto& name : all) {
             const int k = Suffix(name, pattern);
-            if (k > bestKind && HasSpace(view.field, k / game::Balance::ANIMALS_PER_ROOM)) {
+            if (k > bestKind && HasSpace(view.Field(), k / game::Balance::ANIMALS_PER_ROOM)) {
                 best = name;
                 bestKind = k;
             }
@@ -178,7 +183,7 @@ bool SimPlayer::WorthStarting(const std::string& kind, const View& view) const {
     }
     if (kind == "cats") {
         for (int r = 0; r < static_cast<int>(controls_.roomButtons.size()); ++r)
-            if (HasSpace(view.field, r)) return true;
+            if (HasSpace(view.Field(), r)) return true;
         return false;
     }
     return true;
@@ -237,9 +242,9 @@ SimPlayer::Action SimPlayer::RoutineStep(const View& view, double now) {
 
 SimPlayer::Action SimPlayer::FieldAction(const View& view, double now, bool merge) {
     static const nlohmann::json kNone = nlohmann::json::array();
-    auto found = view.field.find("rooms");
-    const nlohmann::json& rooms = found != view.field.end() && found->is_array() ? *found : kNone;
-    const int shown = view.field.value("currentRoom", 0);
+    auto found = view.Field().find("rooms");
+    const nlohmann::json& rooms = found != view.Field().end() && found->is_array() ? *found : kNone;
+    const int shown = view.Field().value("currentRoom", 0);
     auto roomButton = [&](int room) -> std::string {
         return room >= 0 && room < static_cast<int>(controls_.roomButtons.size())
                    ? view.Find(controls_.roomButtons[static_cast<size_t>(room)])
@@ -264,7 +269,7 @@ SimPlayer::Action SimPlayer::FieldAction(const View& view, double now, bool merg
             for (const auto& [kind, list] : byKind) {
                 if (list.size() < 2 || best.room >= 0) continue;
                 const int target = (kind + 1) / game::Balance::ANIMALS_PER_ROOM;
-                if (target != index && target < kTitanRoom && !HasSpace(view.field, target)) continue;
+                if (target != index && target < kTitanRoom && !HasSpace(view.Field(), target)) continue;
                 if (Avoided("merge " + std::to_string(index) + " " + std::to_string(kind), now)) continue;
                 // The cat picked up must be in reach; its partner only needs to be there.
                 for (size_t n = 0; n < list.size(); ++n) {
@@ -436,8 +441,8 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
 
     // Spare moments go to tapping cats for their coins.
     if (Pick(profile_.catTapShare)) {
-        const int shown = view.field.value("currentRoom", 0);
-        if (const nlohmann::json* room = RoomOf(view.field, shown); room && !(*room)["cats"].empty()) {
+        const int shown = view.Field().value("currentRoom", 0);
+        if (const nlohmann::json* room = RoomOf(view.Field(), shown); room && !(*room)["cats"].empty()) {
             std::uniform_int_distribution<size_t> pick(0, (*room)["cats"].size() - 1);
             const size_t i = pick(random_);
             if (view.reaches && !view.reaches((*room)["cats"][i], false)) return {};

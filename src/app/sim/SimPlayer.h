@@ -31,7 +31,10 @@ public:
     struct View {
         std::vector<std::string> windows;  // open windows, in opening order
         std::vector<Control> controls;     // every node on screen
-        nlohmann::json field;              // rooms, cats and boxes with positions
+        // Rooms, cats and boxes with positions: given, or read on first use.
+        mutable nlohmann::json field;
+        std::function<nlohmann::json()> loadField;
+        const nlohmann::json& Field() const;
         bool tutorialRunning = false;
         // Whether a finger on the middle of a box or cat of the field reaches it; none: always.
         std::function<bool(const nlohmann::json& item, bool box)> reaches;

@@ -69,14 +69,13 @@ engine::Node* FindActive(engine::Node& node, const std::string& name) {
 // What the player sees: every node on screen and the windows among them, in one walk.
 void Collect(engine::Node& node, const SimControls& controls, SimPlayer::View& view) {
     if (!node.activeInHierarchy()) return;
-    SimPlayer::Control c;
-    c.name = node.name();
     // Controls, labels and windows live on the interface; the field's many views need no look.
     if (!node.isUI()) {
-        view.controls.push_back(std::move(c));
         for (auto& child : node.children()) Collect(*child, controls, view);
         return;
     }
+    SimPlayer::Control c;
+    c.name = node.name();
     if (auto* control = node.GetComponent<engine::Selectable>()) {
         c.isControl = true;
         c.pressable = control->IsInteractable();
@@ -93,7 +92,8 @@ SimPlayer::View Look(App& app, const SimControls& controls) {
     SimPlayer::View view;
     view.controls.reserve(512);
     Collect(app.scene().root(), controls, view);
-    view.field = app.DumpSection("field");
+    // Only a look at the field needs the field: answering a window or shopping does not.
+    view.loadField = [&app] { return app.DumpSection("field"); };
     engine::Scene* scene = &app.scene();
     engine::PointerInput* input = scene->Singleton<engine::PointerInput>();
     // A finger on the middle of a box or a cat reaches it unless something else is on top.
@@ -404,7 +404,8 @@ void Simulator::CheckMilestones(const game::GameModel& model, const std::functio
     }
     for (int f = 0; f < game::MainScreen::FEATURE_COUNT; ++f) {
         const std::string name = game::MainScreen::FeatureButtonName(static_cast<game::MainScreen::Feature>(f));
-        if (visible(name)) out.Reach(ButtonMilestone(name), now);
+        const std::string milestone = ButtonMilestone(name);
+        if (!out.Reached(milestone) && visible(name)) out.Reach(milestone, now);
     }
     int complete = 0;
     for (const auto& a : model.achiveModels) complete += a.IsComplete ? 1 : 0;

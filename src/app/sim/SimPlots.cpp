@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "game/art/Painter.h"
 
@@ -132,7 +133,8 @@ void Legend(const Chart& c, const std::vector<std::pair<std::string, engine::Col
         x -= 34;
         cairo_move_to(cr, x, 31);
         cairo_line_to(cr, x + 26, 31);
-        c.Dash(dashed && it != items.rbegin());
+        // Only the lines after the first are dashed, as on the chart.
+        c.Dash(dashed && it != std::prev(items.rend()));
         c.p.Stroke(it->second, 4);
         c.Dash(false);
         x -= 18;
@@ -212,7 +214,10 @@ bool SimPlots::Income(const std::string& path, const std::vector<Series>& series
             p.Stroke(Painter::Mix(line[k % 2], Painter::Hex(0xffffff), 0.5f), 1);
             c.Dash(false);
             // The badge sits above the curve, or below it near the top.
-            const double by = y - 18 < kTop + 12 ? y + 18 : y - 18;
+            // Above the curve (below it near the top); the compared run's badges stack one
+            // further, so two at one moment both show.
+            const double lift = 18 + 26 * static_cast<double>(k);
+            const double by = y - lift < kTop + 12 ? y + lift : y - lift;
             cairo_arc(cr, x, by, 11, 0, 2 * M_PI);
             p.Fill(Painter::Darker(line[k % 2], 0.1f));
             cairo_new_path(cr);
@@ -220,7 +225,14 @@ bool SimPlots::Income(const std::string& path, const std::vector<Series>& series
             c.Text(x, by + 4.5, std::to_string(number), 12, 0.5, true);
             // Its entry: the number, when, and what, wrapped to the panel.
             std::string what;
-            for (size_t j = m; j < end; ++j) what += (j > m ? ", " : "") + ms[j].name;
+            for (size_t j = m; j < end; ++j) {
+                what += (j > m ? ", " : "") + ms[j].name;
+                // A member of the group later than its first says when.
+                if (ms[j].time - ms[m].time >= 60) {
+                    const std::string when = SimTimeline::When(ms[j].time);
+                    what += " (" + when.substr(0, when.find(" (")) + ")";
+                }
+            }
             if (listY < kHeight - 30) {
                 p.SetColor(Painter::Darker(line[k % 2], 0.1f));
                 c.Text(panelX, listY + 10, std::to_string(number) + ".", 12, 0, true);

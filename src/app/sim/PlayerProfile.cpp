@@ -96,7 +96,8 @@ std::optional<std::vector<PlayerProfile>> PlayerProfile::LoadAll(const std::stri
             !r.Number("dayEndHour", p.dayEndHour, 0, 24) || !r.Number("jitterMinutes", p.jitterMinutes, 0, 120) ||
             !r.Number("actionsPerMinute", p.actionsPerMinute, 1, 600) ||
             !r.Number("mergeEagerness", p.mergeEagerness, 0, 1) || !r.Number("catTapShare", p.catTapShare, 0, 1) ||
-            !r.Number("shopEveryMinutes", p.shopEveryMinutes, 0.1, 1440) || !r.Bool("watchVideos", p.watchVideos) ||
+            !r.Number("shopEveryMinutes", p.shopEveryMinutes, 0.1, 1440) ||
+            !r.Number("planetSavingHours", p.planetSavingHours, 0, 24 * 30) || !r.Bool("watchVideos", p.watchVideos) ||
             !r.Bool("collectOnly", p.collectOnly))
             return std::nullopt;
         if (p.name.empty()) {

@@ -22,7 +22,10 @@ struct PlayerProfile {
     double shopEveryMinutes = 2;   // how often the player looks at what to buy
     std::vector<std::string> prefers;  // purchase kinds in order: cats, upgrades, boosters, planets
     bool watchVideos = true;           // takes the video offers it meets
-    bool collectOnly = false;          // returns only to collect: no merging, no buying cats
+    bool collectOnly = false;          // returns only to collect: no buying cats
+    // Stops buying cats once the next planet's price is within this many hours of the income
+    // shown (0: never saves up).
+    double planetSavingHours = 0;
 
     // Every profile of the file, or an error that names the file and the entry.
     static std::optional<std::vector<PlayerProfile>> LoadAll(const std::string& path, std::string* error);

@@ -47,7 +47,8 @@ std::optional<SimControls> SimControls::Load(const std::string& path, std::strin
         if (!t->is_string()) return fail("tutorialTarget must be a control name");
         out.tutorialTarget = t->get<std::string>();
     }
-    for (auto [key, field] : {std::pair{"coinLabel", &out.coinLabel}, std::pair{"mapWindow", &out.mapWindow},
+    for (auto [key, field] : {std::pair{"coinLabel", &out.coinLabel}, std::pair{"incomeLabel", &out.incomeLabel},
+                              std::pair{"mapWindow", &out.mapWindow},
                               std::pair{"planetPriceLabel", &out.planetPriceLabel}}) {
         auto v = c->find(key);
         if (v == c->end()) continue;

@@ -27,9 +27,10 @@ struct SimControls {
     std::string fullRoomWindow = "FullRoomWindow";
     // What a new player is sent to press last, while the tutorial runs.
     std::string tutorialTarget;
-    // The label of the wallet's coins, the map window and the price labels under the planets
+    // The labels of the wallet's coins and of the income a second, the map window and the price labels under the planets
     // not bought yet (followed by the planet's index).
     std::string coinLabel = "CoinLabel";
+    std::string incomeLabel = "IncomeLabel";
     std::string mapWindow = "SpaceUi";
     std::string planetPriceLabel = "PlanetPriceLabel";
     // Room button node names by room index; the player presses them to look at another room.

@@ -98,7 +98,8 @@ std::string SimPlayer::View::Text(const std::string& name) const {
 
 double SimPlayer::ParseAmount(const std::string& text) {
     std::string t;
-    for (char ch : text)
+    // A label's markup ("1.2K<size=20> c/sec</size>") follows the amount.
+    for (char ch : text.substr(0, text.find('<')))
         if (ch != ' ' && ch != ',') t += ch;
     if (t.empty()) return -1;
     char* end = nullptr;
@@ -323,6 +324,15 @@ SimPlayer::Action SimPlayer::FieldAction(const View& view, double now, bool merg
     return {};
 }
 
+bool SimPlayer::SavingForPlanet(const View& view) const {
+    if (profile_.planetSavingHours <= 0 || !(planetPrice_ > 0) || !std::isfinite(planetPrice_)) return false;
+    if (std::find(profile_.prefers.begin(), profile_.prefers.end(), "planets") == profile_.prefers.end()) return false;
+    const double coins = ParseAmount(view.Text(controls_.coinLabel));
+    const double income = ParseAmount(view.Text(controls_.incomeLabel));
+    if (coins < 0 || income < 0 || coins >= planetPrice_) return false;
+    return coins + income * profile_.planetSavingHours * 3600 >= planetPrice_;
+}
+
 SimPlayer::Action SimPlayer::Shopping(const View& view, double now) {
     auto startable = [&](const std::string& kind, const std::vector<std::string>& clicks) {
         if (clicks.empty() || view.Find(clicks.front()).empty()) return false;
@@ -349,6 +359,8 @@ SimPlayer::Action SimPlayer::Shopping(const View& view, double now) {
     while (!shoppingList_.empty()) {
         const std::string what = shoppingList_.front();
         shoppingList_.pop_front();
+        // Coins put by for a planet within reach are not spent on cats.
+        if (what == "cats" && SavingForPlanet(view)) continue;
         auto it = controls_.purchases.find(what);
         if (it == controls_.purchases.end() || !startable(what, it->second)) continue;
         if (Action a = start(what, it->second); !a.line.empty()) return a;

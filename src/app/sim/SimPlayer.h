@@ -98,6 +98,8 @@ private:
     // Which of the matching controls a purchase step presses; empty for none.
     std::string Choose(const std::string& pattern, const View& view);
     bool WorthStarting(const std::string& kind, const View& view) const;
+    // The next planet's price is within the profile's saving horizon at the income shown.
+    bool SavingForPlanet(const View& view) const;
     Action FieldAction(const View& view, double now, bool merge);
     Action Shopping(const View& view, double now);
     void RememberPrices(const View& view);

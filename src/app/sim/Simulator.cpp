@@ -80,8 +80,9 @@ void Collect(engine::Node& node, const SimControls& controls, SimPlayer::View& v
         c.isControl = true;
         c.pressable = control->IsInteractable();
     }
-    // Only the labels the player reads: the wallet and the planets' prices.
-    if (c.name == controls.coinLabel || c.name.rfind(controls.planetPriceLabel, 0) == 0)
+    // Only the labels the player reads: the wallet, the income and the planets' prices.
+    if (c.name == controls.coinLabel || c.name == controls.incomeLabel ||
+        c.name.rfind(controls.planetPriceLabel, 0) == 0)
         if (auto* label = node.GetComponent<engine::Text>()) c.text = label->text;
     if (auto* window = node.GetComponent<game::UIObject>(); window && window->IsShown()) view.windows.push_back(c.name);
     view.controls.push_back(std::move(c));

@@ -19,6 +19,7 @@ TEST(SimPlayerAmounts, ReadsTheGamesShortForm) {
     } cases[] = {
         {"560", 560},   {"12.5K", 12500}, {"551B", 5.51e11}, {"2T", 2e12},   {"3aa", 3e15},
         {"1.5ab", 1.5e18}, {"", -1},      {"K", -1},         {"12Q", -1},    {"7 zz", -1},
+        {"1.2K<size=20> c/sec</size>", 1200},
     };
     for (const auto& c : cases) {
         const double got = SimPlayer::ParseAmount(c.text);
@@ -149,6 +150,34 @@ TEST_F(SimPlayerTest, BuysTheNextPlanetOnlyOnceTheWalletCoversItsPrice) {
     buy.windows.push_back("BuyPlanetWindow");
     buy.Button("BuyPlanetButton");
     EXPECT_EQ(Next(player, buy), "click BuyPlanetButton");
+}
+
+TEST_F(SimPlayerTest, PutsCoinsByForAPlanetWithinItsSavingHorizon) {
+    controls_.purchases["cats"] = {"ShopButton", "ShopCoin*", "CloseButton"};
+    profile_.prefers = {"cats", "planets"};
+    profile_.planetSavingHours = 24;
+    profile_.shopEveryMinutes = 0.1;
+    for (const auto& [income, saves] : {std::pair{"5M<size=20> c/sec</size>", true}, std::pair{"1M", false}}) {
+        SimPlayer player(profile_, controls_, 1);
+        Screen main;
+        main.Button("ShopButton").Button("MapButton").Label("CoinLabel", "400B").Label("IncomeLabel", income);
+        main.Room(0, {0});
+        Screen map = main;
+        map.windows = {"SpaceUi"};
+        map.Button("Planet1").Label("PlanetPriceLabel1", "551B").Button("SpaceClose");
+        // The first round: nothing to buy in the shop, a look at the map's prices.
+        Screen shop = main;
+        shop.windows = {"ShopWindow"};
+        shop.Button("CloseButton");
+        ASSERT_EQ(Next(player, main), "click ShopButton");
+        ASSERT_EQ(Next(player, shop), "click CloseButton");
+        ASSERT_EQ(Next(player, main), "click MapButton");
+        ASSERT_EQ(Next(player, map), "click SpaceClose");
+        // 400B and a day of 5M a second cover 551B: the shop waits; at 1M they do not.
+        bool shopped = false;
+        for (int i = 0; i < 60; ++i) shopped = shopped || Next(player, main) == "click ShopButton";
+        EXPECT_EQ(shopped, !saves) << income;
+    }
 }
 
 }  // namespace

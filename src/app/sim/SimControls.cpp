@@ -57,6 +57,8 @@ std::optional<SimControls> SimControls::Load(const std::string& path, std::strin
     }
     if (auto a = c->find("alwaysPress"); a != c->end() && !Names(*a, out.alwaysPress))
         return fail("alwaysPress must be a list of control names");
+    if (auto w = c->find("popups"); w != c->end() && !Names(*w, out.popups))
+        return fail("popups must be a list of window names");
     if (auto w = c->find("waitWhile"); w != c->end() && !Names(*w, out.waitWhile))
         return fail("waitWhile must be a list of node names");
     if (auto r = c->find("roomButtons"); r != c->end() && !Names(*r, out.roomButtons))

@@ -12,6 +12,9 @@ namespace app {
 struct SimControls {
     // Window name -> the control that takes what it offers and closes it.
     std::map<std::string, std::string> windows;
+    // Windows that come up by themselves (a piggy bank offer, a new kind): answered first even
+    // in the middle of a purchase, never taken for the purchase's own window.
+    std::vector<std::string> popups;
     // While one of these is on screen the player waits (a video playing).
     std::vector<std::string> waitWhile;
     // Pressed whenever visible (the planet level-up, the piggy bank's collect, ...).

@@ -402,7 +402,8 @@ SimPlayer::Action SimPlayer::Next(const View& view, double now) {
     // Windows the routine's last press brought up belong to it.
     if (!routine_.steps.empty()) {
         for (const auto& w : view.windows)
-            if (std::find(routine_.before.begin(), routine_.before.end(), w) == routine_.before.end())
+            if (std::find(routine_.before.begin(), routine_.before.end(), w) == routine_.before.end() &&
+                std::find(controls_.popups.begin(), controls_.popups.end(), w) == controls_.popups.end())
                 routine_.windows.insert(w);
         routine_.before = view.windows;
     }

@@ -126,6 +126,25 @@ TEST_F(SimPlayerTest, BuysTheBestCatWhoseRoomHasSpace) {
     EXPECT_EQ(Next(player, shop), "click CloseButton") << "the window the routine opened is closed by it";
 }
 
+TEST_F(SimPlayerTest, AnOfferThatPopsUpDuringAPurchaseIsTakenNotClosed) {
+    controls_.windows["PiggyBankWindow"] = "PiggyGetButton";
+    controls_.popups = {"PiggyBankWindow"};
+    profile_.prefers = {"cats"};
+    SimPlayer player(profile_, controls_, 1);
+    Screen main;
+    main.Button("ShopButton").Room(0, {0});
+    ASSERT_EQ(Next(player, main), "click ShopButton");
+    // The piggy bank's offer comes up just as the shop opens.
+    Screen both = main;
+    both.windows = {"ShopWindow", "PiggyBankWindow"};
+    both.Button("ShopCoin0").Button("CloseButton").Button("PiggyGetButton");
+    EXPECT_EQ(Next(player, both), "click PiggyGetButton");
+    Screen shop = main;
+    shop.windows = {"ShopWindow"};
+    shop.Button("ShopCoin0").Button("CloseButton");
+    EXPECT_EQ(Next(player, shop), "click ShopCoin0") << "and the purchase goes on";
+}
+
 TEST_F(SimPlayerTest, BuysTheNextPlanetOnlyOnceTheWalletCoversItsPrice) {
     profile_.prefers = {"planets"};
     profile_.shopEveryMinutes = 0.1;

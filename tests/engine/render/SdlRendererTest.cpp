@@ -178,3 +178,56 @@ TEST(OffscreenTargetTest, RefusesBadSizes) {
 }
 
 }  // namespace
+
+// An opaque panel with darker borders: its slices must meet without a line of the background
+// between them, whatever fractions its rectangle and the canvas scale leave.
+struct SliceCase {
+    Rect dst;
+    float scale;  // output pixels per picture pixel of border
+};
+
+class SlicedPanelTest : public ::testing::TestWithParam<SliceCase> {};
+
+TEST_P(SlicedPanelTest, SlicesMeetWithoutSeams) {
+    auto target = OffscreenTarget::Create(200, 160);
+    ASSERT_TRUE(target);
+    SdlRenderer& out = target->renderer();
+    constexpr uint32_t kEdge = 0xFF806040, kMiddle = 0xFFC0A080;
+    std::vector<uint32_t> px(30 * 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) px[static_cast<size_t>(y * 30 + x)] = (x < 10 || x >= 20 || y < 10 || y >= 20) ? kEdge : kMiddle;
+    Picture panel(30, 30, std::move(px), "panel");
+    const SliceCase& c = GetParam();
+    SliceEdges border{10, 10, 10, 10};
+    SliceEdges drawn{10 * c.scale, 10 * c.scale, 10 * c.scale, 10 * c.scale};
+    // Frame 1 draws the slices directly, frame 2 makes the copy, frame 3 draws from it.
+    for (int frame = 1; frame <= 3; ++frame) {
+        out.BeginFrame(Color::Rgb(kBackground & 0xFFFFFF));
+        out.DrawSliced(panel, c.dst, border, drawn, Color::White());
+        out.EndFrame();
+        int x0 = static_cast<int>(std::ceil(c.dst.x)), x1 = static_cast<int>(std::floor(c.dst.xMax()));
+        int y0 = static_cast<int>(std::ceil(c.dst.y)), y1 = static_cast<int>(std::floor(c.dst.yMax()));
+        int seams = 0;
+        std::string first;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                uint32_t p = out.ReadPixel(x, y);
+                // Only colours between the edge's and the middle's belong inside.
+                bool between = true;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    int v = static_cast<int>((p >> shift) & 0xFF);
+                    int a = static_cast<int>((kEdge >> shift) & 0xFF), b = static_cast<int>((kMiddle >> shift) & 0xFF);
+                    if (v < std::min(a, b) - 4 || v > std::max(a, b) + 4) between = false;
+                }
+                if (!between && seams++ == 0) first = std::to_string(x) + "," + std::to_string(y) + " " + Hex(p);
+            }
+        EXPECT_EQ(seams, 0) << "frame " << frame << ", first at " << first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SlicedPanelTest,
+                         ::testing::Values(SliceCase{{10, 10, 120, 90}, 1.f}, SliceCase{{10.5f, 7.25f, 121.3f, 90.6f}, 1.f},
+                                           SliceCase{{3.4f, 5.6f, 151.7f, 133.9f}, 0.8333f},
+                                           SliceCase{{12.3f, 4.7f, 160.1f, 140.45f}, 1.0833f},
+                                           SliceCase{{0.6f, 0.6f, 47.3f, 33.3f}, 2.1667f},
+                                           SliceCase{{20.2f, 30.7f, 15.1f, 12.9f}, 1.3f}));

@@ -165,6 +165,25 @@ SdlRenderer::Copy* SdlRenderer::CopyFor(const CopyKey& key) {
     return &copy;
 }
 
+// The nine parts between shared whole-pixel edges, so neighbours meet without a gap or an
+// overlap (SDL's triangles leave a row out at fractional scales).
+void SdlRenderer::DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y) {
+    int pw = picture.width(), ph = picture.height();
+    int sl = std::clamp(key.srcLeft, 0, pw), sr = std::clamp(key.srcRight, 0, pw - sl);
+    int st = std::clamp(key.srcTop, 0, ph), sb = std::clamp(key.srcBottom, 0, ph - st);
+    int dl = std::clamp(key.left, 0, key.w), dr = std::clamp(key.right, 0, key.w - dl);
+    int dt = std::clamp(key.top, 0, key.h), db = std::clamp(key.bottom, 0, key.h - dt);
+    const int sx[4] = {0, sl, pw - sr, pw}, sy[4] = {0, st, ph - sb, ph};
+    const int dx[4] = {x, x + dl, x + key.w - dr, x + key.w}, dy[4] = {y, y + dt, y + key.h - db, y + key.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_RenderCopy(renderer_, texture, &from, &to);
+        }
+}
+
 bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                            const SliceEdges* source) {
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
@@ -184,20 +203,7 @@ bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& 
         int flip = (key.flags & 1 ? SDL_FLIP_HORIZONTAL : 0) | (key.flags & 2 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(renderer_, base.texture, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
-        int pw = picture.width(), ph = picture.height();
-        int sl = std::clamp(key.srcLeft, 0, pw), sr = std::clamp(key.srcRight, 0, pw - sl);
-        int st = std::clamp(key.srcTop, 0, ph), sb = std::clamp(key.srcBottom, 0, ph - st);
-        int dl = std::clamp(key.left, 0, key.w), dr = std::clamp(key.right, 0, key.w - dl);
-        int dt = std::clamp(key.top, 0, key.h), db = std::clamp(key.bottom, 0, key.h - dt);
-        const int sx[4] = {0, sl, pw - sr, pw}, sy[4] = {0, st, ph - sb, ph};
-        const int dx[4] = {0, dl, key.w - dr, key.w}, dy[4] = {0, dt, key.h - db, key.h};
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-                SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-                if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-                SDL_RenderCopy(renderer_, base.texture, &from, &to);
-            }
+        DrawSlices(base.texture, picture, key, 0, 0);
     }
     SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, useTarget_ && target_ ? target_ : nullptr);
@@ -285,7 +291,11 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
         ++drawCalls_;
         return;
     }
-    Renderer::DrawSliced(picture, dst, source, drawn, tint);
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(base->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(base->texture, c.a);
+    DrawSlices(base->texture, picture, key, d.x, d.y);
+    ++drawCalls_;
 }
 
 void SdlRenderer::DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY,

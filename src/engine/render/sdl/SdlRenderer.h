@@ -104,6 +104,7 @@ private:
     Copy* CopyFor(const CopyKey& key);
     bool MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                   const SliceEdges* source);
+    void DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y);
     void DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY, Rect src);
     void ApplyClip();
     void EvictUnused();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -149,18 +151,24 @@ TEST_F(SdlRendererTest, SavePngWritesTheLastFrame) {
     EXPECT_EQ(out().ReadPixel(0, 0), 0u);
 
     Begin();
-    out().FillRect({0, 0, 10, 10}, Color(0, 1, 0));
+    // Red, not green: swapped channels would show.
+    out().FillRect({0, 0, 10, 10}, Color(1, 0, 0));
     out().EndFrame();
     ASSERT_TRUE(out().SavePng(path));
-    SDL_Surface* back = IMG_Load(path.c_str());
-    ASSERT_NE(back, nullptr) << IMG_GetError();
-    EXPECT_EQ(back->w, 100);
-    EXPECT_EQ(back->h, 80);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(argb, nullptr);
-    EXPECT_TRUE(Near(static_cast<const uint32_t*>(argb->pixels)[0], kGreen));
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(back);
+    png_image back{};
+    back.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&back, path.c_str()), 0) << back.message;
+    EXPECT_EQ(back.width, 100u);
+    EXPECT_EQ(back.height, 80u);
+    back.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(back));
+    ASSERT_NE(png_image_finish_read(&back, nullptr, rgba.data(), 0, nullptr), 0) << back.message;
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &rgba[static_cast<size_t>((y * 100 + x) * 4)];
+        return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    };
+    EXPECT_TRUE(Near(at(0, 0), kRed)) << Hex(at(0, 0));
+    EXPECT_TRUE(Near(at(50, 50), 0xFF000000)) << Hex(at(50, 50));
 
     EXPECT_FALSE(out().SavePng((dir / "missing" / "shot.png").string()));
     EXPECT_EQ(out().ReadPixel(-1, 0), 0u);

@@ -1,7 +1,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -481,15 +481,16 @@ bool SdlRenderer::SavePng(const std::string& path) {
         Log::Error("Renderer: no finished frame to save as " + path);
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), frameW_, frameH_, 32, frameW_ * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        Log::Error(std::string("Renderer: cannot save ") + path + ": " + SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::Error(std::string("Renderer: cannot save ") + path + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
+    // libpng is loaded already (fonts and painting use it); SDL_image would add a dozen libraries.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(frameW_);
+    image.height = static_cast<png_uint_32>(frameH_);
+    // 0xAARRGGBB words lie in memory as B, G, R, A bytes on little-endian machines.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    bool ok = png_image_write_to_file(&image, path.c_str(), 0, frame_.data(), frameW_ * 4, nullptr) != 0;
+    if (!ok) Log::Error("Renderer: cannot save " + path + ": " + image.message);
+    png_image_free(&image);
     return ok;
 }
 

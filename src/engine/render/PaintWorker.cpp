@@ -42,7 +42,7 @@ void PaintWorker::Run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        next->Paint();
+        next->PaintAhead();
         next.reset();
         lock.lock();
         busy_ = false;

@@ -239,3 +239,41 @@ INSTANTIATE_TEST_SUITE_P(Scales, SlicedPanelTest,
                                            SliceCase{{12.3f, 4.7f, 160.1f, 140.45f}, 1.0833f},
                                            SliceCase{{0.6f, 0.6f, 47.3f, 33.3f}, 2.1667f},
                                            SliceCase{{20.2f, 30.7f, 15.1f, 12.9f}, 1.3f}));
+
+// Once uploaded, a deferred picture's texture is its only copy: no pixels kept beside it, no
+// painting again after a pause, and the texture goes with the picture.
+TEST_F(SdlRendererTest, UploadedDeferredPicturesKeepOnlyTheirTexture) {
+    int paints = 0;
+    auto deferred = std::make_shared<Picture>(Picture::Deferred, 4, 4, [&paints] {
+        ++paints;
+        return std::vector<uint32_t>(16, kRed);
+    });
+    Picture onStack(Picture::Deferred, 4, 4, [] { return std::vector<uint32_t>(16, kBlue); });
+    Begin();
+    out().DrawPicture(*deferred, {0, 0, 4, 4}, Color::White());
+    out().DrawPicture(onStack, {4, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    EXPECT_FALSE(deferred->pixelsHeld());
+    EXPECT_TRUE(deferred->painted());
+    EXPECT_TRUE(onStack.pixelsHeld()) << "no owner to keep its texture alive: it keeps its pixels";
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().EndFrame();
+    }
+    Begin();
+    out().DrawPicture(*deferred, {0, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    EXPECT_EQ(out().uploadsLastFrame(), 0);
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(Near(out().ReadPixel(1, 1), kRed));
+    // Asked for again, the pixels are painted anew.
+    EXPECT_EQ(deferred->CopyPixels(), std::vector<uint32_t>(16, kRed));
+    EXPECT_EQ(paints, 2);
+
+    deferred.reset();
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().EndFrame();
+    }
+    EXPECT_EQ(out().cachedTextures(), 0);
+}

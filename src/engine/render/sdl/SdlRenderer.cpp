@@ -119,14 +119,18 @@ SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
         Log::Error("Renderer: cannot make a texture for \"" + picture.name() + "\" (" + std::to_string(w) + "x" +
                    std::to_string(h) + "): " + SDL_GetError());
         CachedTexture& missing = textures_[picture.id()];
-        missing = {nullptr, frameNumber_, false};
+        missing = {nullptr, frameNumber_, false, {}};
         return &missing;
     }
     SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     CachedTexture& entry = textures_[picture.id()];
-    entry = {tex, frameNumber_, IsOpaque(picture)};
+    entry = {tex, frameNumber_, IsOpaque(picture), {}};
+    if (picture.deferred()) {
+        std::weak_ptr<const Picture> owner = picture.weak_from_this();
+        if (!owner.expired() && picture.ReleasePixels()) entry.released = std::move(owner);
+    }
     ++uploads_;
     return &entry;
 }
@@ -448,7 +452,9 @@ void SdlRenderer::EvictUnused() {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frameNumber_ - it->second.lastUsed > kEvictAfterFrames) {
+        const CachedTexture& t = it->second;
+        bool onlyCopy = !t.released.expired();
+        if (frameNumber_ - t.lastUsed > kEvictAfterFrames && !onlyCopy) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -18,6 +19,61 @@ constexpr int kMusicChannel = 0;  // reserved: one-shots never take it
 constexpr int kEffectsGroup = 1;
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// SDL_mixer pulls in its decoders (a few dozen libraries, a few milliseconds of every launch),
+// so it is loaded only when a sound device is asked for: silent runs never load it.
+}  // namespace
+
+struct Mixer {
+    void* library = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_ReserveChannels) ReserveChannels = nullptr;
+    decltype(&Mix_GroupChannels) GroupChannels = nullptr;
+    decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&Mix_GroupOldest) GroupOldest = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+};
+
+namespace {
+
+const Mixer* LoadMixer(std::string& error) {
+    static const Mixer mixer = [] {
+        Mixer m;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"})
+            if ((m.library = SDL_LoadObject(name))) break;
+        if (!m.library) return m;
+        bool complete = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(m.library, name));
+            complete = complete && fn;
+        };
+        get(m.OpenAudio, "Mix_OpenAudio");
+        get(m.CloseAudio, "Mix_CloseAudio");
+        get(m.AllocateChannels, "Mix_AllocateChannels");
+        get(m.ReserveChannels, "Mix_ReserveChannels");
+        get(m.GroupChannels, "Mix_GroupChannels");
+        get(m.GroupAvailable, "Mix_GroupAvailable");
+        get(m.GroupOldest, "Mix_GroupOldest");
+        get(m.HaltChannel, "Mix_HaltChannel");
+        get(m.FreeChunk, "Mix_FreeChunk");
+        get(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        get(m.Volume, "Mix_Volume");
+        get(m.PlayChannel, "Mix_PlayChannel");
+        if (!complete) {
+            SDL_UnloadObject(m.library);
+            m = {};
+        }
+        return m;
+    }();
+    if (!mixer.library) error = SDL_GetError();
+    return mixer.library ? &mixer : nullptr;
+}
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v & 0xFF));
@@ -64,22 +120,28 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     sdlAudio_ = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "), playing silently");
+    std::string error;
+    mix_ = LoadMixer(error);
+    if (!mix_) {
+        Log::Warning("Audio: no SDL_mixer (" + error + "), playing silently");
+        return;
+    }
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio: cannot open the sound device (") + SDL_GetError() + "), playing silently");
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, kChannels - 1, kEffectsGroup);
+    mix_->AllocateChannels(kChannels);
+    mix_->ReserveChannels(1);
+    mix_->GroupChannels(1, kChannels - 1, kEffectsGroup);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [key, cached] : cache_) Mix_FreeChunk(cached.chunk);
+        mix_->HaltChannel(-1);
+        for (auto& [key, cached] : cache_) mix_->FreeChunk(cached.chunk);
         cache_.clear();
-        Mix_CloseAudio();
+        mix_->CloseAudio();
     }
     if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -109,9 +171,9 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClipPtr& clip) {
     }
     std::vector<uint8_t> wav = ToWav(*clip);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        Log::Warning("Audio: cannot prepare clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        Log::Warning("Audio: cannot prepare clip '" + clip->name + "' (" + SDL_GetError() + ")");
         return nullptr;
     }
     cache_[clip.get()] = {clip, chunk};
@@ -120,7 +182,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClipPtr& clip) {
 
 void SdlAudioDevice::Release(Mix_Chunk* chunk) {
     // SDL_mixer halts the channels still playing it.
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix_->FreeChunk(chunk);
 }
 
 void SdlAudioDevice::PlayEffect(const AudioClipPtr& clip, float volume) {
@@ -128,31 +190,31 @@ void SdlAudioDevice::PlayEffect(const AudioClipPtr& clip, float volume) {
     ++effectsPlayed_;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
-    int channel = Mix_GroupAvailable(kEffectsGroup);
-    if (channel < 0) channel = Mix_GroupOldest(kEffectsGroup);
+    int channel = mix_->GroupAvailable(kEffectsGroup);
+    if (channel < 0) channel = mix_->GroupOldest(kEffectsGroup);
     if (channel < 0) return;
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    mix_->Volume(channel, MixVolume(volume));
+    mix_->PlayChannel(channel, chunk, 0);
 }
 
 void SdlAudioDevice::PlayMusic(const AudioClipPtr& clip, float volume) {
     if (!open_) return;
     if (!clip) {
-        Mix_HaltChannel(kMusicChannel);
+        mix_->HaltChannel(kMusicChannel);
         return;
     }
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
-    Mix_Volume(kMusicChannel, MixVolume(volume));
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    mix_->Volume(kMusicChannel, MixVolume(volume));
+    mix_->PlayChannel(kMusicChannel, chunk, -1);
 }
 
 void SdlAudioDevice::SetMusicVolume(float volume) {
-    if (open_) Mix_Volume(kMusicChannel, MixVolume(volume));
+    if (open_) mix_->Volume(kMusicChannel, MixVolume(volume));
 }
 
 void SdlAudioDevice::StopAll() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->HaltChannel(-1);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct Mixer;
+
 // The sound server on SDL_mixer: one reserved channel loops the music, the others take
 // overlapping one-shots (the oldest shot gives way when all are busy). Clips are converted to
 // the device format once and kept by clip. When no device opens it logs and stays silent,
@@ -39,6 +41,7 @@ private:
     Mix_Chunk* Chunk(const AudioClipPtr& clip);
     void Release(Mix_Chunk* chunk);
 
+    const Mixer* mix_ = nullptr;  // set while a device is open
     bool open_ = false;
     bool sdlAudio_ = false;
     int effectsPlayed_ = 0;

@@ -1,8 +1,27 @@
 #include "engine/render/PaintWorker.h"
 
-namespace engine {
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
-PaintWorker::PaintWorker() : thread_([this] { Run(); }) {}
+namespace engine {
+namespace {
+
+int KeepLargeBuffersOutOfTheHeap() {
+#if defined(__GLIBC__)
+    // Painting makes large short-lived buffers (a room is 2 MB). After freeing the first one
+    // glibc raises its mmap threshold and keeps the rest in the heaps of both threads, which
+    // lifts the peak by several megabytes; a fixed threshold hands each back at once.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    return 0;
+}
+
+}  // namespace
+
+PaintWorker::PaintWorker() : thread_([this] { Run(); }) {
+    [[maybe_unused]] static const int once = KeepLargeBuffersOutOfTheHeap();
+}
 
 PaintWorker::~PaintWorker() {
     {
@@ -42,7 +61,7 @@ void PaintWorker::Run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        next->Paint();
+        next->PaintAhead();
         next.reset();
         lock.lock();
         busy_ = false;

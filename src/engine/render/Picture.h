@@ -13,8 +13,11 @@ namespace engine {
 // to bottom. Pictures are immutable once shared; backends cache their textures by id().
 //
 // A deferred picture knows its size at once and makes its pixels the first time anyone asks
-// for them, on whichever thread asks (a painting worker ahead of need, or the renderer), once.
-class Picture {
+// for them, on whichever thread asks (a painting worker ahead of need, or the renderer). Once
+// a renderer holds it as a texture it may release the pixels; whoever asks for them again gets
+// them painted anew. Painted ahead of need, a large picture waits packed (deflated) until it
+// is asked for: unpacking is quicker than painting and it holds a fraction of the memory.
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     using PaintFn = std::function<std::vector<uint32_t>()>;
     struct DeferredTag {};
@@ -26,18 +29,33 @@ public:
     }
     // Pixels of the wrong count are replaced by transparent ones (with an error in the log).
     Picture(DeferredTag, int width, int height, PaintFn paint, std::string name = {})
-        : width_(width), height_(height), name_(std::move(name)), id_(NextId()), paint_(std::move(paint)) {}
+        : width_(width), height_(height), name_(std::move(name)), id_(NextId()), paint_(std::move(paint)), deferred_(true) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // For the main thread (the one that may release them); other threads use CopyPixels().
     const std::vector<uint32_t>& pixels() const {
         if (!ready_.load(std::memory_order_acquire)) Paint();
         return pixels_;
     }
     uint32_t At(int x, int y) const { return pixels()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]; }
-    bool painted() const { return ready_.load(std::memory_order_acquire); }
+    // Safe on any thread, also while the main thread releases the pixels.
+    std::vector<uint32_t> CopyPixels() const;
+    // Painted once: drawing it costs no painting (its pixels may have been released since).
+    bool painted() const {
+        return ready_.load(std::memory_order_acquire) || released_.load(std::memory_order_acquire) || packed();
+    }
     // Makes the pixels now unless they are made (waits while another thread makes them).
     void Paint() const;
+    // Paints ahead of need: pictures of at least kPackBytes are kept packed until asked for.
+    void PaintAhead() const;
+    static constexpr size_t kPackBytes = 16u << 10;
+    bool packed() const { return packed_.load(std::memory_order_acquire); }
+    bool deferred() const { return deferred_; }
+    // Frees the pixels of a painted deferred picture (they can be painted again); false for
+    // other pictures, which keep theirs.
+    bool ReleasePixels() const;
+    bool pixelsHeld() const { return ready_.load(std::memory_order_acquire); }
     const std::string& name() const { return name_; }
     uint64_t id() const { return id_; }
 
@@ -61,9 +79,15 @@ private:
     std::string name_;
     uint64_t id_;
     float pixelsPerUnit_ = 50;
-    mutable PaintFn paint_;
+    mutable PaintFn paint_;  // kept: released pixels are painted again
+    bool deferred_ = false;
     mutable std::mutex paintMutex_;
     mutable std::atomic<bool> ready_{false};
+    mutable std::atomic<bool> released_{false};
+    mutable std::vector<unsigned char> packedBytes_;  // deflated pixels, kept once made
+    mutable std::atomic<bool> packed_{false};
+
+    std::vector<uint32_t> MakeLocked() const;  // with paintMutex_ held
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -39,6 +39,7 @@ struct Maker {
 constexpr int kPlanets = PlanetTheme::COUNT;
 constexpr int kKinds = 25;
 constexpr int kRooms = 5;
+constexpr int kPiggyLarge = 256;
 
 Maker IconOf(G g, engine::Color tint = {1, 1, 1, 1}) {
     return {[g, tint](const std::string& n) { return ItemArt::Icon(g, n, tint); }, ItemArt::ICON_SIZE};
@@ -94,7 +95,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["icon_level_up"] = IconOf(G::ArrowUp);
         t["icon_no_connection"] = TimeArt::NoConnection;
         // The piggy-bank window shows its pig large; painted at that size, not scaled up.
-        t["piggy_bank_large"] = [](const std::string& n) { return ItemArt::Icon(G::Pig, n, {1, 1, 1, 1}, 256); };
+        t["piggy_bank_large"] = [](const std::string& n) { return ItemArt::Icon(G::Pig, n, {1, 1, 1, 1}, kPiggyLarge); };
         t["icon_magnet"] = IconOf(G::Magnet);
         t["tutorial_hand"] = [](const std::string& n) { return HandArt::Paint(false, n); };
         t["tutorial_hand_down"] = [](const std::string& n) { return HandArt::Paint(true, n); };
@@ -274,6 +275,9 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         t["tutorial_hand"] = t["tutorial_hand_down"] = {HandArt::WIDTH, HandArt::HEIGHT};
         t["space_back"] = {SpaceArt::BACK_SIZE, SpaceArt::BACK_SIZE};
         t["space_here"] = {SpaceArt::RING_SIZE, SpaceArt::RING_SIZE};
+        t["achieve_back"] = {112, 112};
+        t["piggy_bank_large"] = {kPiggyLarge, kPiggyLarge};
+        for (const std::string& name : SettingsArt::Names()) t[name] = {SettingsArt::SIZE, SettingsArt::SIZE};
         return t;
     }();
     return sizes;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <numbers>
+#include <vector>
 
 #include "game/art/Painter.h"
 
@@ -15,10 +16,12 @@ cairo_surface_t* SurfaceOf(const engine::Picture& pic) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
+    // Painted off the main thread, which may release the picture's pixels meanwhile.
+    const std::vector<uint32_t> pixels = pic.CopyPixels();
     for (int y = 0; y < pic.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < pic.width(); ++x) {
-            const uint32_t p = pic.At(x, y), a = p >> 24;
+            const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(pic.width()) + static_cast<size_t>(x)], a = p >> 24;
             auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
             row[x] = a << 24 | pre((p >> 16) & 0xff) << 16 | pre((p >> 8) & 0xff) << 8 | pre(p & 0xff);
         }

@@ -120,7 +120,7 @@ uint32_t Painter::ToStraight(uint32_t px) {
     return (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
 }
 
-engine::PicturePtr Painter::ToPicture(std::string name) const {
+std::vector<uint32_t> Painter::ToPixels() const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
@@ -130,7 +130,22 @@ engine::PicturePtr Painter::ToPicture(std::string name) const {
         uint32_t* out = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
         for (int x = 0; x < width_; ++x) out[x] = ToStraight(row[x]);
     }
-    return std::make_shared<engine::Picture>(width_, height_, std::move(pixels), std::move(name));
+    return pixels;
+}
+
+engine::PicturePtr Painter::ToPicture(std::string name) const {
+    return std::make_shared<engine::Picture>(width_, height_, ToPixels(), std::move(name));
+}
+
+engine::PicturePtr Painter::Later(int width, int height, std::string name, std::function<void(Painter&)> paint) {
+    return std::make_shared<engine::Picture>(
+        engine::Picture::Deferred, width, height,
+        [width, height, paint = std::move(paint)] {
+            Painter p(width, height);
+            paint(p);
+            return p.ToPixels();
+        },
+        std::move(name));
 }
 
 engine::Color Painter::Mix(engine::Color a, engine::Color b, float t) {

@@ -2,7 +2,9 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
@@ -44,6 +46,11 @@ public:
 
     // The canvas as the engine's straight-alpha picture.
     engine::PicturePtr ToPicture(std::string name) const;
+    // The canvas as straight-alpha 0xAARRGGBB pixels, rows top to bottom.
+    std::vector<uint32_t> ToPixels() const;
+    // A picture of that size whose painting waits until its pixels are first needed (a run
+    // that never draws it never paints it).
+    static engine::PicturePtr Later(int width, int height, std::string name, std::function<void(Painter&)> paint);
 
     // One premultiplied cairo ARGB32 pixel as straight-alpha 0xAARRGGBB.
     static uint32_t ToStraight(uint32_t premultiplied);

@@ -22,51 +22,51 @@ void Ring(const Painter& p, double c, double rOuter, double rInner) {
 
 engine::PicturePtr MainScreenArt::TopBar() {
     const int size = static_cast<int>(TOP_BAR_RADIUS) * 2 + 8;
-    Painter p(size, size);
-    const double r = TOP_BAR_RADIUS;
-    p.RoundedRect(1, 1, size - 2, size - 2, r - 1);
-    p.FillVertical(0, size, Painter::Hex(0x2a1f4e, 0.72f), Painter::Hex(0x140e2c, 0.62f));
-    p.Stroke(Painter::Hex(0x0c0820, 0.55f), 2);
-    p.RoundedRect(3.5, 3.5, size - 7, size - 7, r - 3.5);
-    p.Stroke(Painter::Hex(0xffffff, 0.22f), 1.5);
-    return p.ToPicture("screen_top_bar");
+    return Painter::Later(size, size, "screen_top_bar", [size](Painter& p) {
+        const double r = TOP_BAR_RADIUS;
+        p.RoundedRect(1, 1, size - 2, size - 2, r - 1);
+        p.FillVertical(0, size, Painter::Hex(0x2a1f4e, 0.72f), Painter::Hex(0x140e2c, 0.62f));
+        p.Stroke(Painter::Hex(0x0c0820, 0.55f), 2);
+        p.RoundedRect(3.5, 3.5, size - 7, size - 7, r - 3.5);
+        p.Stroke(Painter::Hex(0xffffff, 0.22f), 1.5);
+    });
 }
 
 engine::PicturePtr MainScreenArt::BubbleTrack(int size) {
-    Painter p(size, size);
-    const double c = size / 2.0;
-    Ring(p, c, c - 1, c * 0.62);
-    p.FillStroke(Painter::Hex(0x3a2a5c, 0.28f), Painter::Hex(0x3a2a5c, 0.45f), 1.5);
-    return p.ToPicture("screen_bubble_track");
+    return Painter::Later(size, size, "screen_bubble_track", [size](Painter& p) {
+        const double c = size / 2.0;
+        Ring(p, c, c - 1, c * 0.62);
+        p.FillStroke(Painter::Hex(0x3a2a5c, 0.28f), Painter::Hex(0x3a2a5c, 0.45f), 1.5);
+    });
 }
 
 engine::PicturePtr MainScreenArt::BubbleFill(int size) {
-    Painter p(size, size);
-    const double c = size / 2.0;
-    Ring(p, c, c - 2, c * 0.64);
-    cairo_t* cr = p.cr();
-    // Lit from the top-left, like the icons.
-    cairo_pattern_t* shade = cairo_pattern_create_radial(c * 0.7, c * 0.6, c * 0.2, c, c, c);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 1.0, 0.93, 0.55, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 0.75, 1.0, 0.76, 0.18, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.93, 0.52, 0.08, 1);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
-    p.Stroke(Painter::Hex(0xa8560c, 0.9f), 1.5);
-    return p.ToPicture("screen_bubble_fill");
+    return Painter::Later(size, size, "screen_bubble_fill", [size](Painter& p) {
+        const double c = size / 2.0;
+        Ring(p, c, c - 2, c * 0.64);
+        cairo_t* cr = p.cr();
+        // Lit from the top-left, like the icons.
+        cairo_pattern_t* shade = cairo_pattern_create_radial(c * 0.7, c * 0.6, c * 0.2, c, c, c);
+        cairo_pattern_add_color_stop_rgba(shade, 0, 1.0, 0.93, 0.55, 1);
+        cairo_pattern_add_color_stop_rgba(shade, 0.75, 1.0, 0.76, 0.18, 1);
+        cairo_pattern_add_color_stop_rgba(shade, 1, 0.93, 0.52, 0.08, 1);
+        cairo_set_source(cr, shade);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(shade);
+        p.Stroke(Painter::Hex(0xa8560c, 0.9f), 1.5);
+    });
 }
 
 engine::PicturePtr MainScreenArt::RoomFrame(int size) {
-    Painter p(size, size);
-    cairo_t* cr = p.cr();
-    const double radius = size * 0.3;
-    cairo_new_path(cr);
-    p.RoundedRect(1, 1, size - 2, size - 2, radius);
-    p.RoundedRect(7, 7, size - 14, size - 14, radius - 6);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.FillStroke(Painter::Hex(0xffffff, 0.95f), Painter::Hex(0x2a1f4e, 0.55f), 1.5);
-    return p.ToPicture("screen_room_frame");
+    return Painter::Later(size, size, "screen_room_frame", [size](Painter& p) {
+        cairo_t* cr = p.cr();
+        const double radius = size * 0.3;
+        cairo_new_path(cr);
+        p.RoundedRect(1, 1, size - 2, size - 2, radius);
+        p.RoundedRect(7, 7, size - 14, size - 14, radius - 6);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        p.FillStroke(Painter::Hex(0xffffff, 0.95f), Painter::Hex(0x2a1f4e, 0.55f), 1.5);
+    });
 }
 
 }  // namespace game

@@ -66,3 +66,33 @@ TEST(PaintWorkerTest, PaintsInTheBackgroundAndStopsCleanly) {
     }
     EXPECT_LT(calls, 56);
 }
+
+// Painted ahead, a large picture waits packed; asked for, it comes back pixel for pixel without
+// being painted again, also after its pixels were released. A small one keeps its pixels.
+TEST(DeferredPicture, LargePicturesPaintedAheadWaitPacked) {
+    constexpr int kSide = 256;  // 256 KB of pixels, over the packing size
+    static_assert(static_cast<size_t>(kSide) * kSide * 4 >= Picture::kPackBytes);
+    std::atomic<int> calls{0};
+    auto large = std::make_shared<Picture>(Picture::Deferred, kSide, kSide, [&calls] {
+        ++calls;
+        std::vector<uint32_t> px(static_cast<size_t>(kSide) * kSide);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        return px;
+    });
+    large->PaintAhead();
+    EXPECT_TRUE(large->packed());
+    EXPECT_TRUE(large->painted());
+    EXPECT_FALSE(large->pixelsHeld());
+    const std::vector<uint32_t> back = large->pixels();
+    ASSERT_EQ(back.size(), static_cast<size_t>(kSide) * kSide);
+    EXPECT_EQ(back[12345], 0xFF000000u | static_cast<uint32_t>(12345u * 2654435761u >> 8));
+    EXPECT_TRUE(large->ReleasePixels());
+    EXPECT_EQ(large->CopyPixels(), back);
+    EXPECT_EQ(calls, 1);
+
+    std::atomic<int> small{0};
+    auto pic = Counted(small);
+    pic->PaintAhead();
+    EXPECT_FALSE(pic->packed());
+    EXPECT_TRUE(pic->pixelsHeld());
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -149,18 +151,24 @@ TEST_F(SdlRendererTest, SavePngWritesTheLastFrame) {
     EXPECT_EQ(out().ReadPixel(0, 0), 0u);
 
     Begin();
-    out().FillRect({0, 0, 10, 10}, Color(0, 1, 0));
+    // Red, not green: swapped channels would show.
+    out().FillRect({0, 0, 10, 10}, Color(1, 0, 0));
     out().EndFrame();
     ASSERT_TRUE(out().SavePng(path));
-    SDL_Surface* back = IMG_Load(path.c_str());
-    ASSERT_NE(back, nullptr) << IMG_GetError();
-    EXPECT_EQ(back->w, 100);
-    EXPECT_EQ(back->h, 80);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(argb, nullptr);
-    EXPECT_TRUE(Near(static_cast<const uint32_t*>(argb->pixels)[0], kGreen));
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(back);
+    png_image back{};
+    back.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&back, path.c_str()), 0) << back.message;
+    EXPECT_EQ(back.width, 100u);
+    EXPECT_EQ(back.height, 80u);
+    back.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(back));
+    ASSERT_NE(png_image_finish_read(&back, nullptr, rgba.data(), 0, nullptr), 0) << back.message;
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &rgba[static_cast<size_t>((y * 100 + x) * 4)];
+        return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    };
+    EXPECT_TRUE(Near(at(0, 0), kRed)) << Hex(at(0, 0));
+    EXPECT_TRUE(Near(at(50, 50), 0xFF000000)) << Hex(at(50, 50));
 
     EXPECT_FALSE(out().SavePng((dir / "missing" / "shot.png").string()));
     EXPECT_EQ(out().ReadPixel(-1, 0), 0u);
@@ -178,3 +186,94 @@ TEST(OffscreenTargetTest, RefusesBadSizes) {
 }
 
 }  // namespace
+
+// An opaque panel with darker borders: its slices must meet without a line of the background
+// between them, whatever fractions its rectangle and the canvas scale leave.
+struct SliceCase {
+    Rect dst;
+    float scale;  // output pixels per picture pixel of border
+};
+
+class SlicedPanelTest : public ::testing::TestWithParam<SliceCase> {};
+
+TEST_P(SlicedPanelTest, SlicesMeetWithoutSeams) {
+    auto target = OffscreenTarget::Create(200, 160);
+    ASSERT_TRUE(target);
+    SdlRenderer& out = target->renderer();
+    constexpr uint32_t kEdge = 0xFF806040, kMiddle = 0xFFC0A080;
+    std::vector<uint32_t> px(30 * 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) px[static_cast<size_t>(y * 30 + x)] = (x < 10 || x >= 20 || y < 10 || y >= 20) ? kEdge : kMiddle;
+    Picture panel(30, 30, std::move(px), "panel");
+    const SliceCase& c = GetParam();
+    SliceEdges border{10, 10, 10, 10};
+    SliceEdges drawn{10 * c.scale, 10 * c.scale, 10 * c.scale, 10 * c.scale};
+    // Frame 1 draws the slices directly, frame 2 makes the copy, frame 3 draws from it.
+    for (int frame = 1; frame <= 3; ++frame) {
+        out.BeginFrame(Color::Rgb(kBackground & 0xFFFFFF));
+        out.DrawSliced(panel, c.dst, border, drawn, Color::White());
+        out.EndFrame();
+        int x0 = static_cast<int>(std::ceil(c.dst.x)), x1 = static_cast<int>(std::floor(c.dst.xMax()));
+        int y0 = static_cast<int>(std::ceil(c.dst.y)), y1 = static_cast<int>(std::floor(c.dst.yMax()));
+        int seams = 0;
+        std::string first;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                uint32_t p = out.ReadPixel(x, y);
+                // Only colours between the edge's and the middle's belong inside.
+                bool between = true;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    int v = static_cast<int>((p >> shift) & 0xFF);
+                    int a = static_cast<int>((kEdge >> shift) & 0xFF), b = static_cast<int>((kMiddle >> shift) & 0xFF);
+                    if (v < std::min(a, b) - 4 || v > std::max(a, b) + 4) between = false;
+                }
+                if (!between && seams++ == 0) first = std::to_string(x) + "," + std::to_string(y) + " " + Hex(p);
+            }
+        EXPECT_EQ(seams, 0) << "frame " << frame << ", first at " << first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SlicedPanelTest,
+                         ::testing::Values(SliceCase{{10, 10, 120, 90}, 1.f}, SliceCase{{10.5f, 7.25f, 121.3f, 90.6f}, 1.f},
+                                           SliceCase{{3.4f, 5.6f, 151.7f, 133.9f}, 0.8333f},
+                                           SliceCase{{12.3f, 4.7f, 160.1f, 140.45f}, 1.0833f},
+                                           SliceCase{{0.6f, 0.6f, 47.3f, 33.3f}, 2.1667f},
+                                           SliceCase{{20.2f, 30.7f, 15.1f, 12.9f}, 1.3f}));
+
+// Once uploaded, a deferred picture's texture is its only copy: no pixels kept beside it, no
+// painting again after a pause, and the texture goes with the picture.
+TEST_F(SdlRendererTest, UploadedDeferredPicturesKeepOnlyTheirTexture) {
+    int paints = 0;
+    auto deferred = std::make_shared<Picture>(Picture::Deferred, 4, 4, [&paints] {
+        ++paints;
+        return std::vector<uint32_t>(16, kRed);
+    });
+    Picture onStack(Picture::Deferred, 4, 4, [] { return std::vector<uint32_t>(16, kBlue); });
+    Begin();
+    out().DrawPicture(*deferred, {0, 0, 4, 4}, Color::White());
+    out().DrawPicture(onStack, {4, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    EXPECT_FALSE(deferred->pixelsHeld());
+    EXPECT_TRUE(deferred->painted());
+    EXPECT_TRUE(onStack.pixelsHeld()) << "no owner to keep its texture alive: it keeps its pixels";
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().EndFrame();
+    }
+    Begin();
+    out().DrawPicture(*deferred, {0, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    EXPECT_EQ(out().uploadsLastFrame(), 0);
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(Near(out().ReadPixel(1, 1), kRed));
+    // Asked for again, the pixels are painted anew.
+    EXPECT_EQ(deferred->CopyPixels(), std::vector<uint32_t>(16, kRed));
+    EXPECT_EQ(paints, 2);
+
+    deferred.reset();
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().EndFrame();
+    }
+    EXPECT_EQ(out().cachedTextures(), 0);
+}

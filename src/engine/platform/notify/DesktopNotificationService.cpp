@@ -1,9 +1,13 @@
 #include "engine/platform/notify/DesktopNotificationService.h"
 
+#include <dlfcn.h>
 #include <glib-unix.h>
 #include <libnotify/notify.h>
 #include <spawn.h>
 #include <signal.h>
+
+#include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/notify/SystemdTimer.h"
@@ -15,16 +19,60 @@ namespace {
 
 constexpr const char* kAppName = "Catorium";
 
+// libnotify (with the image and I/O libraries it brings) is loaded the first time a desktop
+// notification service starts, so runs that never show one do not map it.
+struct Libnotify {
+    decltype(&notify_init) init = nullptr;
+    decltype(&notify_uninit) uninit = nullptr;
+    decltype(&notify_get_server_info) get_server_info = nullptr;
+    decltype(&notify_get_server_caps) get_server_caps = nullptr;
+    decltype(&notify_notification_new) notification_new = nullptr;
+    decltype(&notify_notification_show) notification_show = nullptr;
+    decltype(&notify_notification_close) notification_close = nullptr;
+    decltype(&notify_notification_add_action) notification_add_action = nullptr;
+};
+
+const Libnotify* Lib() {
+    static const Libnotify* lib = []() -> const Libnotify* {
+        void* handle = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            Log::Warning(std::string("notifications: no libnotify (") + (why ? why : "?") + ")");
+            return nullptr;
+        }
+        static Libnotify l;
+        bool complete = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+            complete = complete && fn;
+        };
+        get(l.init, "notify_init");
+        get(l.uninit, "notify_uninit");
+        get(l.get_server_info, "notify_get_server_info");
+        get(l.get_server_caps, "notify_get_server_caps");
+        get(l.notification_new, "notify_notification_new");
+        get(l.notification_show, "notify_notification_show");
+        get(l.notification_close, "notify_notification_close");
+        get(l.notification_add_action, "notify_notification_add_action");
+        if (!complete) {
+            Log::Warning("notifications: libnotify lacks functions the game uses");
+            return nullptr;  // kept loaded: other code may hold its objects
+        }
+        return &l;
+    }();
+    return lib;
+}
+
 std::string ServerDescription() {
     char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocol = nullptr;
-    if (!notify_get_server_info(&name, &vendor, &version, &protocol)) return {};
+    if (!Lib()->get_server_info(&name, &vendor, &version, &protocol)) return {};
     std::string out = std::string(name ? name : "?") + " " + (version ? version : "") + " by " + (vendor ? vendor : "?");
     g_free(name);
     g_free(vendor);
     g_free(version);
     g_free(protocol);
     std::string caps;
-    GList* list = notify_get_server_caps();
+    GList* list = Lib()->get_server_caps();
     for (GList* c = list; c; c = c->next) caps += (caps.empty() ? "" : ",") + std::string(static_cast<char*>(c->data));
     g_list_free_full(list, g_free);
     return out + " (" + caps + ")";
@@ -66,7 +114,8 @@ void DesktopNotificationService::Post(std::function<void()> task) {
 
 void DesktopNotificationService::RegisterChannel(const std::string& id, const std::string&, const std::string&) {
     Post([this, id] {
-        libnotify_ = notify_init(id.empty() ? kAppName : id.c_str());
+        const Libnotify* lib = Lib();
+        libnotify_ = lib && lib->init(id.empty() ? kAppName : id.c_str());
         if (!libnotify_) Log::Warning("notifications: libnotify could not start, reminders are not shown");
     });
 }
@@ -115,7 +164,7 @@ void DesktopNotificationService::Cancel(int id) {
         auto it = shown_.find(id);
         if (it != shown_.end()) {
             auto* n = static_cast<NotifyNotification*>(it->second);
-            notify_notification_close(n, nullptr);
+            Lib()->notification_close(n, nullptr);
             g_object_unref(n);
             shown_.erase(it);
         }
@@ -147,13 +196,13 @@ void DesktopNotificationService::FireDue() {
     for (const auto& r : due) {
         if (!libnotify_) continue;
         if (auto old = shown_.find(r.id); old != shown_.end()) {
-            notify_notification_close(static_cast<NotifyNotification*>(old->second), nullptr);
+            Lib()->notification_close(static_cast<NotifyNotification*>(old->second), nullptr);
             g_object_unref(static_cast<NotifyNotification*>(old->second));
             shown_.erase(old);
         }
-        NotifyNotification* n = notify_notification_new(r.title.c_str(), r.text.c_str(), nullptr);
+        NotifyNotification* n = Lib()->notification_new(r.title.c_str(), r.text.c_str(), nullptr);
         GError* error = nullptr;
-        if (!notify_notification_show(n, &error)) {
+        if (!Lib()->notification_show(n, &error)) {
             Log::Warning(std::string("notifications: cannot show reminder: ") + (error ? error->message : "?"));
             if (error) g_error_free(error);
             g_object_unref(n);
@@ -188,7 +237,7 @@ void DesktopNotificationService::WorkerLoop() {
     }
     for (auto& [id, n] : shown_) g_object_unref(static_cast<NotifyNotification*>(n));
     shown_.clear();
-    if (libnotify_) notify_uninit();
+    if (libnotify_) Lib()->uninit();
 }
 
 namespace {
@@ -211,7 +260,7 @@ void OnClosed(NotifyNotification*, gpointer data) { g_main_loop_quit(static_cast
 
 gboolean OnTerminate(gpointer data) {
     auto* w = static_cast<Waiting*>(data);
-    notify_notification_close(w->notification, nullptr);
+    Lib()->notification_close(w->notification, nullptr);
     g_main_loop_quit(w->loop);
     return G_SOURCE_REMOVE;
 }
@@ -221,7 +270,8 @@ gboolean OnTerminate(gpointer data) {
 int DesktopNotificationService::ShowReminderAndWait(const std::string& title, const std::string& text,
                                                     const std::string& parameter, const std::string& program,
                                                     const std::vector<std::string>& programArgs) {
-    if (!notify_init(kAppName)) {
+    const Libnotify* lib = Lib();
+    if (!lib || !lib->init(kAppName)) {
         Log::Error("notifications: libnotify could not start");
         return 1;
     }
@@ -229,14 +279,14 @@ int DesktopNotificationService::ShowReminderAndWait(const std::string& title, co
     w.loop = g_main_loop_new(nullptr, FALSE);
     w.launch = {program, "--open-param", parameter};
     w.launch.insert(w.launch.end(), programArgs.begin(), programArgs.end());
-    w.notification = notify_notification_new(title.c_str(), text.c_str(), nullptr);
-    notify_notification_add_action(w.notification, "default", title.c_str(), OnDefaultAction, &w, nullptr);
+    w.notification = lib->notification_new(title.c_str(), text.c_str(), nullptr);
+    lib->notification_add_action(w.notification, "default", title.c_str(), OnDefaultAction, &w, nullptr);
     g_signal_connect(w.notification, "closed", G_CALLBACK(OnClosed), &w);
     g_unix_signal_add(SIGTERM, OnTerminate, &w);
     g_unix_signal_add(SIGINT, OnTerminate, &w);
     GError* error = nullptr;
     int rc = 0;
-    if (notify_notification_show(w.notification, &error)) {
+    if (lib->notification_show(w.notification, &error)) {
         g_main_loop_run(w.loop);
     } else {
         Log::Error(std::string("notifications: cannot show reminder: ") + (error ? error->message : "?"));
@@ -245,7 +295,7 @@ int DesktopNotificationService::ShowReminderAndWait(const std::string& title, co
     }
     g_object_unref(w.notification);
     g_main_loop_unref(w.loop);
-    notify_uninit();
+    lib->uninit();
     return rc;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -119,14 +119,18 @@ SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
         Log::Error("Renderer: cannot make a texture for \"" + picture.name() + "\" (" + std::to_string(w) + "x" +
                    std::to_string(h) + "): " + SDL_GetError());
         CachedTexture& missing = textures_[picture.id()];
-        missing = {nullptr, frameNumber_, false};
+        missing = {nullptr, frameNumber_, false, {}};
         return &missing;
     }
     SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     CachedTexture& entry = textures_[picture.id()];
-    entry = {tex, frameNumber_, IsOpaque(picture)};
+    entry = {tex, frameNumber_, IsOpaque(picture), {}};
+    if (picture.deferred()) {
+        std::weak_ptr<const Picture> owner = picture.weak_from_this();
+        if (!owner.expired() && picture.ReleasePixels()) entry.released = std::move(owner);
+    }
     ++uploads_;
     return &entry;
 }
@@ -165,6 +169,25 @@ SdlRenderer::Copy* SdlRenderer::CopyFor(const CopyKey& key) {
     return &copy;
 }
 
+// The nine parts between shared whole-pixel edges, so neighbours meet without a gap or an
+// overlap (SDL's triangles leave a row out at fractional scales).
+void SdlRenderer::DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y) {
+    int pw = picture.width(), ph = picture.height();
+    int sl = std::clamp(key.srcLeft, 0, pw), sr = std::clamp(key.srcRight, 0, pw - sl);
+    int st = std::clamp(key.srcTop, 0, ph), sb = std::clamp(key.srcBottom, 0, ph - st);
+    int dl = std::clamp(key.left, 0, key.w), dr = std::clamp(key.right, 0, key.w - dl);
+    int dt = std::clamp(key.top, 0, key.h), db = std::clamp(key.bottom, 0, key.h - dt);
+    const int sx[4] = {0, sl, pw - sr, pw}, sy[4] = {0, st, ph - sb, ph};
+    const int dx[4] = {x, x + dl, x + key.w - dr, x + key.w}, dy[4] = {y, y + dt, y + key.h - db, y + key.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_RenderCopy(renderer_, texture, &from, &to);
+        }
+}
+
 bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                            const SliceEdges* source) {
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
@@ -184,20 +207,7 @@ bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& 
         int flip = (key.flags & 1 ? SDL_FLIP_HORIZONTAL : 0) | (key.flags & 2 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(renderer_, base.texture, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
-        int pw = picture.width(), ph = picture.height();
-        int sl = std::clamp(key.srcLeft, 0, pw), sr = std::clamp(key.srcRight, 0, pw - sl);
-        int st = std::clamp(key.srcTop, 0, ph), sb = std::clamp(key.srcBottom, 0, ph - st);
-        int dl = std::clamp(key.left, 0, key.w), dr = std::clamp(key.right, 0, key.w - dl);
-        int dt = std::clamp(key.top, 0, key.h), db = std::clamp(key.bottom, 0, key.h - dt);
-        const int sx[4] = {0, sl, pw - sr, pw}, sy[4] = {0, st, ph - sb, ph};
-        const int dx[4] = {0, dl, key.w - dr, key.w}, dy[4] = {0, dt, key.h - db, key.h};
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                SDL_Rect from{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-                SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-                if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-                SDL_RenderCopy(renderer_, base.texture, &from, &to);
-            }
+        DrawSlices(base.texture, picture, key, 0, 0);
     }
     SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, useTarget_ && target_ ? target_ : nullptr);
@@ -285,7 +295,11 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
         ++drawCalls_;
         return;
     }
-    Renderer::DrawSliced(picture, dst, source, drawn, tint);
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(base->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(base->texture, c.a);
+    DrawSlices(base->texture, picture, key, d.x, d.y);
+    ++drawCalls_;
 }
 
 void SdlRenderer::DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY,
@@ -438,7 +452,9 @@ void SdlRenderer::EvictUnused() {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frameNumber_ - it->second.lastUsed > kEvictAfterFrames) {
+        const CachedTexture& t = it->second;
+        bool onlyCopy = !t.released.expired();
+        if (frameNumber_ - t.lastUsed > kEvictAfterFrames && !onlyCopy) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -471,15 +487,16 @@ bool SdlRenderer::SavePng(const std::string& path) {
         Log::Error("Renderer: no finished frame to save as " + path);
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), frameW_, frameH_, 32, frameW_ * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        Log::Error(std::string("Renderer: cannot save ") + path + ": " + SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::Error(std::string("Renderer: cannot save ") + path + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
+    // libpng is loaded already (fonts and painting use it); SDL_image would add a dozen libraries.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(frameW_);
+    image.height = static_cast<png_uint_32>(frameH_);
+    // 0xAARRGGBB words lie in memory as B, G, R, A bytes on little-endian machines.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    bool ok = png_image_write_to_file(&image, path.c_str(), 0, frame_.data(), frameW_ * 4, nullptr) != 0;
+    if (!ok) Log::Error("Renderer: cannot save " + path + ": " + image.message);
+    png_image_free(&image);
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,8 @@ namespace engine {
 
 // Renderer on an SDL_Renderer (a window's or a software one over a surface). Pictures become
 // textures on first use and stay cached by Picture::id() until they go unused for
-// kEvictAfterFrames frames. Blending is straight alpha.
+// kEvictAfterFrames frames; a deferred picture held by a shared pointer releases its pixels
+// once uploaded, and its texture stays while the picture lives. Blending is straight alpha.
 //
 // Unrotated pictures land on whole pixels (edges rounded to the nearest pixel), and SDL copies
 // them without stretching or tinting on every call: a picture drawn at the same size, flip and
@@ -74,6 +76,9 @@ private:
         SDL_Texture* texture = nullptr;
         long long lastUsed = 0;
         bool opaque = false;
+        // A deferred picture gives up its pixels once uploaded: the texture is then its only
+        // copy, kept while the picture lives rather than painted again after a pause.
+        std::weak_ptr<const Picture> released;
     };
     // A picture as drawn: its size in pixels, flips, tint and (for 9-slices) drawn borders.
     struct CopyKey {
@@ -104,6 +109,7 @@ private:
     Copy* CopyFor(const CopyKey& key);
     bool MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                   const SliceEdges* source);
+    void DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y);
     void DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY, Rect src);
     void ApplyClip();
     void EvictUnused();

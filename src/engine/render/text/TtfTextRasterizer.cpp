@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/render/text/FontLocator.h"
@@ -51,7 +52,21 @@ void AppendColor(std::string& key, Color c) {
 }  // namespace
 
 TtfTextRasterizer::TtfTextRasterizer() {
-    FontLocator::Fonts fonts = FontLocator::SansSerifWithCyrillic();
+    try {
+        pending_ = std::async(std::launch::async, [] {
+            return FontLocator::SansSerifWithCyrillic();
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: look here and now.
+        std::promise<FontLocator::Fonts> now;
+        now.set_value(FontLocator::SansSerifWithCyrillic());
+        pending_ = now.get_future();
+    }
+}
+
+void TtfTextRasterizer::Ready() {
+    if (!pending_.valid()) return;
+    FontLocator::Fonts fonts = pending_.get();
     if (fonts.regular.empty()) {
         Log::Error("Text: no sans-serif font with Cyrillic found");
         return;
@@ -351,6 +366,7 @@ void TtfTextRasterizer::Trim() {
 }
 
 PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
+    Ready();
     if (!ok_) return nullptr;
     BuildKey(request);
     if (auto it = index_.find(key_); it != index_.end()) {
@@ -369,6 +385,7 @@ PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
 }
 
 Vec2 TtfTextRasterizer::Measure(const TextLayoutRequest& request) {
+    Ready();
     if (!ok_) return {0, 0};
     BuildKey(request);
     if (auto it = index_.find(key_); it != index_.end()) {

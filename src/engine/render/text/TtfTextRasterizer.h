@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/text/FontLocator.h"
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
@@ -19,7 +21,9 @@ namespace engine {
 // an unchanged label costs a hash lookup per frame.
 class TtfTextRasterizer : public TextRasterizer {
 public:
-    // Uses a sans-serif face with Cyrillic found through fontconfig.
+    // Uses a sans-serif face with Cyrillic found through fontconfig. The search (fontconfig reads
+    // its whole configuration, several milliseconds) runs on a thread while the game sets up;
+    // the first text waits for it.
     TtfTextRasterizer();
     // boldPath may be empty: bold is then synthesised from the regular face.
     TtfTextRasterizer(const std::string& regularPath, const std::string& boldPath);
@@ -30,7 +34,10 @@ public:
 
     // False when SDL_ttf did not start or no font opens: Render then gives null and Measure
     // zero (labels stay empty rather than the game stopping).
-    bool ok() const { return ok_; }
+    bool ok() {
+        Ready();
+        return ok_;
+    }
     TtfTextRasterizer(const TtfTextRasterizer&) = delete;
     TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
 
@@ -73,6 +80,7 @@ private:
         size_t bytes;
     };
 
+    void Ready();
     void Open(const std::string& regularPath, const std::string& boldPath);
     TTF_Font* Font(int size, bool bold, int outline);
     int TextWidth(const Style& style, const std::string& text);
@@ -82,6 +90,7 @@ private:
     void BuildKey(const TextLayoutRequest& request);
     void Trim();
 
+    std::future<FontLocator::Fonts> pending_;
     std::string regularPath_, boldPath_;
     bool ttfInit_ = false;
     bool ok_ = false;

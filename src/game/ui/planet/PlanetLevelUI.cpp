@@ -43,28 +43,28 @@ engine::Text* AddLabel(Node& parent, const char* name, RectTransform rect, float
 }
 
 engine::PicturePtr Badge(int size) {
-    Painter p(size, size);
-    const double c = size / 2.0;
-    p.Star(c, c, c - 2, c * 0.72, 10, -3.14159265 / 2);
-    p.FillRadial(c * 0.8, c * 0.7, c, Color::Rgb(0xfff0a0), Color::Rgb(0xf0a020));
-    p.Star(c, c, c - 2, c * 0.72, 10, -3.14159265 / 2);
-    p.Stroke(Color::Rgb(0xa8620c), 3);
-    return p.ToPicture("ui_level_badge");
+    return Painter::Later(size, size, "ui_level_badge", [size](Painter& p) {
+        const double c = size / 2.0;
+        p.Star(c, c, c - 2, c * 0.72, 10, -3.14159265 / 2);
+        p.FillRadial(c * 0.8, c * 0.7, c, Color::Rgb(0xfff0a0), Color::Rgb(0xf0a020));
+        p.Star(c, c, c - 2, c * 0.72, 10, -3.14159265 / 2);
+        p.Stroke(Color::Rgb(0xa8620c), 3);
+    });
 }
 
 }  // namespace
 
 engine::PicturePtr PlanetLevelUI::RoundedFrame(int w, int h, int radius, Color top, Color bottom, Color line,
                                                float lineWidth) {
-    Painter p(w, h);
-    const double inset = lineWidth / 2.0;
-    p.RoundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
-    p.FillVertical(0, h, top, bottom);
-    if (lineWidth > 0) {
+    return Painter::Later(w, h, "ui_frame", [=](Painter& p) {
+        const double inset = lineWidth / 2.0;
         p.RoundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
-        p.Stroke(line, lineWidth);
-    }
-    return p.ToPicture("ui_frame");
+        p.FillVertical(0, h, top, bottom);
+        if (lineWidth > 0) {
+            p.RoundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+            p.Stroke(line, lineWidth);
+        }
+    });
 }
 
 engine::Prefab PlanetLevelUI::MixingScalePanel() {
@@ -134,10 +134,8 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         Node* glow = panel->AddChild("Glow");
         glow->rect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
         {
-            Painter p(250, 250);
-            p.Glow(125, 125, 125, kGold.WithAlpha(0.8f));
             auto* img = glow->AddComponent<engine::Image>();
-            img->sprite = p.ToPicture("ui_glow");
+            img->sprite = Painter::Later(250, 250, "ui_glow", [](Painter& p) { p.Glow(125, 125, 125, kGold.WithAlpha(0.8f)); });
             img->raycastTarget = false;
         }
         Node* sprite = panel->AddChild("PlanetSprite");

@@ -19,13 +19,17 @@ void TweenRunner::OnDestroy() {
 
 void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     // Callbacks may add tweens (they wait for the next frame) or kill any tween (just a flag).
+    // The list keeps each tween alive while its callbacks run: nothing takes one out of it
+    // before the sweep below (KillEverything waits for it), so no reference is taken here.
     const size_t n = tweens_.size();
+    stepping_ = true;
     for (size_t i = 0; i < n; ++i) {
-        auto core = tweens_[i];  // kept alive while its callbacks run
+        TweenCore* core = tweens_[i].get();
         if (core->killed || core->nested || core->paused || core->complete) continue;
         core->Advance(core->unscaled ? unscaledDt : dt);
         if (core->complete && core->autoKill) core->MarkKilled();
     }
+    stepping_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->nested; });
 }
 
@@ -48,7 +52,7 @@ int TweenRunner::KillAll(const void* target, bool complete) {
 
 void TweenRunner::KillEverything() {
     for (auto& core : tweens_) core->MarkKilled();
-    tweens_.clear();
+    if (!stepping_) tweens_.clear();  // else the step's sweep drops them
 }
 
 bool TweenRunner::IsTweening(const void* target) const {

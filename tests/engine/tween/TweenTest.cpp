@@ -229,6 +229,22 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
     EXPECT_EQ(other->position(), (Vec3{-1, 0, 0}));
 }
 
+// Clearing every tween from inside a callback of the step: the rest of the step leaves them
+// alone, and none is touched after it.
+TEST_F(TweenTest, KillingEverythingFromACallbackStopsTheRestOfTheStep) {
+    Node* other = scene.root().AddChild("other");
+    auto* runner = scene.Singleton<TweenRunner>();
+    Tween first = Tweens::DelayedCall(scene, 0.1f, [&] { runner->KillEverything(); });
+    Tween later = Tweens::MoveX(other, 5, 1).SetEase(Ease::Linear);
+    scene.Frame(0.1f);  // ASan reports a tween used after it was dropped
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_EQ(other->position().x, 0);
+    EXPECT_EQ(runner->activeCount(), 0);
+    scene.Frame(0.1f);
+    EXPECT_EQ(other->position().x, 0);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
     Node* other = scene.root().AddChild("other");
     scene.time().setTimeScale(0);

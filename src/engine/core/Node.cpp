@@ -220,14 +220,24 @@ RectTransform& Node::rect() {
 }
 
 Rect Node::CanvasRect() const {
-    Rect parentRect;
-    if (parent_ && parent_->isUI()) {
-        parentRect = parent_->CanvasRect();
-    } else {
-        Vec2 c = scene_->canvasSize();
-        parentRect = {0, 0, c.x, c.y};
+    // Resolved from the outermost UI ancestor down, without a call per level.
+    constexpr int kMaxDepth = 32;
+    const Node* chain[kMaxDepth];
+    int depth = 0;
+    for (const Node* n = this; n; n = n->parent_ && n->parent_->isUI() ? n->parent_ : nullptr) {
+        if (depth == kMaxDepth) return CanvasRectIn(parent_->CanvasRect());
+        chain[depth++] = n;
     }
-    return rect_ ? rect_->Resolve(parentRect) : parentRect;
+    const Vec2 c = scene_->canvasSize();
+    Rect r{0, 0, c.x, c.y};
+    while (depth-- > 0) r = chain[depth]->CanvasRectIn(r);
+    return r;
+}
+
+Rect Node::ChildrenCanvasRect() const {
+    if (isUI()) return CanvasRect();
+    const Vec2 c = scene_->canvasSize();
+    return {0, 0, c.x, c.y};
 }
 
 namespace {

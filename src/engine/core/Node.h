@@ -98,6 +98,10 @@ public:
     const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     // This UI node's rectangle in canvas units (ignores scale).
     Rect CanvasRect() const;
+    // The rectangle CanvasRect measures this node's children against, so that a caller asking
+    // about many siblings works it out once; CanvasRectIn finishes the job for one child.
+    Rect ChildrenCanvasRect() const;
+    Rect CanvasRectIn(const Rect& parentRect) const { return rect_ ? rect_->Resolve(parentRect) : parentRect; }
     // The same rectangle as drawn: each UI node's scale (its own and its UI ancestors')
     // shrinks or grows the rectangle about that node's pivot, as a pulse or pop-in tween does.
     Rect VisualCanvasRect() const;

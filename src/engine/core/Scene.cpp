@@ -1,12 +1,18 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+size_t Scene::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}
 
 Scene::~Scene() {
@@ -155,12 +161,8 @@ void Scene::OnComponentDestroyed(Component* c) {
     for (auto& p : components_)
         if (p == c) p = nullptr;
     needsSort_ = true;
-    for (auto it = singletons_.begin(); it != singletons_.end();) {
-        if (it->second == c)
-            it = singletons_.erase(it);
-        else
-            ++it;
-    }
+    for (auto& slot : singletons_)
+        if (slot == c) slot = nullptr;
 }
 
 void Scene::RunPendingStarts() {

@@ -55,6 +55,14 @@ void TweenCore::Goto(double t, bool fire) {
     double prev = elapsed;
     elapsed = t;
     double local = t - std::max(0.f, delay);
+    // The usual step goes forward inside the loop under way: no loop end, no callback.
+    if (captured && !complete && t >= prev && local >= 0) {
+        const double d = LoopDuration();
+        if (d > 0 && d * (completedLoops + 1) > local) {
+            RenderLoop(completedLoops, std::clamp(local - d * completedLoops, 0.0, d), fire);
+            return;
+        }
+    }
     if (local < 0) {
         // Before its start: only a rewind shows the start value again.
         if (captured && t < prev) {

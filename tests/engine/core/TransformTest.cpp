@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -57,6 +60,44 @@ TEST(Transform, PointsGoThereAndBackThroughScaledAndTurnedParents) {
     EXPECT_NEAR(back.x, 1, 1e-5f);
     EXPECT_NEAR(back.y, 1, 1e-5f);
     EXPECT_NEAR(back.z, 1, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Each level resolved in turn against its parent's rectangle, the canvas at the top.
+Rect ByHand(const Scene& scene, const std::vector<Node*>& chain) {
+    Rect r{0, 0, scene.canvasSize().x, scene.canvasSize().y};
+    for (Node* n : chain) r = n->rectOrNull() ? n->rectOrNull()->Resolve(r) : r;
+    return r;
+}
+
+// Rectangles of UI nodes nested deeper than any screen needs, and of a plain node among
+// them, come out as resolving level by level would give.
+TEST(CanvasRect, MatchesResolvingEachLevelUnderDeepNesting) {
+    Scene scene;
+    scene.setCanvasSize({720, 1280});
+    std::vector<Node*> chain;
+    Node* at = scene.root().AddChild("plain");  // not UI: its children measure against the canvas
+    for (int i = 0; i < 40; ++i) {
+        at = at->AddChild("ui" + std::to_string(i));
+        RectTransform& r = at->rect();
+        r.anchorMin = {0.05f * static_cast<float>(i % 3), 0.1f};
+        r.anchorMax = {0.9f, 0.95f - 0.01f * static_cast<float>(i % 5)};
+        r.sizeDelta = {static_cast<float>(i % 7) - 3, 2};
+        r.anchoredPosition = {1.5f, -0.5f * static_cast<float>(i % 4)};
+        r.pivot = {0.25f, 0.75f};
+        chain.push_back(at);
+    }
+    for (size_t depth : {size_t{1}, size_t{31}, size_t{32}, size_t{33}, size_t{40}}) {
+        std::vector<Node*> upTo(chain.begin(), chain.begin() + static_cast<long>(depth));
+        EXPECT_EQ(upTo.back()->CanvasRect(), ByHand(scene, upTo)) << depth;
+    }
+    Node* plain = chain.back()->AddChild("plain child");
+    EXPECT_EQ(plain->CanvasRect(), chain.back()->CanvasRect());
+    EXPECT_EQ(chain[10]->CanvasRectIn(chain[9]->ChildrenCanvasRect()), chain[10]->CanvasRect());
+    EXPECT_EQ(scene.root().ChildrenCanvasRect(), (Rect{0, 0, 720, 1280}));
 }
 
 }  // namespace

@@ -205,6 +205,24 @@ TEST_P(WorldCoins, PaysTheIncomeEverySecondDoubledUnderTheBooster) {
 
 INSTANTIATE_TEST_SUITE_P(DoubleCoin, WorldCoins, ::testing::Bool());
 
+// The gem label is written only when something changed, yet it shows the balance at the end of
+// each frame, also after someone else wrote over it.
+TEST(GemLabel, FollowsTheBalanceEveryFrame) {
+    FieldScene f;
+    engine::Text* gems = f.scene.root().AddChild("Gems")->AddComponent<engine::Text>();
+    f.configure = [gems](game::FieldOptions& o) { o.gemsUi = gems; };
+    f.Start();
+    f.Frame();
+    const double start = f.manager->Gems();
+    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start, false));
+    f.manager->AddGems(7);
+    f.Frame();
+    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + 7, false));
+    gems->text = "stale";
+    f.Frame();
+    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + 7, false));
+}
+
 struct ScreenCase {
     int w, h;
     float scale;

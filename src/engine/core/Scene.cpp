@@ -211,13 +211,20 @@ void Scene::Frame(float unscaledDt) {
     routines_.Tick(time_.time(), time_.frameCount());
     --callbackDepth_;
 
-    auto hooks = hooks_;
+    // A hook may add or remove hooks: they are visited from a copy, kept between frames so
+    // that no frame allocates one (a frame run from inside a hook takes its own).
+    std::vector<FrameHook*> nestedCopy;
+    std::vector<FrameHook*>& hooks = steppingHooks_ ? nestedCopy : hookCopy_;
+    const bool outer = !steppingHooks_;
+    hooks.assign(hooks_.begin(), hooks_.end());
+    steppingHooks_ = true;
     for (auto* h : hooks) {
         if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
-        Guard("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+        GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
     }
+    if (outer) steppingHooks_ = false;
 
-    Guard("main-thread queue", [this] { mainThread_.Drain(); });
+    GuardCall("main-thread queue", [this] { mainThread_.Drain(); });
 
     inFrame_ = false;
     FlushDestroyed();

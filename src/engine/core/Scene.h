@@ -157,6 +157,8 @@ private:
     std::vector<std::unique_ptr<Component>> pendingComponents_;
     std::vector<Component*> singletons_;  // by TypeSlot; null = not looked up yet
     std::vector<FrameHook*> hooks_;
+    std::vector<FrameHook*> hookCopy_;
+    bool steppingHooks_ = false;
     Time time_;
     Random random_;
     EventBus events_;

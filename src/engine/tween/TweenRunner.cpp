@@ -39,12 +39,19 @@ void TweenRunner::Add(std::shared_ptr<TweenCore> core) {
 
 int TweenRunner::KillAll(const void* target, bool complete) {
     if (!target) return 0;
-    // A copy: completing a tween runs callbacks that may add or kill others.
-    auto snapshot = tweens_;
+    // Completing a tween runs callbacks that may add tweens (after the ones looked at here) or
+    // kill any; only the one being killed is held, in case a callback clears the list.
+    const size_t n = tweens_.size();
     int killed = 0;
-    for (auto& core : snapshot) {
+    for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
+        TweenCore* core = tweens_[i].get();
         if (core->killed || core->nested || !core->Involves(target)) continue;
-        core->Kill(complete);
+        if (complete) {
+            auto held = tweens_[i];
+            held->Kill(true);
+        } else {
+            core->Kill(false);
+        }
         ++killed;
     }
     return killed;

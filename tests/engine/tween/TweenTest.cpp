@@ -245,6 +245,25 @@ TEST_F(TweenTest, KillingEverythingFromACallbackStopsTheRestOfTheStep) {
     EXPECT_EQ(other->position().x, 0);
 }
 
+// A completion run by KillAll may clear every tween and make new ones: those already killed
+// are not counted again, and the new ones play on.
+TEST_F(TweenTest, KillAllSurvivesACompletionThatClearsTheRunner) {
+    Node* other = scene.root().AddChild("other");
+    auto* runner = scene.Singleton<TweenRunner>();
+    Tween fresh;
+    Tweens::MoveX(node, 4, 1).OnComplete([&] {
+        runner->KillEverything();
+        fresh = Tweens::MoveX(other, 2, 0.5f).SetEase(Ease::Linear);
+    });
+    Tweens::Scale(node, 2, 1);
+    scene.Frame(0.1f);
+    EXPECT_EQ(Tweens::KillAll(node, true), 1);  // ASan reports a tween used after it was dropped
+    EXPECT_EQ(node->position().x, 4);
+    EXPECT_TRUE(fresh.IsActive());
+    scene.Frame(0.25f);
+    EXPECT_FLOAT_EQ(other->position().x, 1);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
     Node* other = scene.root().AddChild("other");
     scene.time().setTimeScale(0);

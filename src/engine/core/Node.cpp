@@ -117,6 +117,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (!owned) return;
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
+    Touch();
     ++scene_->structureVersion_;
     if (worldPositionStays) setPosition(world);
     RefreshActive(newParent->activeInHierarchy_);
@@ -179,20 +180,27 @@ void Node::Destroy() {
     if (!scene_->inFrame_ && scene_->callbackDepth_ == 0) scene_->FlushDestroyed();
 }
 
+// Scaling by one and turning by nothing are skipped: they give back the same bits, and most
+// nodes of the field stand unscaled and unturned under unscaled, unturned parents.
 Vec3 Node::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotate(Scale(local, localScale_), localRotation_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    Vec3 p = local;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!(n->localScale_ == Vec3{1, 1, 1})) p = Scale(p, n->localScale_);
+        p = Rotate(p, n->localRotation_) + n->localPosition_;
+    }
+    return p;
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition_, -localRotation_);
+    if (localScale_ == Vec3{1, 1, 1}) return p;
     return {p.x * SafeInverse(localScale_.x), p.y * SafeInverse(localScale_.y), p.z * SafeInverse(localScale_.z)};
 }
 
 Vec3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Node::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Node::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Vec3 Node::lossyScale() const {
     Vec3 s = localScale_;
@@ -212,14 +220,24 @@ RectTransform& Node::rect() {
 }
 
 Rect Node::CanvasRect() const {
-    Rect parentRect;
-    if (parent_ && parent_->isUI()) {
-        parentRect = parent_->CanvasRect();
-    } else {
-        Vec2 c = scene_->canvasSize();
-        parentRect = {0, 0, c.x, c.y};
+    // Resolved from the outermost UI ancestor down, without a call per level.
+    constexpr int kMaxDepth = 32;
+    const Node* chain[kMaxDepth];
+    int depth = 0;
+    for (const Node* n = this; n; n = n->parent_ && n->parent_->isUI() ? n->parent_ : nullptr) {
+        if (depth == kMaxDepth) return CanvasRectIn(parent_->CanvasRect());
+        chain[depth++] = n;
     }
-    return rect_ ? rect_->Resolve(parentRect) : parentRect;
+    const Vec2 c = scene_->canvasSize();
+    Rect r{0, 0, c.x, c.y};
+    while (depth-- > 0) r = chain[depth]->CanvasRectIn(r);
+    return r;
+}
+
+Rect Node::ChildrenCanvasRect() const {
+    if (isUI()) return CanvasRect();
+    const Vec2 c = scene_->canvasSize();
+    return {0, 0, c.x, c.y};
 }
 
 namespace {

@@ -60,19 +60,37 @@ public:
 
     // --- transform
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (!(p == localPosition_)) Touch();
+        localPosition_ = p;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    void setLocalScale(float s) { localScale_ = {s, s, s}; }
+    void setLocalScale(Vec3 s) {
+        if (!(s == localScale_)) Touch();
+        localScale_ = s;
+    }
+    void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
     // Rotation about z, in degrees, counter-clockwise.
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        if (!(degrees == localRotation_)) Touch();
+        localRotation_ = degrees;
+    }
     Vec3 position() const;
     void setPosition(Vec3 world);
     Vec3 lossyScale() const;
     float worldRotation() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // Grows whenever the world transform of this node may have changed (its own local
+    // position, scale or rotation, its parent, or any of that along its ancestors): lets a
+    // component skip work that depends only on where the node stands.
+    unsigned long long worldStamp() const {
+        unsigned long long stamp = transformStamp_;
+        for (const Node* n = parent_; n; n = n->parent_)
+            if (n->transformStamp_ > stamp) stamp = n->transformStamp_;
+        return stamp;
+    }
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
@@ -80,6 +98,10 @@ public:
     const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     // This UI node's rectangle in canvas units (ignores scale).
     Rect CanvasRect() const;
+    // The rectangle CanvasRect measures this node's children against, so that a caller asking
+    // about many siblings works it out once; CanvasRectIn finishes the job for one child.
+    Rect ChildrenCanvasRect() const;
+    Rect CanvasRectIn(const Rect& parentRect) const { return rect_ ? rect_->Resolve(parentRect) : parentRect; }
     // The same rectangle as drawn: each UI node's scale (its own and its UI ancestors')
     // shrinks or grows the rectangle about that node's pivot, as a pulse or pop-in tween does.
     Rect VisualCanvasRect() const;
@@ -136,6 +158,10 @@ private:
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
     std::unique_ptr<Node> Detach();
+    // One clock for every node of the thread, so a stamp taken under one parent can never be
+    // met again under another.
+    void Touch() { transformStamp_ = ++transformClock_; }
+    static inline thread_local unsigned long long transformClock_ = 0;
 
     Scene* scene_;
     std::string name_;
@@ -148,6 +174,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    unsigned long long transformStamp_ = 0;
     std::optional<RectTransform> rect_;
     std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);
 };

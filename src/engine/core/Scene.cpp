@@ -1,12 +1,18 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+size_t Scene::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}
 
 Scene::~Scene() {
@@ -155,12 +161,8 @@ void Scene::OnComponentDestroyed(Component* c) {
     for (auto& p : components_)
         if (p == c) p = nullptr;
     needsSort_ = true;
-    for (auto it = singletons_.begin(); it != singletons_.end();) {
-        if (it->second == c)
-            it = singletons_.erase(it);
-        else
-            ++it;
-    }
+    for (auto& slot : singletons_)
+        if (slot == c) slot = nullptr;
 }
 
 void Scene::RunPendingStarts() {
@@ -209,13 +211,20 @@ void Scene::Frame(float unscaledDt) {
     routines_.Tick(time_.time(), time_.frameCount());
     --callbackDepth_;
 
-    auto hooks = hooks_;
+    // A hook may add or remove hooks: they are visited from a copy, kept between frames so
+    // that no frame allocates one (a frame run from inside a hook takes its own).
+    std::vector<FrameHook*> nestedCopy;
+    std::vector<FrameHook*>& hooks = steppingHooks_ ? nestedCopy : hookCopy_;
+    const bool outer = !steppingHooks_;
+    hooks.assign(hooks_.begin(), hooks_.end());
+    steppingHooks_ = true;
     for (auto* h : hooks) {
         if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
-        Guard("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+        GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
     }
+    if (outer) steppingHooks_ = false;
 
-    Guard("main-thread queue", [this] { mainThread_.Drain(); });
+    GuardCall("main-thread queue", [this] { mainThread_.Drain(); });
 
     inFrame_ = false;
     FlushDestroyed();

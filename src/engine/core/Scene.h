@@ -84,12 +84,15 @@ public:
     }
     template <class T>
     T* FindObjectOfType() {
-        auto key = std::type_index(typeid(T));
-        if (auto it = singletons_.find(key); it != singletons_.end()) return static_cast<T*>(it->second);
+        // A slot per type instead of a map keyed by type: hashing a type's name on every
+        // lookup cost more than the lookups themselves, and some run every frame.
+        const size_t slot = TypeSlot<T>();
+        if (slot < singletons_.size() && singletons_[slot]) return static_cast<T*>(singletons_[slot]);
         for (auto* c : components_) {
             if (!c || c->destroyed_) continue;
             if (auto* t = dynamic_cast<T*>(c)) {
-                singletons_[key] = t;
+                if (slot >= singletons_.size()) singletons_.resize(slot + 1, nullptr);
+                singletons_[slot] = t;
                 return t;
             }
         }
@@ -114,6 +117,12 @@ public:
 private:
     friend class Node;
     friend class Component;
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
     void Register(Component* c);
     void OnComponentActivated(Component* c);
     void OnComponentDeactivated(Component* c);
@@ -146,8 +155,10 @@ private:
     RunList lateUpdating_;
     std::vector<std::unique_ptr<Node>> pendingDestroy_;
     std::vector<std::unique_ptr<Component>> pendingComponents_;
-    std::unordered_map<std::type_index, Component*> singletons_;
+    std::vector<Component*> singletons_;  // by TypeSlot; null = not looked up yet
     std::vector<FrameHook*> hooks_;
+    std::vector<FrameHook*> hookCopy_;
+    bool steppingHooks_ = false;
     Time time_;
     Random random_;
     EventBus events_;

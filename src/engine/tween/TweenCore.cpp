@@ -8,18 +8,13 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-constexpr double kForever = 1e12;
-}
-
 void TweenCore::Link(const void* key, std::weak_ptr<const void> token) {
     targetKey = key;
     life = std::move(token);
     linked = true;
 }
 
-bool TweenCore::alive() const {
-    if (linked && life.expired()) return false;
+bool TweenCore::PartsAlive() const {
     for (auto& item : items)
         if (item.core && !item.core->alive()) return false;
     return true;
@@ -32,19 +27,12 @@ bool TweenCore::Involves(const void* key) const {
     return false;
 }
 
-double TweenCore::LoopDuration() const {
-    if (!isSequence) return std::max(0.f, duration);
-    if (cachedLoopDuration_ >= 0) return cachedLoopDuration_;
+double TweenCore::SequenceDuration() const {
     double d = 0;
     for (auto& item : items) d = std::max(d, item.core ? item.at + item.core->FullDuration() : item.at);
     return d;
 }
 
-double TweenCore::FullDuration() const {
-    int n = loopCount();
-    if (n < 0) return kForever;
-    return std::max(0.f, delay) + LoopDuration() * n;
-}
 
 bool TweenCore::Fire(const std::function<void()>& fn) {
     if (fn) {
@@ -67,6 +55,14 @@ void TweenCore::Goto(double t, bool fire) {
     double prev = elapsed;
     elapsed = t;
     double local = t - std::max(0.f, delay);
+    // The usual step goes forward inside the loop under way: no loop end, no callback.
+    if (captured && !complete && t >= prev && local >= 0) {
+        const double d = LoopDuration();
+        if (d > 0 && d * (completedLoops + 1) > local) {
+            RenderLoop(completedLoops, std::clamp(local - d * completedLoops, 0.0, d), fire);
+            return;
+        }
+    }
     if (local < 0) {
         // Before its start: only a rewind shows the start value again.
         if (captured && t < prev) {
@@ -158,8 +154,8 @@ void TweenCore::RenderChildren(double seqPos, bool fire) {
     const double stamp = elapsed;
     seqPos_ = seqPos;
     auto partTime = [seqPos](const Item& item) {
-        double full = item.at + item.core->FullDuration();
-        return seqPos >= full ? item.core->FullDuration() : seqPos - item.at;
+        const double full = item.core->FullDuration();
+        return seqPos >= item.at + full ? full : seqPos - item.at;
     };
     if (seqPos >= from) {
         for (size_t i = 0; i < items.size(); ++i) {
@@ -167,7 +163,18 @@ void TweenCore::RenderChildren(double seqPos, bool fire) {
             if (!item.core) {
                 if (fire && from < item.at && item.at <= seqPos) Fire(item.callback);
             } else {
-                item.core->Goto(partTime(item), fire);
+                TweenCore& part = *item.core;
+                const double t = partTime(item);
+                // A living part still waiting for its start, or finished and staying there,
+                // would only note the time: most parts of a running sequence are one or the other.
+                if (!part.killed && part.items.empty() && !(part.linked && part.life.expired())) {
+                    if (!part.captured && t < std::max(0.f, part.delay)) {
+                        part.elapsed = t;
+                        continue;
+                    }
+                    if (part.complete && t == part.elapsed) continue;
+                }
+                part.Goto(t, fire);
             }
             if (killed || elapsed != stamp) return;
         }

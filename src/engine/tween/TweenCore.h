@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,12 +54,23 @@ public:
 
     void Link(const void* key, std::weak_ptr<const void> token);
     bool locked() const { return captured || elapsed > 0; }
-    bool alive() const;  // false once this or a nested target was destroyed
+    // False once this or a nested target was destroyed.
+    bool alive() const {
+        if (linked && life.expired()) return false;
+        return items.empty() || PartsAlive();
+    }
     bool Involves(const void* key) const;
 
-    double LoopDuration() const;
+    double LoopDuration() const {
+        if (!isSequence) return duration > 0 ? duration : 0;
+        return cachedLoopDuration_ >= 0 ? cachedLoopDuration_ : SequenceDuration();
+    }
     // Delay plus every loop; a very large number for endless loops.
-    double FullDuration() const;
+    double FullDuration() const {
+        const int n = loopCount();
+        if (n < 0) return 1e12;
+        return std::max(0.f, delay) + LoopDuration() * n;
+    }
 
     // Moves to elapsed time t. Forward moves fire the callbacks crossed when fire is set.
     void Goto(double t, bool fire);
@@ -74,6 +86,8 @@ public:
     void InsertCallback(double at, std::function<void()> fn);
 
 private:
+    bool PartsAlive() const;
+    double SequenceDuration() const;
     int loopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
     void RenderLocal(double local, bool fire);
     void RenderLoop(int loopIndex, double position, bool fire);

@@ -19,13 +19,17 @@ void TweenRunner::OnDestroy() {
 
 void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     // Callbacks may add tweens (they wait for the next frame) or kill any tween (just a flag).
+    // The list keeps each tween alive while its callbacks run: nothing takes one out of it
+    // before the sweep below (KillEverything waits for it), so no reference is taken here.
     const size_t n = tweens_.size();
+    stepping_ = true;
     for (size_t i = 0; i < n; ++i) {
-        auto core = tweens_[i];  // kept alive while its callbacks run
+        TweenCore* core = tweens_[i].get();
         if (core->killed || core->nested || core->paused || core->complete) continue;
         core->Advance(core->unscaled ? unscaledDt : dt);
         if (core->complete && core->autoKill) core->MarkKilled();
     }
+    stepping_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->nested; });
 }
 
@@ -35,12 +39,19 @@ void TweenRunner::Add(std::shared_ptr<TweenCore> core) {
 
 int TweenRunner::KillAll(const void* target, bool complete) {
     if (!target) return 0;
-    // A copy: completing a tween runs callbacks that may add or kill others.
-    auto snapshot = tweens_;
+    // Completing a tween runs callbacks that may add tweens (after the ones looked at here) or
+    // kill any; only the one being killed is held, in case a callback clears the list.
+    const size_t n = tweens_.size();
     int killed = 0;
-    for (auto& core : snapshot) {
+    for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
+        TweenCore* core = tweens_[i].get();
         if (core->killed || core->nested || !core->Involves(target)) continue;
-        core->Kill(complete);
+        if (complete) {
+            auto held = tweens_[i];
+            held->Kill(true);
+        } else {
+            core->Kill(false);
+        }
         ++killed;
     }
     return killed;
@@ -48,7 +59,7 @@ int TweenRunner::KillAll(const void* target, bool complete) {
 
 void TweenRunner::KillEverything() {
     for (auto& core : tweens_) core->MarkKilled();
-    tweens_.clear();
+    if (!stepping_) tweens_.clear();  // else the step's sweep drops them
 }
 
 bool TweenRunner::IsTweening(const void* target) const {

@@ -30,6 +30,7 @@ public:
 private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     bool registered_ = false;
+    bool stepping_ = false;
 };
 
 }  // namespace engine

@@ -40,12 +40,34 @@ const std::vector<AchieveModel>* AchievementController::Models() const {
     return &gameManager->gameModel().achiveModels;
 }
 
+const std::vector<size_t>& AchievementController::PositionsOf(AchieveType type, const std::vector<AchieveModel>& models) {
+    bool same = models.data() == positionsOf_ && models.size() == positionsCount_;
+    const size_t t = static_cast<size_t>(type);
+    // Models relinked to other records in place show as a position of another type.
+    if (same && t < positions_.size())
+        for (size_t i : positions_[t])
+            if (!models[i].achieveData || models[i].achieveData->achieveType != type) same = false;
+    if (!same) {
+        positions_.assign(kAchieveTypeCount, {});
+        for (size_t i = 0; i < models.size(); ++i) {
+            if (!models[i].achieveData) continue;
+            const auto k = static_cast<size_t>(models[i].achieveData->achieveType);
+            if (k < positions_.size()) positions_[k].push_back(i);
+        }
+        positionsOf_ = models.data();
+        positionsCount_ = models.size();
+    }
+    static const std::vector<size_t> none;
+    return t < positions_.size() ? positions_[t] : none;
+}
+
 void AchievementController::SetValue(AchieveType achieveType, int val) {
     std::vector<AchieveModel>* models = Models();
     if (!models || !gameManager->TutorialComplete()) return;
-    // By index: a completion counts AchievesProgress through this same list before we go on.
-    for (size_t i = 0; i < models->size(); ++i) {
-        AchieveModel& model = (*models)[i];
+    // By position: a completion counts AchievesProgress through this same list before we go
+    // on. The positions are read anew each turn, as that count may have worked them out again.
+    for (size_t k = 0; k < PositionsOf(achieveType, *models).size(); ++k) {
+        AchieveModel& model = (*models)[PositionsOf(achieveType, *models)[k]];
         if (!model.achieveData || model.achieveData->achieveType != achieveType) continue;
         if (!model.Add(val)) continue;
         SetValue(AchieveType::AchievesProgress, 1);

@@ -85,8 +85,15 @@ private:
     std::vector<AchieveModel>* Models();
     const std::vector<AchieveModel>* Models() const;
     void SetBadge(bool visible);
+    // The positions of each type's models in the list, in list order: the idle counter adds
+    // every frame, and a walk over every achievement for each addition cost more than the rest
+    // of the idle check. Worked out again whenever the list is another one.
+    const std::vector<size_t>& PositionsOf(AchieveType type, const std::vector<AchieveModel>& models);
 
     bool badgeVisible_ = false;
+    std::vector<std::vector<size_t>> positions_;
+    const AchieveModel* positionsOf_ = nullptr;
+    size_t positionsCount_ = 0;
 };
 
 }  // namespace game

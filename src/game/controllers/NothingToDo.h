@@ -1,7 +1,15 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 
+namespace engine {
+class PointerInput;
+}
+
 namespace game {
+
+class AchievementController;
 
 // Counts how long nobody has touched the screen, for the two idle achievements.
 class NothingToDo : public engine::Component {
@@ -14,6 +22,15 @@ public:
     void Update(float dt) override;
 
     std::string typeName() const override { return "NothingToDo"; }
+
+private:
+    // Found once and kept while they live: a scene lookup every frame costs more than the count.
+    engine::PointerInput* Input();
+    AchievementController* Achievements();
+    engine::PointerInput* input_ = nullptr;
+    std::weak_ptr<const void> inputLife_;
+    AchievementController* achievements_ = nullptr;
+    std::weak_ptr<const void> achievementsLife_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/field/GameController.h"
 
+#include <bit>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -38,8 +39,15 @@ void GameController::Start() {
 }
 
 void GameController::Update(float) {
-    if (gemsUi && gameManager && gameManager->IsReady())
-        gemsUi->text = GameUtils::FormatNumberToDigits(gameManager->Gems(), false);
+    if (!gemsUi || !gameManager || !gameManager->IsReady()) return;
+    const double gems = gameManager->Gems();
+    const auto bits = std::bit_cast<std::uint64_t>(gems);
+    // Formatted again only when the balance moved or someone else wrote the label.
+    if (gemsWritten_ && bits == gemsBits_ && gemsUi->text == gemsText_) return;
+    gemsText_ = GameUtils::FormatNumberToDigits(gems, false);
+    gemsBits_ = bits;
+    gemsWritten_ = true;
+    gemsUi->text = gemsText_;
 }
 
 void GameController::OnEnable() {

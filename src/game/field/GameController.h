@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
@@ -61,6 +63,11 @@ public:
 private:
     engine::Routine AddWorldCoins();
     void OnOpenNewAnimal(const OpenNewAnimal& e);
+
+    // The gem figure last written, and the balance it shows (its bits: -0 and NaN included).
+    std::string gemsText_;
+    std::uint64_t gemsBits_ = 0;
+    bool gemsWritten_ = false;
 };
 
 }  // namespace game

@@ -14,12 +14,32 @@ int ZSort::SortingOrderFor(float foot) {
     return -static_cast<int>(std::nearbyint(100.f * foot));
 }
 
+float ZSort::HalfHeight(const engine::SpriteRenderer& sprite) {
+    const engine::Node* n = sprite.node();
+    // The sprite's own extents, without working out its position a second time.
+    if (n->worldRotation() != 0) return sprite.extents().y;
+    return std::fabs(sprite.localSize().y * n->lossyScale().y) / 2;
+}
+
 void ZSort::Update(float) {
     if (!_spriteRenderer) _spriteRenderer = node()->GetComponent<engine::SpriteRenderer>();
     if (!_spriteRenderer) return;
-    engine::Vec3 p = node()->position();
-    _spriteRenderer->sortingOrder = SortingOrderFor(p.y - _spriteRenderer->extents().y);
-    node()->setPosition({p.x, p.y, (p.y - sizeY) / 100.f});
+    engine::Node* n = node();
+    // Most field sprites stand still most of the time: nothing to redo until the node (or an
+    // ancestor) moves, the picture changes or someone else wrote the order.
+    if (layered_ && n->worldStamp() == stamp_ && _spriteRenderer->sprite.get() == picture_ &&
+        _spriteRenderer->size == size_ && _spriteRenderer->sortingOrder == order_)
+        return;
+    const engine::Vec3 p = n->position();
+    _spriteRenderer->sortingOrder = SortingOrderFor(p.y - HalfHeight(*_spriteRenderer));
+    const float z = (p.y - sizeY) / 100.f;
+    // A squash changes the order but not the depth.
+    if (!(z == p.z)) n->setPosition({p.x, p.y, z});
+    layered_ = true;
+    stamp_ = n->worldStamp();
+    picture_ = _spriteRenderer->sprite.get();
+    size_ = _spriteRenderer->size;
+    order_ = _spriteRenderer->sortingOrder;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -19,8 +20,18 @@ public:
 
     // The sorting order of a sprite whose foot stands at this height.
     static int SortingOrderFor(float foot);
+    // Half the sprite's height on screen (scale and turn included).
+    static float HalfHeight(const engine::SpriteRenderer& sprite);
 
     std::string typeName() const override { return "ZSort"; }
+
+private:
+    // What the last layering was computed from; while it stands the result would be the same.
+    bool layered_ = false;
+    unsigned long long stamp_ = 0;
+    const void* picture_ = nullptr;
+    engine::Vec2 size_{};
+    int order_ = 0;
 };
 
 }  // namespace game

@@ -35,21 +35,26 @@ engine::Rect MainScreen::FieldArea() const {
     auto rectOf = [](const engine::Node* n) { return n->CanvasRect(); };
     // Whatever stands in the buttons panel beside the bottom row (features may add buttons
     // there) closes in the field from its side.
-    if (buttonsPanel)
+    // Runs every frame: the panel's own rectangle is worked out once for all its children.
+    if (buttonsPanel) {
+        const engine::Rect panel = buttonsPanel->ChildrenCanvasRect();
         for (const auto& child : buttonsPanel->children()) {
             const engine::Node* n = child.get();
             if (std::find(bottomRow.begin(), bottomRow.end(), n) != bottomRow.end()) continue;
-            const engine::Rect r = rectOf(n);
+            const engine::Rect r = n->CanvasRectIn(panel);
             if (r.x + r.w / 2 < canvas.x / 2) left = std::max(left, r.xMax() + kGap);
             else right = std::min(right, r.x - kGap);
         }
+    }
     if (deliveryBubble) left = std::max(left, rectOf(deliveryBubble).xMax() + kGap);
     if (switchRoomPanel) right = std::min(right, rectOf(switchRoomPanel).x - kGap);
     for (const engine::Node* n : bottomRow) bottom = std::max(bottom, rectOf(n).yMax() + kGap);
     if (topBar) top = std::min(top, rectOf(topBar).y - kGap);
     // The mixing bar is placed in its slot by its own feature.
-    if (mixingBarSlot)
-        for (const auto& child : mixingBarSlot->children()) top = std::min(top, rectOf(child.get()).y - kGap);
+    if (mixingBarSlot) {
+        const engine::Rect slot = mixingBarSlot->ChildrenCanvasRect();
+        for (const auto& child : mixingBarSlot->children()) top = std::min(top, child->CanvasRectIn(slot).y - kGap);
+    }
     return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
 }
 

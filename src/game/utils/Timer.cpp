@@ -7,14 +7,9 @@ Timer::Timer(float maxTimerValue_, bool isStop_, std::function<void()> action)
     if (action) OnFinish.Connect(std::move(action));
 }
 
-void Timer::Update(float delta) {
-    if (isStop) return;
-    if (timerValue <= 0.f) {
-        timerValue = maxTimerValue;
-        OnFinish.Emit();
-    }
-    // Read again: a callback may have reset the timer or changed its period.
-    timerValue -= delta;
+void Timer::Expire() {
+    timerValue = maxTimerValue;
+    OnFinish.Emit();
 }
 
 }  // namespace game

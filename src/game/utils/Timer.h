@@ -19,7 +19,12 @@ public:
     bool IsStop() const { return isStop; }
     void SetIsStop(bool value) { isStop = value; }
 
-    void Update(float delta);
+    void Update(float delta) {
+        if (isStop) return;
+        if (timerValue <= 0.f) Expire();
+        // Read again: a callback may have reset the timer or changed its period.
+        timerValue -= delta;
+    }
     void Reset() { timerValue = maxTimerValue; }
     // 0 just after a reset, 1 at expiry; not clamped.
     float GetProgress() const { return 1.f - timerValue / maxTimerValue; }
@@ -27,6 +32,7 @@ public:
     engine::Signal<> OnFinish;
 
 private:
+    void Expire();
     float maxTimerValue;
     float timerValue;
     bool isStop;

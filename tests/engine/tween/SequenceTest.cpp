@@ -14,6 +14,35 @@ namespace {
 
 using SequenceTest = TweenScene;
 
+// A part that waits for its turn, or has finished, is only told the time; the sequence must
+// still land on each part's values at the same frames, and stop untouched when the target of
+// a waiting part is destroyed by an earlier part.
+TEST_F(SequenceTest, WaitingAndFinishedPartsKeepTheirTimeline) {
+    Sequence seq = Tweens::MakeSequence(scene);
+    Tween grow = Tweens::Scale(node, 2, 0.5f).SetEase(Ease::Linear);
+    Tween shrink = Tweens::Scale(node, 1, 0.5f).SetEase(Ease::Linear);
+    seq.Append(grow).Append(shrink).SetLoops(2, LoopType::Restart);
+    const float expected[] = {1.25f, 1.5f, 1.75f, 2, 1.75f, 1.5f, 1.25f, 1, 1.25f, 1.5f, 1.75f, 2, 1.75f, 1.5f, 1.25f, 1};
+    for (float want : expected) {
+        scene.Frame(0.125f);
+        EXPECT_FLOAT_EQ(node->localScale().x, want);
+    }
+    EXPECT_FALSE(seq.IsActive());
+
+    Node* doomed = scene.root().AddChild("doomed");
+    bool ended = false;
+    Sequence second = Tweens::MakeSequence(scene);
+    second.Append(Tweens::MoveX(node, 1, 0.25f).OnComplete([&] { doomed->Destroy(); }))
+        .Append(Tweens::MoveX(doomed, 4, 0.5f))
+        .OnComplete([&] { ended = true; });
+    scene.Frame(0.125f);
+    scene.Frame(0.125f);  // the first part ends and takes the second part's target with it
+    scene.Frame(0.25f);   // ASan reports a touch of the freed node
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(node->position().x, 1);
+}
+
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbackTiming) {
     std::vector<std::string> log;
     Tween first = Tweens::MoveX(node, 1, 1).SetEase(Ease::Linear);

@@ -229,6 +229,41 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
     EXPECT_EQ(other->position(), (Vec3{-1, 0, 0}));
 }
 
+// Clearing every tween from inside a callback of the step: the rest of the step leaves them
+// alone, and none is touched after it.
+TEST_F(TweenTest, KillingEverythingFromACallbackStopsTheRestOfTheStep) {
+    Node* other = scene.root().AddChild("other");
+    auto* runner = scene.Singleton<TweenRunner>();
+    Tween first = Tweens::DelayedCall(scene, 0.1f, [&] { runner->KillEverything(); });
+    Tween later = Tweens::MoveX(other, 5, 1).SetEase(Ease::Linear);
+    scene.Frame(0.1f);  // ASan reports a tween used after it was dropped
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_EQ(other->position().x, 0);
+    EXPECT_EQ(runner->activeCount(), 0);
+    scene.Frame(0.1f);
+    EXPECT_EQ(other->position().x, 0);
+}
+
+// A completion run by KillAll may clear every tween and make new ones: those already killed
+// are not counted again, and the new ones play on.
+TEST_F(TweenTest, KillAllSurvivesACompletionThatClearsTheRunner) {
+    Node* other = scene.root().AddChild("other");
+    auto* runner = scene.Singleton<TweenRunner>();
+    Tween fresh;
+    Tweens::MoveX(node, 4, 1).OnComplete([&] {
+        runner->KillEverything();
+        fresh = Tweens::MoveX(other, 2, 0.5f).SetEase(Ease::Linear);
+    });
+    Tweens::Scale(node, 2, 1);
+    scene.Frame(0.1f);
+    EXPECT_EQ(Tweens::KillAll(node, true), 1);  // ASan reports a tween used after it was dropped
+    EXPECT_EQ(node->position().x, 4);
+    EXPECT_TRUE(fresh.IsActive());
+    scene.Frame(0.25f);
+    EXPECT_FLOAT_EQ(other->position().x, 1);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
     Node* other = scene.root().AddChild("other");
     scene.time().setTimeScale(0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -46,6 +49,60 @@ TEST(ZSort, LayersCatsOnTheFieldByHeight) {
     EXPECT_EQ(lower->sortingOrder - upper->sortingOrder, 1);
     EXPECT_NEAR(f.Cat(0, 0).node()->position().z, (1.00f - 10) / 100, 1e-6f);
 }
+
+// The layering of a sprite that stands still is kept; each way a sprite's place or size can
+// change must bring it up to date in the next frame, as if it were worked out anew.
+struct Relayer {
+    const char* what;
+    std::function<void(FieldScene&, game::AnimalView&)> change;
+};
+
+void PrintTo(const Relayer& r, std::ostream* os) { *os << r.what; }
+
+class ZSortAfterAChange : public ::testing::TestWithParam<Relayer> {};
+
+TEST_P(ZSortAfterAChange, MatchesALayeringDoneFromScratch) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    // Still, so only the change under test moves it.
+    cat.Stop();
+    f.Place(cat, 0.5f, 1.25f);
+    f.Frame();
+    f.Frame();
+    GetParam().change(f, cat);
+    f.Frame();
+    const engine::Vec3 p = cat.node()->position();
+    const float foot = p.y - cat.spriteRenderer->extents().y;
+    EXPECT_EQ(cat.spriteRenderer->sortingOrder, game::ZSort::SortingOrderFor(foot)) << GetParam().what;
+    EXPECT_FLOAT_EQ(p.z, (p.y - game::ZSort::sizeY) / 100) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ZSortAfterAChange,
+    ::testing::Values(
+        Relayer{"moved down", [](FieldScene& f, game::AnimalView& c) { f.Place(c, 0.5f, -2.f); }},
+        Relayer{"squashed", [](FieldScene&, game::AnimalView& c) { c.node()->setLocalScale({1.2f, 0.5f, 1}); }},
+        Relayer{"room moved", [](FieldScene& f, game::AnimalView&) {
+                    f.Room(0).node()->setLocalPosition(f.Room(0).node()->localPosition() + engine::Vec3{0, 3, 0});
+                }},
+        Relayer{"field scaled", [](FieldScene& f, game::AnimalView&) { f.field.root->setLocalScale(2.f); }},
+        Relayer{"turned", [](FieldScene&, game::AnimalView& c) { c.node()->setLocalRotation(90); }},
+        Relayer{"sized", [](FieldScene&, game::AnimalView& c) { c.spriteRenderer->size = {3, 4}; }},
+        Relayer{"new picture", [](FieldScene&, game::AnimalView& c) {
+                    c.spriteRenderer->sprite = engine::Picture::Solid(40, 300, 0xffffffff);
+                }},
+        Relayer{"order overwritten", [](FieldScene&, game::AnimalView& c) { c.spriteRenderer->sortingOrder = 999; }},
+        Relayer{"moved to another room", [](FieldScene& f, game::AnimalView& c) {
+                    c.node()->SetParent(f.Room(1).node(), true);
+                }}),
+    [](const ::testing::TestParamInfo<Relayer>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 // Runs frames until the cat's hop starts; nothing else in the scene draws random numbers.
 game::AnimalMoving& WaitForHop(FieldScene& f, game::AnimalView& cat) {
@@ -147,6 +204,24 @@ TEST_P(WorldCoins, PaysTheIncomeEverySecondDoubledUnderTheBooster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleCoin, WorldCoins, ::testing::Bool());
+
+// The gem label is written only when something changed, yet it shows the balance at the end of
+// each frame, also after someone else wrote over it.
+TEST(GemLabel, FollowsTheBalanceEveryFrame) {
+    FieldScene f;
+    engine::Text* gems = f.scene.root().AddChild("Gems")->AddComponent<engine::Text>();
+    f.configure = [gems](game::FieldOptions& o) { o.gemsUi = gems; };
+    f.Start();
+    f.Frame();
+    const double start = f.manager->Gems();
+    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start, false));
+    f.manager->AddGems(7);
+    f.Frame();
+    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + 7, false));
+    gems->text = "stale";
+    f.Frame();
+    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + 7, false));
+}
 
 struct ScreenCase {
     int w, h;

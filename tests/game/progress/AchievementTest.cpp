@@ -94,6 +94,21 @@ TEST_F(Achievements, CountsOnlyTheirOwnKindAndStopAtCompletion) {
     EXPECT_EQ(analytics.Ids("achievement_unlock"), (std::vector<std::string>{"tap_1", "progress_2", "tap_3"}));
 }
 
+// The controller remembers where each kind's achievements stand in the list; a list put in
+// its place (a loaded game) is counted as it stands, not where the old one had them.
+TEST_F(Achievements, AReplacedListIsCountedWhereItsAchievementsNowStand) {
+    controller->SetValue(AchieveType::MergeAnimal, 1);
+    std::vector<AchieveModel> reordered(game.model().achiveModels.rbegin(), game.model().achiveModels.rend());
+    game.model().achiveModels = std::move(reordered);
+    controller->SetValue(AchieveType::MergeAnimal, 1);
+    controller->SetValue(AchieveType::TapOnAnimal, 2);
+    for (const AchieveModel& m : game.model().achiveModels) {
+        if (m.achieveData->id == "merge_2" || m.achieveData->id == "tap_3") {
+            EXPECT_EQ(m.value, 2) << m.achieveData->id;
+        }
+    }
+}
+
 TEST_F(Achievements, ProgressCompletesOnTheNthOtherCompletionBeforeItIsReported) {
     controller->SetValue(AchieveType::TapOnAnimal, 1);
     controller->SetValue(AchieveType::MergeAnimal, 2);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Chain {
+    Scene scene;
+    Node* outer = scene.root().AddChild("outer");
+    Node* inner = outer->AddChild("inner");
+    Node* leaf = inner->AddChild("leaf");
+};
+
+// A stamp taken from a node stays as long as nothing moves it or any of its ancestors.
+TEST(WorldStamp, ChangesWithTheNodeOrAnyAncestorAndNotOtherwise) {
+    Chain c;
+    c.leaf->setLocalPosition({1, 2, 3});
+    const auto still = c.leaf->worldStamp();
+    c.leaf->setLocalPosition({1, 2, 3});
+    c.leaf->setLocalScale(1.f);
+    c.leaf->setLocalRotation(0);
+    c.outer->AddChild("sibling")->setLocalPosition({9, 9, 9});
+    EXPECT_EQ(c.leaf->worldStamp(), still) << "same values and other branches leave it";
+
+    auto changes = [&](auto&& change) {
+        const auto before = c.leaf->worldStamp();
+        change();
+        return c.leaf->worldStamp() != before;
+    };
+    EXPECT_TRUE(changes([&] { c.leaf->setPosition({0, 0, 0}); }));
+    EXPECT_TRUE(changes([&] { c.inner->setLocalScale({2, 1, 1}); }));
+    EXPECT_TRUE(changes([&] { c.outer->setLocalRotation(30); }));
+    EXPECT_TRUE(changes([&] { c.outer->setLocalPosition({0, 5, 0}); }));
+    // A fresh parent with an old stamp must not bring back a stamp seen before.
+    Node* fresh = c.scene.root().AddChild("fresh");
+    EXPECT_TRUE(changes([&] { c.leaf->SetParent(fresh); }));
+    EXPECT_TRUE(changes([&] { c.leaf->SetParent(c.inner); }));
+}
+
+// Unscaled, unturned parents are skipped over; scaled and turned ones still count.
+TEST(Transform, PointsGoThereAndBackThroughScaledAndTurnedParents) {
+    Chain c;
+    c.outer->setLocalPosition({10, -4, 0});
+    c.inner->setLocalPosition({0.5f, 0.25f, 1});
+    c.leaf->setLocalPosition({2, 1, 0});
+    EXPECT_EQ(c.leaf->position(), (Vec3{12.5f, -2.75f, 1}));
+    c.inner->setLocalScale({2, 3, 1});
+    c.outer->setLocalRotation(90);
+    const Vec3 world = c.leaf->position();
+    EXPECT_NEAR(world.x, 10 - 0.25f - 3, 1e-5f);
+    EXPECT_NEAR(world.y, -4 + 0.5f + 4, 1e-5f);
+    c.leaf->setPosition({1, 1, 1});
+    const Vec3 back = c.leaf->position();
+    EXPECT_NEAR(back.x, 1, 1e-5f);
+    EXPECT_NEAR(back.y, 1, 1e-5f);
+    EXPECT_NEAR(back.z, 1, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Each level resolved in turn against its parent's rectangle, the canvas at the top.
+Rect ByHand(const Scene& scene, const std::vector<Node*>& chain) {
+    Rect r{0, 0, scene.canvasSize().x, scene.canvasSize().y};
+    for (Node* n : chain) r = n->rectOrNull() ? n->rectOrNull()->Resolve(r) : r;
+    return r;
+}
+
+// Rectangles of UI nodes nested deeper than any screen needs, and of a plain node among
+// them, come out as resolving level by level would give.
+TEST(CanvasRect, MatchesResolvingEachLevelUnderDeepNesting) {
+    Scene scene;
+    scene.setCanvasSize({720, 1280});
+    std::vector<Node*> chain;
+    Node* at = scene.root().AddChild("plain");  // not UI: its children measure against the canvas
+    for (int i = 0; i < 40; ++i) {
+        at = at->AddChild("ui" + std::to_string(i));
+        RectTransform& r = at->rect();
+        r.anchorMin = {0.05f * static_cast<float>(i % 3), 0.1f};
+        r.anchorMax = {0.9f, 0.95f - 0.01f * static_cast<float>(i % 5)};
+        r.sizeDelta = {static_cast<float>(i % 7) - 3, 2};
+        r.anchoredPosition = {1.5f, -0.5f * static_cast<float>(i % 4)};
+        r.pivot = {0.25f, 0.75f};
+        chain.push_back(at);
+    }
+    for (size_t depth : {size_t{1}, size_t{31}, size_t{32}, size_t{33}, size_t{40}}) {
+        std::vector<Node*> upTo(chain.begin(), chain.begin() + static_cast<long>(depth));
+        EXPECT_EQ(upTo.back()->CanvasRect(), ByHand(scene, upTo)) << depth;
+    }
+    Node* plain = chain.back()->AddChild("plain child");
+    EXPECT_EQ(plain->CanvasRect(), chain.back()->CanvasRect());
+    EXPECT_EQ(chain[10]->CanvasRectIn(chain[9]->ChildrenCanvasRect()), chain[10]->CanvasRect());
+    EXPECT_EQ(scene.root().ChildrenCanvasRect(), (Rect{0, 0, 720, 1280}));
+}
+
+}  // namespace

@@ -20,6 +20,13 @@ Scene::~Scene() {
     ++callbackDepth_;
     for (auto& c : root_->children_) c->MarkDestroyed();
     --callbackDepth_;
+    // Every component is marked destroyed now; the lists are dropped whole instead of one
+    // entry at a time, which made tearing down a scene quadratic in its size.
+    components_.clear();
+    singletons_.clear();
+    updating_.items.clear();
+    lateUpdating_.items.clear();
+    pendingStart_.clear();
     routines_.Clear();
     pendingDestroy_.clear();
     pendingComponents_.clear();
@@ -143,6 +150,7 @@ void Scene::OnComponentDeactivated(Component* c) {
 }
 
 void Scene::Unlist(Component* c) {
+    if (tearingDown_) return;  // the lists go whole when the teardown ends
     if (c->inUpdating_) updating_.Remove(c);
     if (c->inLateUpdating_) lateUpdating_.Remove(c);
     c->inUpdating_ = c->inLateUpdating_ = false;
@@ -157,6 +165,9 @@ void Scene::OnComponentDestroyed(Component* c) {
     routines_.StopAll(c);
     if (c->awoken_) Guard("OnDestroy", [c] { c->OnDestroy(); });
     events_.UnsubscribeAll(c);
+    // During teardown no memory is freed until every component is marked, so the lists may
+    // keep their entries (each one skipped as destroyed) until the scene drops them whole.
+    if (tearingDown_) return;
     std::erase(pendingStart_, c);
     for (auto& p : components_)
         if (p == c) p = nullptr;

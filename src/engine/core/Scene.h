@@ -87,7 +87,8 @@ public:
         // A slot per type instead of a map keyed by type: hashing a type's name on every
         // lookup cost more than the lookups themselves, and some run every frame.
         const size_t slot = TypeSlot<T>();
-        if (slot < singletons_.size() && singletons_[slot]) return static_cast<T*>(singletons_[slot]);
+        if (slot < singletons_.size() && singletons_[slot] && !singletons_[slot]->destroyed_)
+            return static_cast<T*>(singletons_[slot]);
         for (auto* c : components_) {
             if (!c || c->destroyed_) continue;
             if (auto* t = dynamic_cast<T*>(c)) {

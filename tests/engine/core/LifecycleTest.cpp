@@ -219,6 +219,41 @@ TEST_F(LifecycleTest, SingletonIsFoundOrCreatedOnce) {
     EXPECT_EQ(scene.FindObjectOfType<Service>(), nullptr);
 }
 
+// Scene teardown: every live component is disabled and destroyed once, and what a component
+// looks up while being destroyed never hands back one destroyed before it.
+TEST_F(LifecycleTest, TeardownDestroysEachComponentOnceAndHidesTheDestroyed) {
+    struct Service : Component {};
+    struct Looker : Tracer {
+        using Tracer::Tracer;
+        void OnDestroy() override {
+            Tracer::OnDestroy();
+            auto* service = scene()->FindObjectOfType<Service>();
+            Rec(service ? "sees service" : "no service");
+            // Only the inactive one, not yet reached, is still there.
+            auto live = scene()->FindObjectsOfType<Tracer>();
+            Rec(live.size() == 1 && live[0]->tag == "off" ? "only off" : "wrong set");
+        }
+    };
+    {
+        Scene scene;
+        scene.Singleton<Service>();  // found once, so its slot is filled before the teardown
+        Node* a = scene.root().AddChild("a");
+        a->AddComponent<Tracer>("t1");
+        a->AddChild("b")->AddComponent<Tracer>("t2");
+        scene.root().AddChild("c")->AddComponent<Looker>("look");
+        Node* off = scene.root().AddChild("off");
+        off->AddComponent<Tracer>("off");
+        off->SetActive(false);
+        scene.Frame(0.016f);
+        trace.clear();
+    }
+    // The service node came first, so it is gone when the looker is destroyed; so are t1, t2.
+    // The inactive one was awake, so it is destroyed too, without a second OnDisable.
+    EXPECT_EQ(trace, (std::vector<std::string>{"t1:OnDisable", "t1:OnDestroy", "t2:OnDisable", "t2:OnDestroy",
+                                               "look:OnDisable", "look:OnDestroy", "look:no service",
+                                               "look:only off", "off:OnDestroy"}));
+}
+
 TEST(NodeTest, TransformsAndSiblings) {
     Scene scene;
     Node* p = scene.root().AddChild("p");

@@ -538,26 +538,26 @@ struct FilePart {
 };
 
 const FilePart kParts[] = {
-    {"player.json", ReadPlayer, CheckNothing, [](GameData& from, GameData& to) { to.playerData = std::move(from.playerData); }},
-    {"planets.json", ReadPlanets, CheckPlanets, [](GameData& from, GameData& to) { to.planetDatas = std::move(from.planetDatas); }},
-    {"boosters.json", ReadBoosters, CheckBoosters, [](GameData& from, GameData& to) { to.boosterDatas = std::move(from.boosterDatas); }},
-    {"exchange.json", ReadExchange, CheckExchange, [](GameData& from, GameData& to) { to.exchangeDatas = std::move(from.exchangeDatas); }},
-    {"missions.json", ReadMissions, CheckMissions, [](GameData& from, GameData& to) { to.missionDatas = std::move(from.missionDatas); }},
+    {"player.json", ReadPlayer, CheckNothing,
+     [](GameData& from, GameData& to) { to.playerData = std::move(from.playerData); }},
+    {"planets.json", ReadPlanets, CheckPlanets,
+     [](GameData& from, GameData& to) { to.planetDatas = std::move(from.planetDatas); }},
+    {"boosters.json", ReadBoosters, CheckBoosters,
+     [](GameData& from, GameData& to) { to.boosterDatas = std::move(from.boosterDatas); }},
+    {"exchange.json", ReadExchange, CheckExchange,
+     [](GameData& from, GameData& to) { to.exchangeDatas = std::move(from.exchangeDatas); }},
+    {"missions.json", ReadMissions, CheckMissions,
+     [](GameData& from, GameData& to) { to.missionDatas = std::move(from.missionDatas); }},
     // Moving the list keeps the records where they are, so whatOpen still points into it.
-    {"achievements.json", ReadAchievements, CheckNothing, [](GameData& from, GameData& to) { to.achiveDatas = std::move(from.achiveDatas); }},
+    {"achievements.json", ReadAchievements, CheckNothing,
+     [](GameData& from, GameData& to) { to.achiveDatas = std::move(from.achiveDatas); }},
     {"pool.json", ReadPool, CheckPool, [](GameData& from, GameData& to) { to.poolDatas = std::move(from.poolDatas); }},
 };
 
 std::unique_ptr<GameData> ReadAll(const Files& files, const std::string& configDir) {
     auto data = std::make_unique<GameData>();
     data->name = "GameData";
-    ReadPlayer(files, *data);
-    ReadPlanets(files, *data);
-    ReadBoosters(files, *data);
-    ReadExchange(files, *data);
-    ReadMissions(files, *data);
-    ReadAchievements(files, *data);
-    ReadPool(files, *data);
+    for (const FilePart& part : kParts) part.read(files, *data);
     ConfigLoader::Check(*data, configDir);
     return data;
 }

@@ -1,72 +1,44 @@
-// Any bytes as a save file: loading it the way the game starts, then building the field from
-// what was decoded, must never crash or hang (a hostile count must not become a million views).
-#include <stdlib.h>
-
+// Any bytes as a save file's contents: decoded and linked to the shipped configuration, or
+// refused as not a save, never a crash. What loads is written and read back unchanged, so a
+// save that loads once loads the same way at every later start.
+// (savefield_fuzz loads the file the way the game starts and builds the field from it.)
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Node.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Services.h"
-#include "engine/render/Camera.h"
-#include "game/GameManager.h"
 #include "game/data/ConfigLoader.h"
-#include "game/field/FieldBuilder.h"
-#include "game/field/FieldOptions.h"
+#include "game/models/GameModel.h"
 #include "game/models/SaveCodec.h"
 
 namespace {
 
-const std::string& DataDir() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catorium-save-fuzz-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
-    }();
-    return dir;
+std::unique_ptr<game::GameModel> Read(const std::string& bytes, const game::GameData& config) {
+    std::unique_ptr<game::GameModel> model;
+    try {
+        model = game::SaveCodec::Decode(bytes);
+    } catch (const std::runtime_error&) {
+        // Not a save: the loader moves such a file aside and starts a fresh game.
+        return nullptr;
+    }
+    model->Init(config);
+    return model;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
+    static const std::unique_ptr<game::GameData> config = [] {
         engine::Log::SetEcho(false);
-        return true;
+        return game::ConfigLoader::Load(CATORIUM_SOURCE_DIR "/assets/config");
     }();
-    (void)quiet;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    try {
-        // The decoder alone, for the inputs that never get as far as the field.
-        game::SaveCodec::Decode(bytes);
-    } catch (const std::runtime_error&) {
-        // Refused as not a save: the loader moves such a file aside.
-    }
-
-    // Only this input's save in the directory: no backup or moved-aside file from the last one.
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(DataDir(), ec))
-        std::filesystem::remove_all(entry.path(), ec);
-    std::ofstream(DataDir() + "/Data.dat", std::ios::binary) << bytes;
-
-    engine::Services services;
-    services.dataDir = DataDir();
-    services.assetsDir = CATORIUM_SOURCE_DIR "/assets";
-    services.systemLanguage = "en";
-    services.headless = true;
-    engine::Scene scene;
-    scene.setServices(&services);
-    auto* camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
-    camera->setViewport(540, 960);
-    game::GameManager::Options options;
-    options.configDir = CATORIUM_SOURCE_DIR "/assets/config";
-    auto* gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(options));
-    if (!gm->IsReady()) return 0;
-    game::FieldBuilder::Build(scene, *gm, game::FieldOptions{});
-    // The first frames build every room from the model's counts and let the cats move.
-    for (int i = 0; i < 3; ++i) scene.Frame(1.f / 60);
+    auto model = Read(std::string(reinterpret_cast<const char*>(data), size), *config);
+    if (!model) return 0;
+    const std::string saved = game::SaveCodec::Encode(*model);
+    auto again = Read(saved, *config);
+    if (!again) __builtin_trap();  // our own save must load
+    if (game::SaveCodec::Encode(*again) != saved) __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
-// Any text as an automation script: every line the game's own command table accepts is run in
-// a headless game, frames and all. Nothing a line does may crash the game.
+// Any text as an automation script: every line is split into words and checked against the
+// game's own command table, which refuses it with a message naming the line or accepts it
+// with every argument read. (scriptgame_fuzz runs the accepted lines in a game.)
 #include <stdlib.h>
 
 #include <cstddef>
@@ -15,7 +16,8 @@
 
 namespace {
 
-app::App& Game() {
+// The table is filled while the game is built; the checks never touch the game itself.
+const app::ScriptCommands& Commands() {
     static std::unique_ptr<app::App> game = [] {
         engine::Log::SetEcho(false);
         std::string pattern = (std::filesystem::temp_directory_path() / "catorium-script-fuzz-XXXXXX").string();
@@ -23,35 +25,30 @@ app::App& Game() {
         o.headless = true;
         o.dataDir = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
         o.assetsDir = CATORIUM_SOURCE_DIR "/assets";
-        o.seedGiven = true;
-        // Nothing listens there: time checks fail at once, without a name lookup (whose
-        // resolver thread keeps memory the leak checker would report).
         o.timeUrl = "http://127.0.0.1:9/";
         auto g = std::make_unique<app::App>(o);
         if (g->SetUp() != 0) abort();
         return g;
     }();
-    return *game;
+    return game->commands();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    app::App& game = Game();
+    const app::ScriptCommands& commands = Commands();
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::string text;
     int number = 0;
-    while (std::getline(in, text) && number < 32) {
+    while (std::getline(in, text)) {
         auto line = app::ScriptCommands::Tokenize(text, ++number);
         if (!line) continue;
-        // These write files wherever the input says; the rest only play.
-        if (line->command == "screenshot" || line->command == "dump") continue;
-        app::CommandResult result = game.commands().Run(*line);
-        if (!result.error.empty() || result.quit) continue;
-        // Long waits are cut short: the fuzzer wants many inputs, not long ones.
-        if (result.action)
-            for (int frame = 0; frame < 240 && !result.action->Step(); ++frame) game.Step();
-        game.Step();
+        if (auto error = commands.Parse(*line)) {
+            if (error->rfind("line " + std::to_string(number) + ": ", 0) != 0) __builtin_trap();
+            continue;
+        }
+        // Handlers read every argument from the values without checking again.
+        if (line->values.size() != line->args.size()) __builtin_trap();
     }
     return 0;
 }

@@ -81,6 +81,12 @@ public:
         if (!std::isfinite(d)) Fail(std::string("field '") + key + "' must be finite");
         return d;
     }
+    // Read into a float field: a double beyond the float range would turn infinite.
+    float Float(const char* key) const {
+        const double d = Number(key);
+        if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(std::string("field '") + key + "' is beyond the float range");
+        return static_cast<float>(d);
+    }
     double NonNegative(const char* key) const {
         const double d = Number(key);
         if (d < 0) Fail(std::string("field '") + key + "' must not be negative");
@@ -272,8 +278,8 @@ void ReadPlanets(const Files& files, GameData& data) {
             u.uiSprite = uf.OptionalText("uiSprite");
             u.prefix = uf.Text("prefix");
             u.startLevel = uf.Int("startLevel", 0);
-            u.startValue = static_cast<float>(uf.Number("startValue"));
-            u.stepValue = static_cast<float>(uf.Number("stepValue"));
+            u.startValue = uf.Float("startValue");
+            u.stepValue = uf.Float("stepValue");
             u.available = uf.Bool("available");
             u.arrPriceCoins = uf.Prices("arrPriceCoins");
             u.arrPriceGems = uf.Prices("arrPriceGems");
@@ -291,7 +297,7 @@ void ReadBoosters(const Files& files, GameData& data) {
         ReadDataObject(f, b);
         b.id = static_cast<BoosterID>(f.Enum("id", kBoosterNames));
         b.uiSprite = f.OptionalText("uiSprite");
-        b.duration = static_cast<float>(f.Number("duration"));
+        b.duration = f.Float("duration");
         if (!(b.duration > 0)) f.Fail("field 'duration' must be above 0 hours");
         b.price = f.NonNegative("price");
         b.value = f.Number("value");
@@ -323,7 +329,7 @@ void ReadMissions(const Files& files, GameData& data) {
         ReadDataObject(f, m);
         m.index = f.Int("index");
         m.uiSprite = f.OptionalText("uiSprite");
-        m.duration = static_cast<float>(f.Number("duration"));
+        m.duration = f.Float("duration");
         if (!(m.duration > 0)) f.Fail("field 'duration' must be above 0 hours");
         const json& rewards = f.List("rewardCurrencyObjectDatas");
         for (size_t j = 0; j < rewards.size(); ++j) {
@@ -464,20 +470,21 @@ void CheckPlanets(const GameData& data, const std::string& file) {
             const int last = u.GetMaxLevel() + 1;
             for (int level = 0; level <= last; ++level) {
                 const float v = u.startValue + u.stepValue * static_cast<float>(level);
-                const std::string at = " at level " + std::to_string(level);
+                auto at = [level] { return " at level " + std::to_string(level); };
                 switch (u.type) {
                     case UpgradeType::CatInBox:
-                        if (v < 0 || static_cast<int>(v) > 23) fail(uwhere, "CatInBox value" + at + " must stay among the ordinary kinds 0..23");
+                        // Compared as a float: a value past the int range must not reach the cast.
+                        if (!(v >= 0 && v < 24)) fail(uwhere, "CatInBox value" + at() + " must stay among the ordinary kinds 0..23");
                         break;
                     case UpgradeType::MagnetTime:
-                        if (v <= kLongestMagnetPull) fail(uwhere, "MagnetTime value" + at + " must stay above the longest pull (2.21 s)");
+                        if (!(v > kLongestMagnetPull)) fail(uwhere, "MagnetTime value" + at() + " must stay above the longest pull (2.21 s)");
                         break;
                     case UpgradeType::BoxTime:
                     case UpgradeType::PiggyBankTime:
-                        if (!(v > 0)) fail(uwhere, "value" + at + " must stay above 0");
+                        if (!(v > 0)) fail(uwhere, "value" + at() + " must stay above 0");
                         break;
                     case UpgradeType::MixingScale:
-                        if (v < 0) fail(uwhere, "value" + at + " must not be negative");
+                        if (!(v >= 0)) fail(uwhere, "value" + at() + " must not be negative");
                         break;
                 }
             }
@@ -487,16 +494,70 @@ void CheckPlanets(const GameData& data, const std::string& file) {
     }
 }
 
+void CheckBoosters(const GameData& data, const std::string& file) {
+    std::set<int> boosters;
+    for (size_t i = 0; i < data.boosterDatas.size(); ++i) {
+        const BoosterData& b = data.boosterDatas[i];
+        if (!boosters.insert(static_cast<int>(b.id)).second)
+            throw ConfigError(file, Where("boosterDatas", i, b.name), "a second booster with the same id");
+    }
+    if (boosters.size() != static_cast<size_t>(kBoosterIDCount))
+        throw ConfigError(file, "boosterDatas", "needs one booster of each id (DoubleCoin, DiscountShop, BoxTime)");
+}
+
+void CheckExchange(const GameData& data, const std::string& file) {
+    for (size_t i = 0; i < data.exchangeDatas.size(); ++i)
+        if (data.exchangeDatas[i].id != static_cast<int>(i))
+            throw ConfigError(file, Where("exchangeDatas", i, data.exchangeDatas[i].name),
+                              "id is " + std::to_string(data.exchangeDatas[i].id) + ", must be " + std::to_string(i));
+}
+
+void CheckMissions(const GameData& data, const std::string& file) {
+    for (size_t i = 0; i < data.missionDatas.size(); ++i)
+        if (data.missionDatas[i].rewardCurrencyObjectDatas.empty())
+            throw ConfigError(file, Where("missionDatas", i, data.missionDatas[i].name), "needs at least one reward");
+}
+
+void CheckPool(const GameData& data, const std::string& file) {
+    std::set<int> pools;
+    for (size_t i = 0; i < data.poolDatas.size(); ++i)
+        if (!pools.insert(static_cast<int>(data.poolDatas[i].poolObject)).second)
+            throw ConfigError(file, Where("poolDatas", i, data.poolDatas[i].name), "a second record for the same pool kind");
+    if (pools.size() != static_cast<size_t>(kPoolObjectCount))
+        throw ConfigError(file, "poolDatas", "needs one record for each of the 14 pool kinds");
+}
+
+void CheckNothing(const GameData&, const std::string&) {}
+
+// Every rule concerns the records of one file, so a file can be read and checked alone.
+struct FilePart {
+    const char* name;
+    void (*read)(const Files&, GameData&);
+    void (*check)(const GameData&, const std::string& file);
+    void (*take)(GameData& from, GameData& to);
+};
+
+const FilePart kParts[] = {
+    {"player.json", ReadPlayer, CheckNothing,
+     [](GameData& from, GameData& to) { to.playerData = std::move(from.playerData); }},
+    {"planets.json", ReadPlanets, CheckPlanets,
+     [](GameData& from, GameData& to) { to.planetDatas = std::move(from.planetDatas); }},
+    {"boosters.json", ReadBoosters, CheckBoosters,
+     [](GameData& from, GameData& to) { to.boosterDatas = std::move(from.boosterDatas); }},
+    {"exchange.json", ReadExchange, CheckExchange,
+     [](GameData& from, GameData& to) { to.exchangeDatas = std::move(from.exchangeDatas); }},
+    {"missions.json", ReadMissions, CheckMissions,
+     [](GameData& from, GameData& to) { to.missionDatas = std::move(from.missionDatas); }},
+    // Moving the list keeps the records where they are, so whatOpen still points into it.
+    {"achievements.json", ReadAchievements, CheckNothing,
+     [](GameData& from, GameData& to) { to.achiveDatas = std::move(from.achiveDatas); }},
+    {"pool.json", ReadPool, CheckPool, [](GameData& from, GameData& to) { to.poolDatas = std::move(from.poolDatas); }},
+};
+
 std::unique_ptr<GameData> ReadAll(const Files& files, const std::string& configDir) {
     auto data = std::make_unique<GameData>();
     data->name = "GameData";
-    ReadPlayer(files, *data);
-    ReadPlanets(files, *data);
-    ReadBoosters(files, *data);
-    ReadExchange(files, *data);
-    ReadMissions(files, *data);
-    ReadAchievements(files, *data);
-    ReadPool(files, *data);
+    for (const FilePart& part : kParts) part.read(files, *data);
     ConfigLoader::Check(*data, configDir);
     return data;
 }
@@ -519,32 +580,28 @@ std::unique_ptr<GameData> ConfigLoader::Parse(const std::map<std::string, std::s
 
 void ConfigLoader::Check(const GameData& data, const std::string& configDir) {
     const Files files(configDir);
-    CheckPlanets(data, files.Path("planets.json"));
+    for (const FilePart& part : kParts) part.check(data, files.Path(part.name));
+}
 
-    std::set<int> boosters;
-    for (size_t i = 0; i < data.boosterDatas.size(); ++i) {
-        const BoosterData& b = data.boosterDatas[i];
-        if (!boosters.insert(static_cast<int>(b.id)).second)
-            throw ConfigError(files.Path("boosters.json"), Where("boosterDatas", i, b.name), "a second booster with the same id");
+std::vector<std::string> ConfigLoader::FileNames() {
+    std::vector<std::string> names;
+    for (const FilePart& part : kParts) names.emplace_back(part.name);
+    return names;
+}
+
+void ConfigLoader::ParseFile(GameData& data, const std::string& fileName, const std::string& text,
+                             const std::string& configDir) {
+    for (const FilePart& part : kParts) {
+        if (fileName != part.name) continue;
+        const std::map<std::string, std::string> texts{{fileName, text}};
+        const Files files(configDir, &texts);
+        GameData read;
+        part.read(files, read);
+        part.check(read, files.Path(part.name));
+        part.take(read, data);
+        return;
     }
-    if (boosters.size() != static_cast<size_t>(kBoosterIDCount))
-        throw ConfigError(files.Path("boosters.json"), "boosterDatas", "needs one booster of each id (DoubleCoin, DiscountShop, BoxTime)");
-
-    for (size_t i = 0; i < data.exchangeDatas.size(); ++i)
-        if (data.exchangeDatas[i].id != static_cast<int>(i))
-            throw ConfigError(files.Path("exchange.json"), Where("exchangeDatas", i, data.exchangeDatas[i].name),
-                              "id is " + std::to_string(data.exchangeDatas[i].id) + ", must be " + std::to_string(i));
-
-    for (size_t i = 0; i < data.missionDatas.size(); ++i)
-        if (data.missionDatas[i].rewardCurrencyObjectDatas.empty())
-            throw ConfigError(files.Path("missions.json"), Where("missionDatas", i, data.missionDatas[i].name), "needs at least one reward");
-
-    std::set<int> pools;
-    for (size_t i = 0; i < data.poolDatas.size(); ++i)
-        if (!pools.insert(static_cast<int>(data.poolDatas[i].poolObject)).second)
-            throw ConfigError(files.Path("pool.json"), Where("poolDatas", i, data.poolDatas[i].name), "a second record for the same pool kind");
-    if (pools.size() != static_cast<size_t>(kPoolObjectCount))
-        throw ConfigError(files.Path("pool.json"), "poolDatas", "needs one record for each of the 14 pool kinds");
+    throw ConfigError(fileName, "(file)", "is not one of the configuration's files");
 }
 
 }  // namespace game

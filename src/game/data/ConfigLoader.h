@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/GameData.h"
 
@@ -23,6 +24,13 @@ public:
     static std::string DefaultDirectory(const std::string& assetsDir);
     // The rules that span records; Load runs them too. `configDir` only names the files.
     static void Check(const GameData& data, const std::string& configDir = "");
+
+    // The files, in the order Load reads them.
+    static std::vector<std::string> FileNames();
+    // Reads one file's text and checks its rules; only when both pass does it replace the
+    // records that file holds in `data`, which otherwise stays as it was.
+    static void ParseFile(GameData& data, const std::string& fileName, const std::string& text,
+                          const std::string& configDir = "");
 };
 
 }  // namespace game

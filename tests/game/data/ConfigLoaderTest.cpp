@@ -107,6 +107,14 @@ const BrokenCase kBroken[] = {
      "planetDatas[1]", "each of the 5 types"},
     {"CatInBox reaches the titan", [](F& f) { Upgrade(f, 0, "CatInBox")["stepValue"] = 10; }, "planets.json",
      "P1_CatInBox", "ordinary kinds"},
+    // A float beyond the int range once passed the kind check through an undefined cast.
+    {"CatInBox is beyond the int range", [](F& f) { Upgrade(f, 0, "CatInBox")["startValue"] = 1e20; },
+     "planets.json", "P1_CatInBox", "ordinary kinds"},
+    {"an upgrade value is beyond the float range", [](F& f) { Upgrade(f, 0, "MixingScale")["startValue"] = 1e300; },
+     "planets.json", "P1_MixingScale", "'startValue' is beyond the float range"},
+    {"a mission lasts beyond the float range",
+     [](F& f) { f["missions.json"]["missionDatas"][0]["duration"] = -1e39; }, "missions.json", "missionDatas[0]",
+     "'duration' is beyond the float range"},
     {"the magnet outruns its pull", [](F& f) { Upgrade(f, 1, "MagnetTime")["stepValue"] = -10; }, "planets.json",
      "P2_MagnetTime", "longest pull"},
     {"a start level has no price", [](F& f) { Upgrade(f, 0, "BoxTime")["startLevel"] = 3; }, "planets.json",
@@ -181,6 +189,29 @@ TEST(ConfigLoader, AcceptsKeysAndEnumerationsAsNumbers) {
     auto data = ConfigLoader::Load(dir.path());
     EXPECT_EQ(data->planetDatas[0].roomDatas[0].animalDatas[0].nameKey, TranslateKey::P1_R1_I0);
     EXPECT_EQ(data->planetDatas[0].upgradeDatas[4].type, UpgradeType::CatInBox);
+}
+
+TEST(ConfigLoader, ParseFileReplacesOneFilesRecordsOnlyWhenTheyPass) {
+    auto data = testcfg::LoadSmall();
+    const std::string boosters = testcfg::ReadText(testcfg::SmallConfigDir() + "/boosters.json");
+    json edited = json::parse(boosters);
+    edited["boosterDatas"][0]["price"] = 77;
+    ConfigLoader::ParseFile(*data, "boosters.json", edited.dump());
+    ASSERT_EQ(data->boosterDatas.size(), 3u);
+    EXPECT_EQ(data->boosterDatas[0].price, 77);
+
+    // Refused, by its own rule or as unreadable: what was there stays.
+    edited["boosterDatas"].erase(1);
+    EXPECT_THROW(ConfigLoader::ParseFile(*data, "boosters.json", edited.dump()), ConfigError);
+    EXPECT_THROW(ConfigLoader::ParseFile(*data, "boosters.json", "{"), ConfigError);
+    EXPECT_THROW(ConfigLoader::ParseFile(*data, "weather.json", boosters), ConfigError);
+    ASSERT_EQ(data->boosterDatas.size(), 3u);
+    EXPECT_EQ(data->boosterDatas[0].price, 77);
+
+    // A chain read alone points into the records that replaced the old ones.
+    ConfigLoader::ParseFile(*data, "achievements.json", testcfg::ReadText(testcfg::SmallConfigDir() + "/achievements.json"));
+    EXPECT_EQ(data->achiveDatas[0].whatOpen, &data->achiveDatas[1]);
+    EXPECT_NO_THROW(ConfigLoader::Check(*data));
 }
 
 // The authored game itself: the content a player meets, beyond the rules any configuration keeps.

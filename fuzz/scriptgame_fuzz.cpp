@@ -1,0 +1,95 @@
+// Any text as an automation script: every line the game's own command table accepts is run in
+// a headless game, frames and all. Nothing a line does may crash the game.
+// (script_fuzz checks the lines against the command table alone, many times faster.)
+// Each input plays its own game, started from the demo save (tutorial done, a full field), or
+// from no save at all when its first line is "# new game"; nothing carries over between inputs.
+#include <signal.h>
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/ScriptCommands.h"
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& DataDir() {
+    static const fs::path dir = [] {
+        engine::Log::SetEcho(false);
+        std::string pattern = (fs::temp_directory_path() / "catorium-script-fuzz-XXXXXX").string();
+        return fs::path(mkdtemp(pattern.data()) ? pattern : std::string("/tmp/catorium-script-fuzz"));
+    }();
+    return dir;
+}
+
+// The game's crash reporter takes the fatal signals while it runs and gives them back to the
+// default action when it goes; the sanitizers' handlers must stay, or a crash would end the
+// fuzzer without its report.
+class KeepSignalHandlers {
+public:
+    KeepSignalHandlers() {
+        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], nullptr, &saved_[i]);
+    }
+    void Restore() const {
+        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+    static constexpr size_t kCount = sizeof kSignals / sizeof kSignals[0];
+    struct sigaction saved_[kCount] {};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const KeepSignalHandlers handlers;
+    const std::string script(reinterpret_cast<const char*>(data), size);
+
+    std::error_code ec;
+    fs::remove_all(DataDir(), ec);
+    fs::create_directories(DataDir(), ec);
+    if (script.rfind("# new game\n", 0) != 0)
+        fs::copy_file(CATORIUM_SOURCE_DIR "/tests/fixtures/saves/demo/Data.dat", DataDir() / "Data.dat", ec);
+
+    app::Options o;
+    o.headless = true;
+    o.dataDir = DataDir().string();
+    o.assetsDir = CATORIUM_SOURCE_DIR "/assets";
+    o.seedGiven = true;
+    // Nothing listens there: time checks fail at once, without a name lookup (whose resolver
+    // thread keeps memory the leak checker would report).
+    o.timeUrl = "http://127.0.0.1:9/";
+    {
+        app::App game(o);
+        const int rc = game.SetUp();
+        handlers.Restore();
+        if (rc != 0) abort();
+
+        std::istringstream in(script);
+        std::string text;
+        int number = 0;
+        while (std::getline(in, text) && number < 32) {
+            auto line = app::ScriptCommands::Tokenize(text, ++number);
+            if (!line) continue;
+            // These write files wherever the input says; the rest only play.
+            if (line->command == "screenshot" || line->command == "dump") continue;
+            app::CommandResult result = game.commands().Run(*line);
+            if (!result.error.empty() || result.quit) continue;
+            // Long waits are cut short: the fuzzer wants many inputs, not long ones.
+            if (result.action)
+                for (int frame = 0; frame < 240 && !result.action->Step(); ++frame) game.Step();
+            game.Step();
+        }
+    }
+    handlers.Restore();
+    return 0;
+}

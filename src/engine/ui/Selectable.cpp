@@ -38,7 +38,7 @@ UIGraphic* Selectable::targetGraphic() const {
     if (!node()) return nullptr;
     // Looked at every frame; adding or removing a component bumps the version, so the one
     // kept is never a destroyed one.
-    const Scene* s = scene();
+    const Scene* s = node()->scene();
     if (!s) return node()->GetComponent<UIGraphic>();
     if (ownGraphicVersion_ != s->structureVersion()) {
         ownGraphic_ = node()->GetComponent<UIGraphic>();

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+bool HorizontalLayoutGroup::LayoutFlags(std::uint32_t& flags) const {
+    flags = (childControlHeight ? 1u : 0u) | (fitContent ? 2u : 0u);
+    return true;
+}
+
 void HorizontalLayoutGroup::SetLayoutVertical() {}
 
 // Both axes are placed here: a child's column depends on the widths before it.

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <cstring>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -13,24 +15,100 @@ void RebuildTree(Node& node) {
         if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->Rebuild();
 }
 
+void CollectGroups(Node& node, std::vector<LayoutGroup*>& out) {
+    for (int i = 0; i < node.childCount(); ++i) CollectGroups(*node.child(i), out);
+    for (auto& c : node.components())
+        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) out.push_back(g);
+}
+
+// Bit for bit: a layout fed the very same numbers gives the very same answer.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(float) == 0, "no padding");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
+void LayoutGroup::Capture(Inputs& out) const {
+    out.skippable = LayoutFlags(out.flags);
+    if (!out.skippable) return;
+    const Node* self = node();
+    out.padding = padding;
+    out.spacing = spacing;
+    out.childAlignment = childAlignment;
+    if (self->parent() && self->parent()->isUI()) {
+        out.parentRect = self->parent()->CanvasRect();
+    } else {
+        Vec2 c = self->scene()->canvasSize();
+        out.parentRect = {0, 0, c.x, c.y};
+    }
+    const RectTransform* own = self->rectOrNull();
+    out.ui = own != nullptr;
+    out.rect = own ? *own : RectTransform{};
+    out.children.clear();
+    for (auto& ch : self->children()) {
+        const RectTransform* r = ch->rectOrNull();
+        out.children.push_back({ch.get(), r ? *r : RectTransform{}, r != nullptr, ch->activeSelf()});
+    }
+}
+
+bool LayoutGroup::Same(const Inputs& a, const Inputs& b) {
+    if (!a.skippable || !b.skippable) return false;
+    if (a.flags != b.flags || !SameBits(a.padding, b.padding) || !SameBits(a.spacing, b.spacing) ||
+        a.childAlignment != b.childAlignment || !SameBits(a.parentRect, b.parentRect) || a.ui != b.ui ||
+        !SameBits(a.rect, b.rect) || a.children.size() != b.children.size())
+        return false;
+    for (size_t i = 0; i < a.children.size(); ++i) {
+        const ChildInput& x = a.children[i];
+        const ChildInput& y = b.children[i];
+        if (x.node != y.node || x.ui != y.ui || x.active != y.active || !SameBits(x.rect, y.rect)) return false;
+    }
+    return true;
+}
+
 void LayoutGroup::Rebuild() {
+    Capture(scratch_);
     CalculateLayoutInputHorizontal();
     SetLayoutHorizontal();
     CalculateLayoutInputVertical();
     SetLayoutVertical();
+    Capture(last_);
+    // A run that moved something may have moved what it reads: the next frame runs it again.
+    settled_ = Same(scratch_, last_);
+}
+
+void LayoutGroup::RebuildIfChanged() {
+    if (settled_) {
+        Capture(scratch_);
+        if (Same(scratch_, last_)) return;
+    }
+    Rebuild();
 }
 
 void LayoutGroup::ForceRebuild(Node& root) { RebuildTree(root); }
 
-void LayoutGroup::LateUpdate(float) {
+void LayoutGroup::FindGroups() {
+    subtree_.clear();
+    above_.clear();
+    CollectGroups(*node(), subtree_);
     for (Node* n = node()->parent(); n; n = n->parent())
         for (auto& c : n->components())
-            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) return;
-    RebuildTree(*node());
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) above_.push_back(g);
+    groupsVersion_ = scene()->structureVersion();
 }
 
+void LayoutGroup::LateUpdate(float) {
+    // Adding, removing or moving a component or a node bumps the version, so the pointers kept
+    // are never stale when used.
+    if (groupsVersion_ != scene()->structureVersion()) FindGroups();
+    for (LayoutGroup* g : above_)
+        if (g->isActiveAndEnabled()) return;
+    // An inactive node's layouts are inactive too, so checking each one skips what the walk
+    // of the tree would have left out.
+    for (LayoutGroup* g : subtree_)
+        if (g->isActiveAndEnabled()) g->RebuildIfChanged();
+}
 float LayoutGroup::HorizontalFraction(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:

@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 
@@ -14,6 +18,11 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 // lay out at once, so its settings can be filled in first.
 // The steps run in the order CalculateLayoutInputHorizontal, SetLayoutHorizontal,
 // CalculateLayoutInputVertical, SetLayoutVertical; a layout overrides the ones it needs.
+//
+// A layout that describes its settings through LayoutFlags is skipped in a frame when nothing
+// it reads has changed since it last ran and that run changed nothing itself: its settings,
+// its own and its parent's rectangles, and its children (which, in what order, active or
+// not, their rectangles). The layout is then already where another run would put it.
 class LayoutGroup : public Component {
 public:
     struct Padding {
@@ -43,6 +52,44 @@ protected:
     static void PlaceChild(Node& child, float left, float top, float width, float height);
     // Sets this node's size along one axis, whatever its anchors.
     void SetOwnSize(bool vertical, float size);
+    // The settings of a subclass that decide where its children go, packed as bits. A layout
+    // that reads anything beyond the base's inputs (other fields, other nodes, local positions)
+    // returns false, and runs every frame.
+    virtual bool LayoutFlags(std::uint32_t&) const { return false; }
+
+private:
+    struct ChildInput {
+        const Node* node;
+        RectTransform rect;
+        bool ui;
+        bool active;
+    };
+    // Everything a run of a skippable layout reads, and everything it may change.
+    struct Inputs {
+        bool skippable = false;
+        std::uint32_t flags = 0;
+        Padding padding;
+        float spacing = 0;
+        TextAnchor childAlignment = TextAnchor::UpperLeft;
+        Rect parentRect;
+        bool ui = false;
+        RectTransform rect;
+        std::vector<ChildInput> children;
+    };
+    static bool Same(const Inputs& a, const Inputs& b);
+    void Capture(Inputs& out) const;
+    // Runs the steps unless the last run left the layout where this one would put it.
+    void RebuildIfChanged();
+    // The layouts of this subtree, innermost first, and the ones above this node, as found at
+    // the scene's structure version.
+    void FindGroups();
+
+    Inputs last_;
+    Inputs scratch_;
+    bool settled_ = false;
+    std::vector<LayoutGroup*> subtree_;
+    std::vector<LayoutGroup*> above_;
+    unsigned long long groupsVersion_ = 0;
 };
 
 }  // namespace engine

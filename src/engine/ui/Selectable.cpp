@@ -35,7 +35,16 @@ bool Selectable::IsInteractable() const {
 
 UIGraphic* Selectable::targetGraphic() const {
     if (targetSet_) return targetLife_.expired() ? nullptr : target_;
-    return node() ? node()->GetComponent<UIGraphic>() : nullptr;
+    if (!node()) return nullptr;
+    // Looked at every frame; adding or removing a component bumps the version, so the one
+    // kept is never a destroyed one.
+    const Scene* s = node()->scene();
+    if (!s) return node()->GetComponent<UIGraphic>();
+    if (ownGraphicVersion_ != s->structureVersion()) {
+        ownGraphic_ = node()->GetComponent<UIGraphic>();
+        ownGraphicVersion_ = s->structureVersion();
+    }
+    return ownGraphic_;
 }
 
 void Selectable::setTargetGraphic(UIGraphic* graphic) {

@@ -51,6 +51,9 @@ private:
     UIGraphic* target_ = nullptr;
     std::weak_ptr<const void> targetLife_;
     bool targetSet_ = false;
+    // The node's own graphic, as found at the scene's structure version.
+    mutable UIGraphic* ownGraphic_ = nullptr;
+    mutable unsigned long long ownGraphicVersion_ = 0;
     // The canvas groups above this control, as found at the scene's structure version.
     mutable std::vector<std::pair<const Component*, const IRaycastGroup*>> groups_;
     mutable unsigned long long groupsVersion_ = 0;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+bool VerticalLayoutGroup::LayoutFlags(std::uint32_t& flags) const {
+    flags = (childControlWidth ? 1u : 0u) | (fitContent ? 2u : 0u);
+    return true;
+}
+
 void VerticalLayoutGroup::SetLayoutHorizontal() {}
 
 // Both axes are placed here: a child's row depends on the heights above it.

@@ -13,6 +13,9 @@ public:
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+
+protected:
+    bool LayoutFlags(std::uint32_t& flags) const override;
 };
 
 }  // namespace engine

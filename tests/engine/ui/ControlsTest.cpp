@@ -100,6 +100,29 @@ TEST_F(ControlsTest, CanvasGroupsAreFoundAgainWhenTheTreeChanges) {
     EXPECT_EQ(image->stateTint, b->disabledColor);
 }
 
+// The graphic a control tints is its node's own until set: one added, removed or replaced
+// later takes the look on the next frame.
+TEST_F(ControlsTest, LookFollowsTheGraphicAndTheFlagAfterChanges) {
+    Node* n = Panel(canvas, "bare", {0, 0, 100, 100});
+    auto* b = n->AddComponent<Button>();
+    b->setInteractable(false);
+    scene.Frame(0.016f);
+    auto* first = n->AddComponent<Image>();
+    scene.Frame(0.016f);
+    EXPECT_EQ(first->stateTint, b->disabledColor);
+    b->setInteractable(true);
+    EXPECT_EQ(first->stateTint, b->normalColor);
+    n->RemoveComponent(first);
+    auto* second = n->AddComponent<Image>();
+    auto* group = canvas->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    scene.Frame(0.016f);
+    EXPECT_EQ(second->stateTint, b->disabledColor);
+    group->interactable = true;
+    scene.Frame(0.016f);
+    EXPECT_EQ(second->stateTint, b->normalColor);
+}
+
 TEST_F(ControlsTest, ScalePressFeedbackRestoresTheScale) {
     Button* b = MakeButton({0, 0, 100, 100});
     b->transition = Selectable::Transition::Scale;

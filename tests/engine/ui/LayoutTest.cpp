@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -66,6 +69,69 @@ TEST_F(LayoutTest, HorizontalLinesUpLeftToRight) {
     LayoutGroup::ForceRebuild(*bar);
     EXPECT_EQ(a->CanvasRect(), (Rect{340, 30, 100, 40}));
     EXPECT_EQ(b->CanvasRect(), (Rect{450, 20, 50, 60}));
+}
+
+// A layout left alone while nothing it reads changes must still be where a full run puts it
+// after any change: each step changes one thing, runs a frame, and compares every rectangle
+// with a forced run.
+TEST_F(LayoutTest, FramesFollowEveryChangeAFullRunWouldSee) {
+    Node* panel = Panel(canvas, "panel", {0, 0, 300, 800});
+    Node* list = Panel(panel, "list", {0, 0, 300, 10});
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 4;
+    Node* a = Panel(list, "a", {0, 0, 100, 50});
+    Node* b = Panel(list, "b", {0, 0, 120, 30});
+    b->SetActive(false);
+    Node* row = Panel(list, "row", {0, 0, 300, 20});
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->fitContent = true;
+    Node* leaf = Panel(row, "leaf", {0, 0, 40, 20});
+    Node* c = Panel(list, "c", {0, 0, 80, 25});
+
+    std::vector<Node*> tracked{list, a, b, row, leaf, c};
+    auto rects = [&] {
+        std::vector<Rect> out;
+        for (Node* n : tracked) out.push_back(n->CanvasRect());
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"child activated", [&] { b->SetActive(true); }},
+        {"child resized", [&] { a->rect().sizeDelta = {100, 90}; }},
+        {"child moved from outside", [&] { c->rect().anchoredPosition = {33, -7}; }},
+        {"nested child resized", [&] { leaf->rect().sizeDelta = {70, 45}; }},
+        {"child added", [&] { Panel(row, "leaf2", {0, 0, 10, 60}); }},
+        {"child reordered", [&] { c->SetAsFirstSibling(); }},
+        {"child deactivated", [&] { a->SetActive(false); }},
+        {"child removed",
+         [&] {
+             std::erase(tracked, b);
+             b->Destroy();
+         }},
+        {"spacing", [&] { v->spacing = 12; }},
+        {"alignment", [&] { v->childAlignment = TextAnchor::UpperRight; }},
+        {"padding", [&] { h->padding.left = 9; }},
+        {"switch", [&] { v->childControlWidth = true; }},
+        {"parent resized", [&] { panel->rect().sizeDelta = {250, 700}; }},
+        {"own rectangle", [&] { list->rect().anchoredPosition = {5, 0}; }},
+        {"layout disabled", [&] { h->setEnabled(false); }},
+        {"layout enabled", [&] { h->setEnabled(true); }},
+    };
+    scene.Frame(0.016f);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        scene.Frame(0.016f);
+        auto seen = rects();
+        LayoutGroup::ForceRebuild(*panel);
+        EXPECT_EQ(seen, rects());
+        scene.Frame(0.016f);
+        EXPECT_EQ(seen, rects()) << "a quiet frame moves nothing";
+    }
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ std::string FieldAutomation::CheckRoom(int room, RoomView*& view) const {
 
 std::string FieldAutomation::PressPoint(const engine::Node& target, const std::string& what, engine::Vec2& out) const {
     auto* input = scene_.Singleton<engine::PointerInput>();
+    // The field first: it is a short list, while the interface check walks the whole canvas,
+    // and a covered target is probed at many points on every frame it is retried.
     auto reaches = [&](engine::Vec2 screen) {
-        return !input->IsPointerOverUI(screen) && input->RaycastField(screen) == &target;
+        return input->RaycastField(screen) == &target && !input->IsPointerOverUI(screen);
     };
     const engine::Vec2 centre = ScreenPosition(target.position());
     if (reaches(centre)) {

@@ -370,7 +370,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
         if (stalled) break;
     }
     if (stalled) {
-        *error = "a trusted-time request was still unanswered after " +
+        *error = "a request to the time server was still unanswered after " +
                  std::to_string(static_cast<int>(kAnswerLimitSeconds)) + " s at " + SimTimeline::When(now);
         return 1;
     }

@@ -45,16 +45,21 @@ game::GameManager* FindGame(App& app) {
     return all.empty() ? nullptr : all.front();
 }
 
-// A request the game made waits for its answer before the clock moves on, so the answer
-// (and everything it starts) lands at the same game moment on every run.
-void AwaitAnswers(App& app) {
+// A request the game made is answered before the simulated clock moves on, so the answer
+// carries the moment it was asked at (and everything it starts lands at the same game moment)
+// however long the machine takes to deliver it. Each request ends by itself at its own
+// timeout; the limit here only guards against a client that never finishes one.
+constexpr double kAnswerLimitSeconds = 120;
+
+bool AwaitAnswers(App& app) {
     engine::HttpClient* http = app.http();
-    if (!http) return;
-    if (http->pending() == 0) return;
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (http->pending() > 0 && std::chrono::steady_clock::now() < until) {
+    if (!http || http->pending() == 0) return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kAnswerLimitSeconds);
+    for (;;) {
         http->Poll();
-        if (http->pending() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (http->pending() == 0) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 
@@ -225,12 +230,20 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
         *error = "the scene has no game manager";
         return 1;
     }
+    // Answers are taken between frames only: one that comes fast would otherwise land inside
+    // the frame that asked, and a slow one after it.
+    if (engine::HttpClient* http = app.http()) http->Detach();
+    clock.SetAnswerDelay(timeAnswerDelay_);
     app.scene().time().SetClock([&now] {
         return engine::Time::Clock::time_point(std::chrono::seconds(kEpoch)) +
                std::chrono::duration_cast<engine::Time::Clock::duration>(std::chrono::duration<double>(now));
     });
-    AwaitAnswers(app);
-
+    // A run whose answer never came cannot be repeated: it stops rather than play on unlike itself.
+    bool stalled = false;
+    auto settle = [&] {
+        if (!stalled && !AwaitAnswers(app)) stalled = true;
+    };
+    settle();
 
     SimPlayer player(profile_, controls_, options_.seed);
     bool tutorialRunning = true;
@@ -279,13 +292,13 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             // The player puts the phone away and comes back later.
             run("focus lost");
             run("pause");
-            AwaitAnswers(app);
+            settle();
             now = session.start;
             clock.SetUnixTime(kEpoch + static_cast<long long>(now));
             transcript_.push_back("# away until " + SimTimeline::When(now));
             run("resume");
             run("focus gained");
-            AwaitAnswers(app);
+            settle();
         }
         std::unique_ptr<ScriptAction> action;
         int actionFrames = 0;
@@ -295,7 +308,7 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
         const double end = session.start + session.length;
         long long frame = 0;
         // A gesture under way when the session ends is finished first, as a finger would.
-        while (now < end || action) {
+        while ((now < end || action) && !stalled) {
             // Measured before the gesture's step too: a press can pay or charge at once.
             const double before = gm->Coins();
             bool acting = false;
@@ -339,9 +352,10 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
                 }
             }
             app.Step();
+            // Before the clock moves: the frame's requests are answered at the frame's time.
+            settle();
             now += options_.step;
             clock.SetUnixTime(kEpoch + static_cast<long long>(now));
-            AwaitAnswers(app);
             const double delta = gm->Coins() - before;
             if (delta < 0) ledger_.spent -= delta;
             else if (delta > 0) ledger_.earned[static_cast<size_t>(acting ? actionSource : Source::Income)] += delta;
@@ -353,11 +367,17 @@ int Simulator::Play(const std::string& configDir, const std::string& dataDir, Si
             if (options_.progress && ++frame % 4000 == 0) Progress(now, total, false);
         }
         Sample(app, now, out);
+        if (stalled) break;
+    }
+    if (stalled) {
+        *error = "a request to the time server was still unanswered after " +
+                 std::to_string(static_cast<int>(kAnswerLimitSeconds)) + " s at " + SimTimeline::When(now);
+        return 1;
     }
     finalModel_ = app.DumpSection("model");
     run("focus lost");
     run("pause");
-    AwaitAnswers(app);
+    settle();
     if (options_.progress) Progress(total, total, true);
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     gameSeconds_ = 0;

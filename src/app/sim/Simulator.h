@@ -49,6 +49,8 @@ public:
     const std::vector<std::string>& transcript() const { return transcript_; }
     // The game's model (the save's document) when the run ended.
     const nlohmann::json& finalModel() const { return finalModel_; }
+    // Holds every trusted-time answer back this long in real time: the run must not notice.
+    void SetTimeAnswerDelay(double seconds) { timeAnswerDelay_ = seconds; }
     int failedActions() const { return failedActions_; }
     double wallSeconds() const { return wallSeconds_; }
     double gameSeconds() const { return gameSeconds_; }
@@ -70,6 +72,7 @@ private:
     double wallSeconds_ = 0;
     double gameSeconds_ = 0;
     int baseUpgradeLevels_ = -1;
+    double timeAnswerDelay_ = 0;
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/sim/TimeServer.h"
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include <httplib.h>
 
@@ -15,6 +17,8 @@ TimeServer::~TimeServer() {
 
 bool TimeServer::Start() {
     server_->Get("/", [this](const httplib::Request&, httplib::Response& res) {
+        if (const int64_t delay = delayMicros_.load(); delay > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
         res.set_header("Date", WebDate(now_.load()));
         res.set_content("", "text/plain");
         answered_.fetch_add(1);

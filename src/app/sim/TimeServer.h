@@ -25,6 +25,8 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     void SetUnixTime(int64_t seconds) { now_.store(seconds); }
     int64_t unixTime() const { return now_.load(); }
+    // Each answer waits this long (real time) before it reads the clock, as a slow network would.
+    void SetAnswerDelay(double seconds) { delayMicros_.store(static_cast<int64_t>(seconds * 1e6)); }
     // How many answers it has given.
     int64_t answered() const { return answered_.load(); }
 
@@ -36,6 +38,7 @@ private:
     std::thread thread_;
     std::atomic<int64_t> now_{0};
     std::atomic<int64_t> answered_{0};
+    std::atomic<int64_t> delayMicros_{0};
     int port_ = 0;
 };
 

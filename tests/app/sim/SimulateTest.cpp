@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/sim/PlayerProfile.h"
+#include "app/sim/SimControls.h"
 #include "app/sim/Simulator.h"
 #include "app/sim/TimeServer.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -25,6 +29,17 @@ std::string Read(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The first line where two texts part, with its number; empty when they agree.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string l, r;
+    for (int n = 1;; ++n) {
+        const bool more = static_cast<bool>(std::getline(x, l)), moreB = static_cast<bool>(std::getline(y, r));
+        if (!more && !moreB) return "";
+        if (more != moreB || l != r) return "line " + std::to_string(n) + ": '" + (more ? l : "") + "' / '" + (moreB ? r : "") + "'";
+    }
 }
 
 class SimulateTest : public ::testing::Test {
@@ -88,6 +103,55 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameTimelineByteForByte) {
         EXPECT_FALSE(Read(dir_ / "a" / f).empty()) << f;
         EXPECT_EQ(Read(dir_ / "a" / f), Read(dir_ / "b" / f)) << f;
     }
+}
+
+// How long the network takes must not show in the run. At one second a frame every frame
+// crosses a second of the clock, so a free booster or a mission started by a click records a
+// different start whenever its answer is read a frame late.
+TEST_F(SimulateTest, ASlowTimeAnswerPlaysTheSameGameAsAQuickOne) {
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    const std::string assets = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+    std::string error;
+    auto profiles = app::PlayerProfile::LoadAll(assets + "/sim/profiles.json", &error);
+    auto controls = app::SimControls::Load(assets + "/sim/profiles.json", &error);
+    ASSERT_TRUE(profiles && controls) << error;
+    const auto engaged = std::find_if(profiles->begin(), profiles->end(), [](const auto& p) { return p.name == "engaged"; });
+    ASSERT_NE(engaged, profiles->end());
+    app::SimOptions o;
+    o.days = 0.4;  // the first two sessions
+    o.seed = 1;
+    o.step = 1;
+    o.assetsDir = assets;
+    o.progress = false;
+
+    struct Played {
+        std::string csv, actions;
+        nlohmann::json model;
+    };
+    auto play = [&](double delay) {
+        app::Simulator sim(o, *engaged, *controls);
+        sim.SetTimeAnswerDelay(delay);
+        app::SimTimeline timeline;
+        std::string why;
+        EXPECT_EQ(sim.Play("", (dir_ / "data").string(), timeline, &why), 0) << why;
+        Played p{timeline.Csv(), "", sim.finalModel()};
+        for (const auto& line : sim.transcript()) p.actions += line + "\n";
+        return p;
+    };
+    auto starts = [](const Played& p) {
+        std::string out;
+        for (const char* list : {"boosterModels", "missionModels"})
+            for (const auto& m : p.model[list]) out += m.value("beginTime", "") + "|";
+        return out;
+    };
+    const Played quick = play(0);
+    const Played slow = play(0.02);
+    // The run must have waited on the time mid-session, or it shows nothing.
+    ASSERT_NE(starts(quick).find("GMT"), std::string::npos) << "no booster or mission was started";
+    EXPECT_EQ(starts(quick), starts(slow));
+    EXPECT_EQ(FirstDifference(quick.csv, slow.csv), "") << "timeline.csv";
+    EXPECT_EQ(FirstDifference(quick.actions, slow.actions), "") << "actions.txt";
+    EXPECT_TRUE(quick.model == slow.model) << "the final model";
 }
 
 // The engaged player's first two sessions, played through clicks alone: it must spend on the

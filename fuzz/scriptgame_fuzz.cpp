@@ -77,7 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::istringstream in(script);
         std::string text;
         int number = 0;
-        while (std::getline(in, text) && number < 32) {
+        // A line retried while its target is covered probes the whole interface many times a
+        // frame; under the sanitizers that is milliseconds, so the frames of one input are
+        // capped as well as its lines.
+        int frames = 0;
+        constexpr int kFrameBudget = 600;
+        while (std::getline(in, text) && number < 32 && frames < kFrameBudget) {
             auto line = app::ScriptCommands::Tokenize(text, ++number);
             if (!line) continue;
             // These write files wherever the input says; the rest only play.
@@ -86,8 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!result.error.empty() || result.quit) continue;
             // Long waits are cut short: the fuzzer wants many inputs, not long ones.
             if (result.action)
-                for (int frame = 0; frame < 240 && !result.action->Step(); ++frame) game.Step();
+                for (int frame = 0; frame < 240 && frames < kFrameBudget && !result.action->Step(); ++frame, ++frames)
+                    game.Step();
             game.Step();
+            ++frames;
         }
     }
     handlers.Restore();

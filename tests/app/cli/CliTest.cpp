@@ -196,6 +196,9 @@ TEST_F(CliTest, SigtermSavesAsFocusLossDoes) {
     model["playerModel"]["_coins"] = 12345.0;
     std::ofstream(dir_ / "Data.dat") << model.dump();
 
+    // The first run left its own; the wait below is for this run's, written after the game
+    // has taken the signal over.
+    fs::remove(dir_ / "analytics.jsonl");
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -206,7 +209,7 @@ TEST_F(CliTest, SigtermSavesAsFocusLossDoes) {
         ::_exit(127);
     }
     // Give it time to load and run some frames; a slow machine only makes the wait longer.
-    for (int i = 0; i < 50 && !fs::exists(dir_ / "analytics.jsonl"); ++i) ::usleep(100 * 1000);
+    for (int i = 0; i < 300 && !fs::exists(dir_ / "analytics.jsonl"); ++i) ::usleep(100 * 1000);
     ::usleep(300 * 1000);
     ::kill(pid, SIGTERM);
     int status = 0;

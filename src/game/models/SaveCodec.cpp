@@ -97,6 +97,8 @@ public:
             out += "null";
             return;
         }
+        // "-0" would read back as the integer 0 and the next save would differ.
+        if (v == 0) v = 0;
         char buf[32];
         out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
     }

@@ -201,6 +201,16 @@ TEST_F(Saves, NonNumbersInTheModelAreNotWrittenAsNumbers) {
     EXPECT_EQ(back->playerModel.Gems(), 42);
 }
 
+TEST_F(Saves, NegativeZeroIsWrittenSoItReadsBackTheSame) {
+    auto m = Played(-0.0);
+    m->missionModels[0].currencyObjects[0].value = -0.0;
+    const std::string saved = SaveCodec::Encode(*m);
+    EXPECT_EQ(saved.find("-0,"), std::string::npos);
+    auto back = SaveCodec::Decode(saved);
+    back->Init(*data);
+    EXPECT_EQ(SaveCodec::Encode(*back), saved);
+}
+
 TEST_F(Saves, ImpossibleValuesAreClamped) {
     json doc = SaveCodec::ToJson(*Played(5));
     doc["playerModel"]["_coins"] = -50;
@@ -440,3 +450,4 @@ TEST_F(Saves, FailedWriteIsReportedAndLeavesTheModel) {
 }
 
 }  // namespace
+

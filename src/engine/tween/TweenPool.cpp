@@ -230,6 +230,30 @@ void TweenPool::Apply(TweenRecord& r, float f) {
     }
 }
 
+bool TweenPool::StepInsideLoop(TweenRecord& r, double t) {
+    if (t < r.elapsed) return false;
+    const double local = t - std::max(0.f, r.delay);
+    if (local < 0) return false;
+    if (r.isSequence) {
+        const double d = r.loopDuration;
+        if (!(d > 0) || d * (r.completedLoops + 1) <= local || !Alive(r)) return false;
+        r.elapsed = t;
+        double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1;
+        if (backward) f = 1.0 - f;
+        RenderChildren(r, f >= 1.0 ? d : f * d, !backward);
+        return true;
+    }
+    const double d = r.duration > 0 ? r.duration : 0;
+    if (r.prop == TweenProp::None || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+    if (r.linked && r.life.expired()) return false;
+    r.elapsed = t;
+    double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+    if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
+    Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+    return true;
+}
+
 void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
     if (r.killed) return;
     if (!Alive(r)) {
@@ -344,10 +368,15 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             } else {
                 TweenRecord& part = at(item.part);
                 const double t = partTime(item);
-                // A living part still waiting for its start, or finished and staying there,
-                // would only note the time: most parts of a running sequence are one or the other.
+                if ((fire || !part.isSequence) && part.captured && !part.complete && !part.killed && StepInsideLoop(part, t)) {
+                    if (r.killed || r.elapsed != stamp) return;
+                    continue;
+                }
+                // A living part still waiting for its start (the first time, or again after a
+                // restart), or finished and staying there, would only note the time: most parts
+                // of a running sequence are one or the other.
                 if (!part.killed && part.items.empty() && !(part.linked && part.life.expired())) {
-                    if (!part.captured && t < std::max(0.f, part.delay)) {
+                    if (t < std::max(0.f, part.delay) && (!part.captured || t >= part.elapsed)) {
                         part.elapsed = t;
                         continue;
                     }

@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 class Graphic;
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : uint8_t { Restart, Yoyo };
 
 // What a value tween writes. The common node and graphic properties are written directly;
 // Custom goes through the getter and setter of Tweens::To.
@@ -38,54 +38,54 @@ struct TweenRecord {
         std::function<void()> callback;
     };
 
-    uint32_t generation = 1;
-    bool inUse = false;
-
-    // --- settings
-    float duration = 0;
-    float delay = 0;
-    int loops = 1;  // -1 = forever
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    bool unscaled = false;
-    bool relative = false;
-    bool autoKill = true;
-    const void* targetKey = nullptr;
-    std::weak_ptr<const void> life;
-    bool linked = false;  // life was set: the tween dies with it
-    std::function<void()> onComplete;
-    std::function<void()> onStepComplete;
-
-    // --- value
-    TweenProp prop = TweenProp::None;
-    Node* node = nullptr;
-    Graphic* graphic = nullptr;
-    float to[4] = {};
-    float from[4] = {};
-    float end[4] = {};
-    std::function<float()> getter;
-    std::function<void(float)> setter;
-
-    // --- sequence
-    bool isSequence = false;
-    std::vector<Item> items;
-    double lastAppendAt = 0;
-    uint32_t self = kNoTween;
-    uint32_t parent = kNoTween;
-    // Every distinct life this timeline and its parts hang on, gathered once before it runs.
-    std::vector<std::weak_ptr<const void>> lives;
-    bool livesDirty = false;
-
+    // What a frame reads comes first, so a running tween touches few cache lines.
     // --- state
     bool killed = false;
     bool paused = false;
     bool complete = false;
     bool nested = false;
     bool captured = false;
-    double elapsed = 0;
+    bool isSequence = false;
+    bool linked = false;  // life was set: the tween dies with it
+    bool unscaled = false;
+    TweenProp prop = TweenProp::None;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    bool autoKill = true;
+    int loops = 1;  // -1 = forever
     int completedLoops = 0;
-    double seqPos = -1;  // last sequence position rendered; -1 = before the start
+    float duration = 0;
+    float delay = 0;
+    double elapsed = 0;
+    double seqPos = -1;        // last sequence position rendered; -1 = before the start
     double loopDuration = -1;  // a started sequence's, fixed
+
+    // --- value
+    Node* node = nullptr;
+    Graphic* graphic = nullptr;
+    float from[4] = {};
+    float end[4] = {};
+    std::weak_ptr<const void> life;
+
+    // --- sequence
+    std::vector<Item> items;
+    // Every distinct life this timeline and its parts hang on, gathered once before it runs.
+    std::vector<std::weak_ptr<const void>> lives;
+    bool livesDirty = false;
+    uint32_t self = kNoTween;
+    uint32_t parent = kNoTween;
+    double lastAppendAt = 0;
+
+    // --- set up once
+    uint32_t generation = 1;
+    bool inUse = false;
+    bool relative = false;
+    float to[4] = {};
+    const void* targetKey = nullptr;
+    std::function<float()> getter;
+    std::function<void(float)> setter;
+    std::function<void()> onComplete;
+    std::function<void()> onStepComplete;
 
     bool locked() const { return captured || elapsed > 0; }
     int loopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
@@ -117,7 +117,11 @@ public:
     // --- the timeline
     // Moves to elapsed time t. Forward moves fire the callbacks crossed when fire is set.
     void Goto(TweenRecord& r, double t, bool fire);
-    void Advance(TweenRecord& r, double dt) { Goto(r, r.elapsed + dt, true); }
+    void Advance(TweenRecord& r, double dt) {
+        const double t = r.elapsed + dt;
+        if (r.captured && !r.complete && !r.killed && StepInsideLoop(r, t)) return;
+        Goto(r, t, true);
+    }
     void Complete(TweenRecord& r);
     void Kill(TweenRecord& r, bool completeFirst);
     // Marks this and every nested part dead, without callbacks.
@@ -139,6 +143,10 @@ private:
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
     bool Alive(TweenRecord& r);
+    // Goto(t, true) for a started timeline moving forward inside the loop under way, the step
+    // of nearly every frame: no loop end, no callback of its own. False, untouched, for any
+    // other move.
+    bool StepInsideLoop(TweenRecord& r, double t);
     void GatherLives(TweenRecord& into, TweenRecord& from);
     double SequenceDuration(TweenRecord& r);
     void Capture(TweenRecord& r);

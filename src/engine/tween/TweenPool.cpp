@@ -230,27 +230,14 @@ void TweenPool::Apply(TweenRecord& r, float f) {
     }
 }
 
-bool TweenPool::StepInsideLoop(TweenRecord& r, double t) {
-    if (t < r.elapsed) return false;
-    const double local = t - std::max(0.f, r.delay);
-    if (local < 0) return false;
-    if (r.isSequence) {
-        const double d = r.loopDuration;
-        if (!(d > 0) || d * (r.completedLoops + 1) <= local || !Alive(r)) return false;
-        r.elapsed = t;
-        double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
-        const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1;
-        if (backward) f = 1.0 - f;
-        RenderChildren(r, f >= 1.0 ? d : f * d, !backward);
-        return true;
-    }
-    const double d = r.duration > 0 ? r.duration : 0;
-    if (r.prop == TweenProp::None || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
-    if (r.linked && r.life.expired()) return false;
+bool TweenPool::StepSequenceInsideLoop(TweenRecord& r, double t, double local) {
+    const double d = r.loopDuration;
+    if (!(d > 0) || d * (r.completedLoops + 1) <= local || !Alive(r)) return false;
     r.elapsed = t;
     double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
-    if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
-    Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+    const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1;
+    if (backward) f = 1.0 - f;
+    RenderChildren(r, f >= 1.0 ? d : f * d, !backward);
     return true;
 }
 
@@ -366,7 +353,7 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             if (item.part == kNoTween) {
                 if (fire && from < item.at && item.at <= seqPos) Fire(r, item.callback);
             } else {
-                TweenRecord& part = at(item.part);
+                TweenRecord& part = *item.record;
                 const double t = partTime(item);
                 if ((fire || !part.isSequence) && part.captured && !part.complete && !part.killed && StepInsideLoop(part, t)) {
                     if (r.killed || r.elapsed != stamp) return;
@@ -463,7 +450,7 @@ bool TweenPool::Insert(TweenRecord& seq, double when, TweenId partId) {
     }
     part->nested = true;
     part->parent = seq.self;
-    seq.items.push_back({std::max(0.0, when), 0, partId.index, {}});
+    seq.items.push_back({std::max(0.0, when), 0, partId.index, part, {}});
     for (TweenRecord* p = &seq;; p = &at(p->parent)) {
         p->livesDirty = true;
         if (p->parent == kNoTween) break;
@@ -476,7 +463,7 @@ void TweenPool::InsertCallback(TweenRecord& seq, double when, std::function<void
         Log::Warning("Sequence: cannot add to a sequence that has started");
         return;
     }
-    seq.items.push_back({std::max(0.0, when), 0, kNoTween, std::move(fn)});
+    seq.items.push_back({std::max(0.0, when), 0, kNoTween, nullptr, std::move(fn)});
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ struct TweenRecord {
         double at = 0;
         double full = 0;            // the part's delay plus loops, fixed when the sequence starts
         uint32_t part = kNoTween;   // kNoTween for a callback item
+        TweenRecord* record = nullptr;  // the part's record (records never move)
         std::function<void()> callback;
     };
 
@@ -146,7 +148,21 @@ private:
     // Goto(t, true) for a started timeline moving forward inside the loop under way, the step
     // of nearly every frame: no loop end, no callback of its own. False, untouched, for any
     // other move.
-    bool StepInsideLoop(TweenRecord& r, double t);
+    bool StepInsideLoop(TweenRecord& r, double t) {
+        if (t < r.elapsed) return false;
+        const double local = t - std::max(0.f, r.delay);
+        if (local < 0) return false;
+        if (r.isSequence) return StepSequenceInsideLoop(r, t, local);
+        const double d = r.duration > 0 ? r.duration : 0;
+        if (r.prop == TweenProp::None || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+        if (r.linked && r.life.expired()) return false;
+        r.elapsed = t;
+        double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
+        Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+        return true;
+    }
+    bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);
     void GatherLives(TweenRecord& into, TweenRecord& from);
     double SequenceDuration(TweenRecord& r);
     void Capture(TweenRecord& r);

@@ -23,20 +23,19 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     TweenPool& pool = *pool_;
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = pool.at(tweens_[i]);
+        TweenRecord& r = *tweens_[i];
         if (r.killed || r.nested || r.paused || r.complete) continue;
         pool.Advance(r, r.unscaled ? unscaledDt : dt);
         if (r.complete && r.autoKill) pool.MarkKilled(r);
     }
     // Parts leave the list for their sequence, which frees them with itself.
     size_t kept = 0;
-    for (uint32_t index : tweens_) {
-        TweenRecord& r = pool.at(index);
-        if (r.nested) continue;
-        if (r.killed)
-            dropped_.push_back(index);
+    for (TweenRecord* r : tweens_) {
+        if (r->nested) continue;
+        if (r->killed)
+            dropped_.push_back(r->self);
         else
-            tweens_[kept++] = index;
+            tweens_[kept++] = r;
     }
     tweens_.resize(kept);
     for (uint32_t index : dropped_) pool.Free(index);
@@ -45,7 +44,7 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
 
 TweenId TweenRunner::Create() {
     TweenId id = pool_->Create();
-    tweens_.push_back(id.index);
+    tweens_.push_back(&pool_->at(id.index));
     return id;
 }
 
@@ -56,7 +55,7 @@ int TweenRunner::KillAll(const void* target, bool complete) {
     const size_t n = tweens_.size();
     int killed = 0;
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = pool_->at(tweens_[i]);
+        TweenRecord& r = *tweens_[i];
         if (r.killed || r.nested || !pool_->Involves(r, target)) continue;
         pool_->Kill(r, complete);
         ++killed;
@@ -65,20 +64,18 @@ int TweenRunner::KillAll(const void* target, bool complete) {
 }
 
 void TweenRunner::KillEverything() {
-    for (uint32_t index : tweens_) pool_->MarkKilled(pool_->at(index));
+    for (TweenRecord* r : tweens_) pool_->MarkKilled(*r);
 }
 
 bool TweenRunner::IsTweening(const void* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](uint32_t index) {
-        TweenRecord& r = pool_->at(index);
-        return !r.killed && !r.nested && !r.complete && pool_->Involves(r, target);
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](TweenRecord* r) {
+        return !r->killed && !r->nested && !r->complete && pool_->Involves(*r, target);
     });
 }
 
 int TweenRunner::activeCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [&](uint32_t index) {
-        const TweenRecord& r = pool_->at(index);
-        return !r.killed && !r.nested && !r.complete;
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenRecord* r) {
+        return !r->killed && !r->nested && !r->complete;
     }));
 }
 

@@ -33,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<TweenPool> pool_;
-    std::vector<uint32_t> tweens_;  // records on the timeline, sequence parts until they join one
+    std::vector<TweenRecord*> tweens_;  // on the timeline; sequence parts until they join one
     std::vector<uint32_t> dropped_;
     bool registered_ = false;
 };

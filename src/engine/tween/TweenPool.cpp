@@ -99,10 +99,9 @@ bool TweenPool::Alive(TweenRecord& r) {
     return true;
 }
 
-bool TweenPool::Involves(TweenRecord& r, const void* key) {
-    if (key && r.targetKey == key) return true;
+bool TweenPool::PartsInvolve(TweenRecord& r, const void* key) {
     for (auto& item : r.items)
-        if (item.part != kNoTween && Involves(at(item.part), key)) return true;
+        if (item.record && Involves(*item.record, key)) return true;
     return false;
 }
 

@@ -112,7 +112,6 @@ public:
         return r.inUse && r.generation == id.generation ? &r : nullptr;
     }
     TweenRecord& at(uint32_t index) { return chunks_[index >> kChunkBits][index & kChunkMask]; }
-    TweenId IdOf(uint32_t index) { return {index, at(index).generation}; }
     // Frees a record and its parts for reuse.
     void Free(uint32_t index);
 
@@ -129,7 +128,9 @@ public:
     // Marks this and every nested part dead, without callbacks.
     void MarkKilled(TweenRecord& r);
     void Restart(TweenRecord& r);
-    bool Involves(TweenRecord& r, const void* key);
+    bool Involves(TweenRecord& r, const void* key) {
+        return key && (r.targetKey == key || (!r.items.empty() && PartsInvolve(r, key)));
+    }
     double LoopDuration(TweenRecord& r);
     // Delay plus every loop; a very large number for endless loops.
     double FullDuration(TweenRecord& r);
@@ -145,6 +146,7 @@ private:
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
     bool Alive(TweenRecord& r);
+    bool PartsInvolve(TweenRecord& r, const void* key);
     // Goto(t, true) for a started timeline moving forward inside the loop under way, the step
     // of nearly every frame: no loop end, no callback of its own. False, untouched, for any
     // other move.

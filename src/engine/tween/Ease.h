@@ -1,10 +1,12 @@
 #pragma once
 #include <tweeny/easing.h>
 
+#include <cstdint>
+
 namespace engine {
 
 // Easing curves. OutQuad is the default of every tween.
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,

@@ -11,7 +11,7 @@ namespace engine {
 class Sequence : public Tween {
 public:
     Sequence() = default;
-    explicit Sequence(std::shared_ptr<TweenCore> core) : Tween(std::move(core)) {}
+    Sequence(std::shared_ptr<TweenPool> pool, TweenId id) : Tween(std::move(pool), id) {}
 
     // After everything appended so far.
     Sequence& Append(const Tween& tween);
@@ -33,7 +33,7 @@ public:
     Sequence& SetTarget(const Component* component) { Tween::SetTarget(component); return *this; }
 
 private:
-    double end() const;
+    bool Add(double at, const Tween& tween);
 };
 
 }  // namespace engine

@@ -6,76 +6,86 @@
 namespace engine {
 
 Tween& Tween::SetEase(Ease ease) {
-    if (core_) core_->ease = ease;
+    if (auto* r = record()) r->ease = ease;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (core_ && !core_->locked()) core_->delay = seconds > 0 ? seconds : 0;
+    auto* r = record();
+    if (r && !r->locked() && pool_->TimingOpen(*r)) r->delay = seconds > 0 ? seconds : 0;
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (core_ && !core_->locked()) {
-        core_->loops = count < 0 ? -1 : count;
-        core_->loopType = type;
+    auto* r = record();
+    if (r && !r->locked() && pool_->TimingOpen(*r)) {
+        r->loops = count < 0 ? -1 : count;
+        r->loopType = type;
     }
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (core_) core_->onComplete = std::move(fn);
+    if (auto* r = record()) r->onComplete = std::move(fn);
     return *this;
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (core_) core_->onStepComplete = std::move(fn);
+    if (auto* r = record()) r->onStepComplete = std::move(fn);
     return *this;
 }
 
 Tween& Tween::SetUpdate(bool unscaledTime) {
-    if (core_) core_->unscaled = unscaledTime;
+    if (auto* r = record()) r->unscaled = unscaledTime;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (core_ && !core_->captured) core_->relative = relative;
+    auto* r = record();
+    if (r && !r->captured) r->relative = relative;
     return *this;
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (core_) core_->autoKill = autoKill;
+    if (auto* r = record()) r->autoKill = autoKill;
     return *this;
 }
 
 Tween& Tween::SetTarget(const Node* node) {
-    if (core_ && node) core_->Link(node, node->lifetime());
+    auto* r = record();
+    if (r && node) pool_->Link(*r, node, node->lifetime());
     return *this;
 }
 
 Tween& Tween::SetTarget(const Component* component) {
-    if (core_ && component) core_->Link(component, component->lifetime());
+    auto* r = record();
+    if (r && component) pool_->Link(*r, component, component->lifetime());
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (core_) core_->Kill(complete);
+    if (auto* r = record()) pool_->Kill(*r, complete);
 }
 
 void Tween::Complete() {
-    if (core_) core_->Complete();
+    if (auto* r = record()) pool_->Complete(*r);
 }
 
 void Tween::Pause() {
-    if (core_) core_->paused = true;
+    if (auto* r = record()) r->paused = true;
 }
 
 void Tween::Play() {
-    if (core_) core_->paused = false;
+    if (auto* r = record()) r->paused = false;
 }
 
 void Tween::Restart() {
-    if (core_) core_->Restart();
+    if (auto* r = record()) pool_->Restart(*r);
+}
+
+float Tween::Duration() const {
+    auto* r = record();
+    return r ? static_cast<float>(pool_->LoopDuration(*r)) : 0.f;
 }
 
 }  // namespace engine

@@ -3,21 +3,23 @@
 #include <memory>
 
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
 class Node;
 class Component;
 
-// A handle to a running tween (made by the Tweens factories). Copies share the tween; an empty
-// handle ignores every call, so "kill the tween of the last hop" needs no null checks.
+// A handle to a running tween (made by the Tweens factories). Copies reach the same tween; an
+// empty handle ignores every call, so "kill the tween of the last hop" needs no null checks.
 // Tweens start from the target's value when they first run (after their delay), so a tween
 // made now and a tween started by a sequence later both pick up where the target stands.
+// Once a tween has ended and its runner has dropped it, its handle answers as an ended tween
+// (not active, not playing) and its calls touch nothing, whatever tween is built in its place.
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::shared_ptr<TweenCore> core) : core_(std::move(core)) {}
+    Tween(std::shared_ptr<TweenPool> pool, TweenId id) : pool_(std::move(pool)), id_(id) {}
 
     Tween& SetEase(Ease ease);
     // Waits this long before the first loop only.
@@ -46,19 +48,38 @@ public:
     void Play();
     void Restart();
 
-    bool IsActive() const { return core_ && !core_->killed; }
-    bool IsPlaying() const { return IsActive() && !core_->paused && !core_->complete; }
-    bool IsComplete() const { return core_ && core_->complete; }
-    int CompletedLoops() const { return core_ ? core_->completedLoops : 0; }
+    bool IsActive() const {
+        auto* r = record();
+        return r && !r->killed;
+    }
+    bool IsPlaying() const {
+        auto* r = record();
+        return r && !r->killed && !r->paused && !r->complete;
+    }
+    bool IsComplete() const {
+        auto* r = record();
+        return r && r->complete;
+    }
+    int CompletedLoops() const {
+        auto* r = record();
+        return r ? r->completedLoops : 0;
+    }
     // One loop, without the delay.
-    float Duration() const { return core_ ? static_cast<float>(core_->LoopDuration()) : 0.f; }
-    float Elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.f; }
+    float Duration() const;
+    float Elapsed() const {
+        auto* r = record();
+        return r ? static_cast<float>(r->elapsed) : 0.f;
+    }
 
-    bool valid() const { return static_cast<bool>(core_); }
-    const std::shared_ptr<TweenCore>& core() const { return core_; }
+    bool valid() const { return static_cast<bool>(pool_); }
+    TweenId id() const { return id_; }
+    const std::shared_ptr<TweenPool>& pool() const { return pool_; }
 
 protected:
-    std::shared_ptr<TweenCore> core_;
+    TweenRecord* record() const { return pool_ ? pool_->Find(id_) : nullptr; }
+
+    std::shared_ptr<TweenPool> pool_;
+    TweenId id_;
 };
 
 }  // namespace engine

@@ -19,58 +19,63 @@ void TweenRunner::OnDestroy() {
 
 void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     // Callbacks may add tweens (they wait for the next frame) or kill any tween (just a flag).
-    // The list keeps each tween alive while its callbacks run: nothing takes one out of it
-    // before the sweep below (KillEverything waits for it), so no reference is taken here.
+    // Records are freed only in the sweep below, so none moves or changes hands under a callback.
+    TweenPool& pool = *pool_;
     const size_t n = tweens_.size();
-    stepping_ = true;
     for (size_t i = 0; i < n; ++i) {
-        TweenCore* core = tweens_[i].get();
-        if (core->killed || core->nested || core->paused || core->complete) continue;
-        core->Advance(core->unscaled ? unscaledDt : dt);
-        if (core->complete && core->autoKill) core->MarkKilled();
+        TweenRecord& r = *tweens_[i];
+        if (r.killed || r.nested || r.paused || r.complete) continue;
+        pool.Advance(r, r.unscaled ? unscaledDt : dt);
+        if (r.complete && r.autoKill) pool.MarkKilled(r);
     }
-    stepping_ = false;
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->nested; });
+    // Parts leave the list for their sequence, which frees them with itself.
+    size_t kept = 0;
+    for (TweenRecord* r : tweens_) {
+        if (r->nested) continue;
+        if (r->killed)
+            dropped_.push_back(r->self);
+        else
+            tweens_[kept++] = r;
+    }
+    tweens_.resize(kept);
+    for (uint32_t index : dropped_) pool.Free(index);
+    dropped_.clear();
 }
 
-void TweenRunner::Add(std::shared_ptr<TweenCore> core) {
-    if (core) tweens_.push_back(std::move(core));
+TweenId TweenRunner::Create() {
+    TweenId id = pool_->Create();
+    tweens_.push_back(&pool_->at(id.index));
+    return id;
 }
 
 int TweenRunner::KillAll(const void* target, bool complete) {
     if (!target) return 0;
     // Completing a tween runs callbacks that may add tweens (after the ones looked at here) or
-    // kill any; only the one being killed is held, in case a callback clears the list.
+    // kill any; the list only grows until the next frame's sweep.
     const size_t n = tweens_.size();
     int killed = 0;
-    for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
-        TweenCore* core = tweens_[i].get();
-        if (core->killed || core->nested || !core->Involves(target)) continue;
-        if (complete) {
-            auto held = tweens_[i];
-            held->Kill(true);
-        } else {
-            core->Kill(false);
-        }
+    for (size_t i = 0; i < n; ++i) {
+        TweenRecord& r = *tweens_[i];
+        if (r.killed || r.nested || !pool_->Involves(r, target)) continue;
+        pool_->Kill(r, complete);
         ++killed;
     }
     return killed;
 }
 
 void TweenRunner::KillEverything() {
-    for (auto& core : tweens_) core->MarkKilled();
-    if (!stepping_) tweens_.clear();  // else the step's sweep drops them
+    for (TweenRecord* r : tweens_) pool_->MarkKilled(*r);
 }
 
 bool TweenRunner::IsTweening(const void* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [target](const std::shared_ptr<TweenCore>& c) {
-        return !c->killed && !c->nested && !c->complete && c->Involves(target);
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](TweenRecord* r) {
+        return !r->killed && !r->nested && !r->complete && pool_->Involves(*r, target);
     });
 }
 
 int TweenRunner::activeCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
-        return !c->killed && !c->nested && !c->complete;
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenRecord* r) {
+        return !r->killed && !r->nested && !r->complete;
     }));
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -13,11 +13,15 @@ namespace engine {
 // tween step start counting in the next frame.
 class TweenRunner : public Component, public Scene::FrameHook {
 public:
+    TweenRunner() : pool_(std::make_shared<TweenPool>()) {}
+
     void Awake() override;
     void OnDestroy() override;
     void OnFrame(Scene& scene, float dt, float unscaledDt) override;
 
-    void Add(std::shared_ptr<TweenCore> core);
+    // A new record, played from the next frame on.
+    TweenId Create();
+    const std::shared_ptr<TweenPool>& pool() const { return pool_; }
     // Kills the tweens of a target (and sequences that move it); returns how many.
     int KillAll(const void* target, bool complete = false);
     void KillEverything();
@@ -28,9 +32,10 @@ public:
     std::string typeName() const override { return "TweenRunner"; }
 
 private:
-    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::shared_ptr<TweenPool> pool_;
+    std::vector<TweenRecord*> tweens_;  // on the timeline; sequence parts until they join one
+    std::vector<uint32_t> dropped_;
     bool registered_ = false;
-    bool stepping_ = false;
 };
 
 }  // namespace engine

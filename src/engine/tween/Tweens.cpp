@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
-#include <memory>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,67 +13,35 @@
 namespace engine {
 namespace {
 
-// a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
-float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
-Vec2 Mix(Vec2 a, Vec2 b, float f) { return {Mix(a.x, b.x, f), Mix(a.y, b.y, f)}; }
-Vec3 Mix(Vec3 a, Vec3 b, float f) { return {Mix(a.x, b.x, f), Mix(a.y, b.y, f), Mix(a.z, b.z, f)}; }
-Color Mix(Color a, Color b, float f) { return {Mix(a.r, b.r, f), Mix(a.g, b.g, f), Mix(a.b, b.b, f), Mix(a.a, b.a, f)}; }
-
-float Add(float a, float b) { return a + b; }
-Vec2 Add(Vec2 a, Vec2 b) { return a + b; }
-Vec3 Add(Vec3 a, Vec3 b) { return a + b; }
-Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-
-Tween Register(Scene* scene, std::shared_ptr<TweenCore> core) {
+// A value tween of a node or graphic property, registered on the scene's runner and tied to
+// the life of its target.
+Tween Make(Scene* scene, TweenProp prop, Node* node, Graphic* graphic, std::initializer_list<float> to,
+           float duration) {
     if (!scene) return {};
-    scene->Singleton<TweenRunner>()->Add(core);
-    return Tween(std::move(core));
+    auto* runner = scene->Singleton<TweenRunner>();
+    const auto& pool = runner->pool();
+    TweenId id = runner->Create();
+    TweenRecord& r = pool->at(id.index);
+    r.prop = prop;
+    r.node = node;
+    r.graphic = graphic;
+    r.duration = duration > 0 ? duration : 0;
+    std::copy(to.begin(), to.end(), r.to);
+    if (graphic)
+        pool->Link(r, static_cast<const Component*>(graphic), graphic->lifetime());  // same key as KillAll(Component*)
+    else if (node)
+        pool->Link(r, node, node->lifetime());
+    return Tween(pool, id);
 }
 
-template <class T, class Get, class Set>
-std::shared_ptr<TweenCore> ValueCore(Get get, Set set, T to, float duration) {
-    struct Span {
-        T from{};
-        T to{};
-    };
-    auto span = std::make_shared<Span>();
-    auto core = std::make_shared<TweenCore>();
-    core->duration = duration > 0 ? duration : 0;
-    core->capture = [span, get, to](bool relative) {
-        span->from = get();
-        span->to = relative ? Add(span->from, to) : to;
-    };
-    core->apply = [span, set](float f) { set(Mix(span->from, span->to, f)); };
-    return core;
-}
-
-template <class T, class Get, class Set>
-Tween NodeTween(Node* node, Get get, Set set, T to, float duration) {
+Tween NodeTween(Node* node, TweenProp prop, std::initializer_list<float> to, float duration) {
     if (!node) return {};
-    auto core = ValueCore<T>(get, set, to, duration);
-    core->Link(node, node->lifetime());
-    return Register(node->scene(), std::move(core));
+    return Make(node->scene(), prop, node, nullptr, to, duration);
 }
 
-template <class T, class Get, class Set>
-Tween GraphicTween(Graphic* graphic, Get get, Set set, T to, float duration) {
+Tween GraphicTween(Graphic* graphic, TweenProp prop, std::initializer_list<float> to, float duration) {
     if (!graphic || !graphic->node()) return {};
-    auto core = ValueCore<T>(get, set, to, duration);
-    core->Link(static_cast<const Component*>(graphic), graphic->lifetime());  // same key as KillAll(Component*)
-    return Register(graphic->scene(), std::move(core));
-}
-
-// One axis of a node's position, world or local.
-Tween AxisTween(Node* node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), float Vec3::*axis, float to,
-                float duration) {
-    return NodeTween<float>(
-        node, [node, get, axis] { return (node->*get)().*axis; },
-        [node, get, set, axis](float v) {
-            Vec3 p = (node->*get)();
-            p.*axis = v;
-            (node->*set)(p);
-        },
-        to, duration);
+    return Make(graphic->scene(), prop, nullptr, graphic, to, duration);
 }
 
 bool HasRect(Node* node) {
@@ -87,95 +56,84 @@ TweenRunner* RunnerOf(Scene* scene) { return scene ? scene->FindObjectOfType<Twe
 }  // namespace
 
 Tween Tweens::Move(Node* node, Vec3 to, float duration) {
-    return NodeTween<Vec3>(
-        node, [node] { return node->position(); }, [node](Vec3 v) { node->setPosition(v); }, to, duration);
+    return NodeTween(node, TweenProp::Position, {to.x, to.y, to.z}, duration);
 }
 
 Tween Tweens::MoveX(Node* node, float to, float duration) {
-    return AxisTween(node, &Node::position, &Node::setPosition, &Vec3::x, to, duration);
+    return NodeTween(node, TweenProp::PositionX, {to}, duration);
 }
 
 Tween Tweens::MoveY(Node* node, float to, float duration) {
-    return AxisTween(node, &Node::position, &Node::setPosition, &Vec3::y, to, duration);
+    return NodeTween(node, TweenProp::PositionY, {to}, duration);
 }
 
 Tween Tweens::LocalMove(Node* node, Vec3 to, float duration) {
-    return NodeTween<Vec3>(
-        node, [node] { return node->localPosition(); }, [node](Vec3 v) { node->setLocalPosition(v); }, to,
-        duration);
+    return NodeTween(node, TweenProp::LocalPosition, {to.x, to.y, to.z}, duration);
 }
 
 Tween Tweens::LocalMoveX(Node* node, float to, float duration) {
-    return AxisTween(node, &Node::localPosition, &Node::setLocalPosition, &Vec3::x, to, duration);
+    return NodeTween(node, TweenProp::LocalPositionX, {to}, duration);
 }
 
 Tween Tweens::LocalMoveY(Node* node, float to, float duration) {
-    return AxisTween(node, &Node::localPosition, &Node::setLocalPosition, &Vec3::y, to, duration);
+    return NodeTween(node, TweenProp::LocalPositionY, {to}, duration);
 }
 
 Tween Tweens::AnchorPos(Node* node, Vec2 to, float duration) {
     if (!HasRect(node)) return {};
-    return NodeTween<Vec2>(
-        node, [node] { return node->rect().anchoredPosition; },
-        [node](Vec2 v) { node->rect().anchoredPosition = v; }, to, duration);
+    return NodeTween(node, TweenProp::AnchorPos, {to.x, to.y}, duration);
 }
 
 Tween Tweens::AnchorPosX(Node* node, float to, float duration) {
     if (!HasRect(node)) return {};
-    return NodeTween<float>(
-        node, [node] { return node->rect().anchoredPosition.x; },
-        [node](float v) { node->rect().anchoredPosition.x = v; }, to, duration);
+    return NodeTween(node, TweenProp::AnchorPosX, {to}, duration);
 }
 
 Tween Tweens::AnchorPosY(Node* node, float to, float duration) {
     if (!HasRect(node)) return {};
-    return NodeTween<float>(
-        node, [node] { return node->rect().anchoredPosition.y; },
-        [node](float v) { node->rect().anchoredPosition.y = v; }, to, duration);
+    return NodeTween(node, TweenProp::AnchorPosY, {to}, duration);
 }
 
 Tween Tweens::Scale(Node* node, float to, float duration) { return Scale(node, Vec3{to, to, to}, duration); }
 
 Tween Tweens::Scale(Node* node, Vec3 to, float duration) {
-    return NodeTween<Vec3>(
-        node, [node] { return node->localScale(); }, [node](Vec3 v) { node->setLocalScale(v); }, to, duration);
+    return NodeTween(node, TweenProp::Scale, {to.x, to.y, to.z}, duration);
 }
 
 Tween Tweens::Rotate(Node* node, float toDegrees, float duration) {
-    return NodeTween<float>(
-        node, [node] { return node->localRotation(); }, [node](float v) { node->setLocalRotation(v); },
-        toDegrees, duration);
+    return NodeTween(node, TweenProp::Rotation, {toDegrees}, duration);
 }
 
 Tween Tweens::ColorTo(Graphic* graphic, Color to, float duration) {
-    return GraphicTween<Color>(
-        graphic, [graphic] { return graphic->color; }, [graphic](Color c) { graphic->color = c; }, to, duration);
+    return GraphicTween(graphic, TweenProp::Color, {to.r, to.g, to.b, to.a}, duration);
 }
 
 Tween Tweens::Fade(Graphic* graphic, float toAlpha, float duration) {
-    return GraphicTween<float>(
-        graphic, [graphic] { return graphic->color.a; }, [graphic](float a) { graphic->color.a = a; }, toAlpha,
-        duration);
+    return GraphicTween(graphic, TweenProp::Alpha, {toAlpha}, duration);
 }
 
 Tween Tweens::To(Scene& scene, std::function<float()> getter, std::function<void(float)> setter, float to,
                  float duration) {
     if (!getter || !setter) return {};
-    return Register(&scene, ValueCore<float>(std::move(getter), std::move(setter), to, duration));
+    Tween t = Make(&scene, TweenProp::Custom, nullptr, nullptr, {to}, duration);
+    TweenRecord& r = t.pool()->at(t.id().index);
+    r.getter = std::move(getter);
+    r.setter = std::move(setter);
+    return t;
 }
 
 Tween Tweens::DelayedCall(Scene& scene, float delay, std::function<void()> fn) {
-    auto core = std::make_shared<TweenCore>();
-    core->delay = delay > 0 ? delay : 0;
-    core->onComplete = std::move(fn);
-    return Register(&scene, std::move(core));
+    Tween t = Make(&scene, TweenProp::None, nullptr, nullptr, {}, 0);
+    TweenRecord& r = t.pool()->at(t.id().index);
+    r.delay = delay > 0 ? delay : 0;
+    r.onComplete = std::move(fn);
+    return t;
 }
 
 Sequence Tweens::MakeSequence(Scene& scene) {
-    auto core = std::make_shared<TweenCore>();
-    core->isSequence = true;
-    Register(&scene, core);
-    return Sequence(std::move(core));
+    Tween t = Make(&scene, TweenProp::None, nullptr, nullptr, {}, 0);
+    t.pool()->at(t.id().index).isSequence = true;
+    return Sequence(t.pool(), t.id());
 }
 
 int Tweens::KillAll(const Node* target, bool complete) {

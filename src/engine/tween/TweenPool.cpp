@@ -1,0 +1,468 @@
+#include "engine/tween/TweenPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/render/Graphic.h"
+
+namespace engine {
+namespace {
+
+// a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
+float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
+
+int Width(TweenProp prop) {
+    switch (prop) {
+        case TweenProp::Position:
+        case TweenProp::LocalPosition:
+        case TweenProp::Scale: return 3;
+        case TweenProp::AnchorPos: return 2;
+        case TweenProp::Color: return 4;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+TweenId TweenPool::Create() {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        if ((size_ & kChunkMask) == 0) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkMask + 1));
+        index = size_++;
+    }
+    TweenRecord& r = at(index);
+    r.inUse = true;
+    r.self = index;
+    return {index, r.generation};
+}
+
+void TweenPool::Free(uint32_t index) {
+    TweenRecord& r = at(index);
+    if (!r.inUse) return;
+    for (auto& item : r.items)
+        if (item.part != kNoTween) Free(item.part);
+    auto items = std::move(r.items);
+    auto lives = std::move(r.lives);
+    items.clear();
+    lives.clear();
+    const uint32_t generation = r.generation + 1 == 0 ? 1 : r.generation + 1;
+    r = TweenRecord{};
+    r.generation = generation;
+    r.items = std::move(items);
+    r.lives = std::move(lives);
+    free_.push_back(index);
+}
+
+void TweenPool::Link(TweenRecord& r, const void* key, std::weak_ptr<const void> token) {
+    r.targetKey = key;
+    r.life = std::move(token);
+    r.linked = true;
+    for (TweenRecord* p = &r;; p = &at(p->parent)) {
+        p->livesDirty = true;
+        if (p->parent == kNoTween) break;
+    }
+}
+
+bool TweenPool::TimingOpen(TweenRecord& r) {
+    for (uint32_t p = r.parent; p != kNoTween; p = at(p).parent)
+        if (at(p).captured) return false;
+    return true;
+}
+
+void TweenPool::GatherLives(TweenRecord& into, TweenRecord& from) {
+    if (from.linked) {
+        auto same = [&](const std::weak_ptr<const void>& w) {
+            return !w.owner_before(from.life) && !from.life.owner_before(w);
+        };
+        if (std::none_of(into.lives.begin(), into.lives.end(), same)) into.lives.push_back(from.life);
+    }
+    for (auto& item : from.items)
+        if (item.part != kNoTween) GatherLives(into, at(item.part));
+}
+
+bool TweenPool::Alive(TweenRecord& r) {
+    if (!r.isSequence) return !(r.linked && r.life.expired());
+    if (r.livesDirty) {
+        r.lives.clear();
+        GatherLives(r, r);
+        r.livesDirty = false;
+    }
+    for (auto& life : r.lives)
+        if (life.expired()) return false;
+    return true;
+}
+
+bool TweenPool::PartsInvolve(TweenRecord& r, const void* key) {
+    for (auto& item : r.items)
+        if (item.record && Involves(*item.record, key)) return true;
+    return false;
+}
+
+double TweenPool::SequenceDuration(TweenRecord& r) {
+    double d = 0;
+    for (auto& item : r.items)
+        d = std::max(d, item.part != kNoTween ? item.at + FullDuration(at(item.part)) : item.at);
+    return d;
+}
+
+double TweenPool::LoopDuration(TweenRecord& r) {
+    if (!r.isSequence) return r.duration > 0 ? r.duration : 0;
+    return r.loopDuration >= 0 ? r.loopDuration : SequenceDuration(r);
+}
+
+double TweenPool::FullDuration(TweenRecord& r) {
+    const int n = r.loopCount();
+    if (n < 0) return 1e12;
+    return std::max(0.f, r.delay) + LoopDuration(r) * n;
+}
+
+bool TweenPool::Fire(TweenRecord& r, const std::function<void()>& fn) {
+    if (fn) {
+        auto copy = fn;  // the callback may replace itself
+        try {
+            copy();
+        } catch (...) {
+            Log::CurrentException("tween callback");
+        }
+    }
+    return !r.killed;
+}
+
+void TweenPool::Capture(TweenRecord& r) {
+    r.captured = true;
+    if (r.isSequence) {
+        std::stable_sort(r.items.begin(), r.items.end(), [](const TweenRecord::Item& a, const TweenRecord::Item& b) {
+            return a.at < b.at;
+        });
+        for (auto& item : r.items)
+            if (item.part != kNoTween) item.full = FullDuration(at(item.part));
+        r.loopDuration = SequenceDuration(r);
+        return;
+    }
+    float* from = r.from;
+    switch (r.prop) {
+        case TweenProp::None: return;
+        case TweenProp::Custom: from[0] = r.getter(); break;
+        case TweenProp::Position: {
+            Vec3 p = r.node->position();
+            from[0] = p.x, from[1] = p.y, from[2] = p.z;
+            break;
+        }
+        case TweenProp::PositionX: from[0] = r.node->position().x; break;
+        case TweenProp::PositionY: from[0] = r.node->position().y; break;
+        case TweenProp::LocalPosition: {
+            Vec3 p = r.node->localPosition();
+            from[0] = p.x, from[1] = p.y, from[2] = p.z;
+            break;
+        }
+        case TweenProp::LocalPositionX: from[0] = r.node->localPosition().x; break;
+        case TweenProp::LocalPositionY: from[0] = r.node->localPosition().y; break;
+        case TweenProp::AnchorPos: {
+            Vec2 p = r.node->rect().anchoredPosition;
+            from[0] = p.x, from[1] = p.y;
+            break;
+        }
+        case TweenProp::AnchorPosX: from[0] = r.node->rect().anchoredPosition.x; break;
+        case TweenProp::AnchorPosY: from[0] = r.node->rect().anchoredPosition.y; break;
+        case TweenProp::Scale: {
+            Vec3 s = r.node->localScale();
+            from[0] = s.x, from[1] = s.y, from[2] = s.z;
+            break;
+        }
+        case TweenProp::Rotation: from[0] = r.node->localRotation(); break;
+        case TweenProp::Color: {
+            Color c = r.graphic->color;
+            from[0] = c.r, from[1] = c.g, from[2] = c.b, from[3] = c.a;
+            break;
+        }
+        case TweenProp::Alpha: from[0] = r.graphic->color.a; break;
+    }
+    for (int i = 0, n = Width(r.prop); i < n; ++i) r.end[i] = r.relative ? from[i] + r.to[i] : r.to[i];
+}
+
+void TweenPool::Apply(TweenRecord& r, float f) {
+    const float* a = r.from;
+    const float* b = r.end;
+    switch (r.prop) {
+        case TweenProp::None: return;
+        case TweenProp::Custom: r.setter(Mix(a[0], b[0], f)); return;
+        case TweenProp::Position:
+            r.node->setPosition({Mix(a[0], b[0], f), Mix(a[1], b[1], f), Mix(a[2], b[2], f)});
+            return;
+        case TweenProp::PositionX:
+        case TweenProp::PositionY: {
+            Vec3 p = r.node->position();
+            (r.prop == TweenProp::PositionX ? p.x : p.y) = Mix(a[0], b[0], f);
+            r.node->setPosition(p);
+            return;
+        }
+        case TweenProp::LocalPosition:
+            r.node->setLocalPosition({Mix(a[0], b[0], f), Mix(a[1], b[1], f), Mix(a[2], b[2], f)});
+            return;
+        case TweenProp::LocalPositionX:
+        case TweenProp::LocalPositionY: {
+            Vec3 p = r.node->localPosition();
+            (r.prop == TweenProp::LocalPositionX ? p.x : p.y) = Mix(a[0], b[0], f);
+            r.node->setLocalPosition(p);
+            return;
+        }
+        case TweenProp::AnchorPos:
+            r.node->rect().anchoredPosition = {Mix(a[0], b[0], f), Mix(a[1], b[1], f)};
+            return;
+        case TweenProp::AnchorPosX: r.node->rect().anchoredPosition.x = Mix(a[0], b[0], f); return;
+        case TweenProp::AnchorPosY: r.node->rect().anchoredPosition.y = Mix(a[0], b[0], f); return;
+        case TweenProp::Scale:
+            r.node->setLocalScale(Vec3{Mix(a[0], b[0], f), Mix(a[1], b[1], f), Mix(a[2], b[2], f)});
+            return;
+        case TweenProp::Rotation: r.node->setLocalRotation(Mix(a[0], b[0], f)); return;
+        case TweenProp::Color:
+            r.graphic->color = {Mix(a[0], b[0], f), Mix(a[1], b[1], f), Mix(a[2], b[2], f), Mix(a[3], b[3], f)};
+            return;
+        case TweenProp::Alpha: r.graphic->color.a = Mix(a[0], b[0], f); return;
+    }
+}
+
+bool TweenPool::StepSequenceInsideLoop(TweenRecord& r, double t, double local) {
+    const double d = r.loopDuration;
+    if (!(d > 0) || d * (r.completedLoops + 1) <= local || !Alive(r)) return false;
+    r.elapsed = t;
+    double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+    const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1;
+    if (backward) f = 1.0 - f;
+    RenderChildren(r, f >= 1.0 ? d : f * d, !backward);
+    return true;
+}
+
+void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
+    if (r.killed) return;
+    if (!Alive(r)) {
+        MarkKilled(r);
+        return;
+    }
+    double prev = r.elapsed;
+    r.elapsed = t;
+    double local = t - std::max(0.f, r.delay);
+    // The usual step goes forward inside the loop under way: no loop end, no callback.
+    if (r.captured && !r.complete && t >= prev && local >= 0) {
+        const double d = LoopDuration(r);
+        if (d > 0 && d * (r.completedLoops + 1) > local) {
+            RenderLoop(r, r.completedLoops, std::clamp(local - d * r.completedLoops, 0.0, d), fire);
+            return;
+        }
+    }
+    if (local < 0) {
+        // Before its start: only a rewind shows the start value again.
+        if (r.captured && t < prev) {
+            r.completedLoops = 0;
+            r.complete = false;
+            RenderLoop(r, 0, 0, false);
+        }
+        return;
+    }
+    if (!r.captured) {
+        Capture(r);
+        if (r.killed) return;
+    }
+    const double d = LoopDuration(r);
+    const int n = r.loopCount();
+
+    if (t < prev) {
+        if (d > 0) {
+            double ends = std::floor(local / d);
+            r.completedLoops =
+                static_cast<int>(n >= 0 ? std::min(ends, static_cast<double>(n)) : std::min(ends, 1e9));
+        } else {
+            r.completedLoops = n >= 0 ? n : 0;
+        }
+        r.complete = n >= 0 && r.completedLoops >= n;
+        RenderLocal(r, local, false);
+        return;
+    }
+
+    while (!r.complete) {
+        double end = d * (r.completedLoops + 1);
+        if (end > local) break;
+        RenderLoop(r, r.completedLoops, d, fire);
+        if (r.killed || r.elapsed != t) return;
+        ++r.completedLoops;
+        bool last = n >= 0 && r.completedLoops >= n;
+        if (last) r.complete = true;
+        if (fire && !Fire(r, r.onStepComplete)) return;
+        if (last) {
+            if (fire) Fire(r, r.onComplete);
+            return;
+        }
+        if (r.complete || r.elapsed != t) return;  // a callback moved the timeline
+        if (r.isSequence && r.loopType == LoopType::Restart) RewindChildren(r);
+        if (d <= 0) break;  // an endless loop of zero length ends once per move
+    }
+    if (r.complete) return;
+    RenderLocal(r, local, fire);
+}
+
+void TweenPool::RenderLocal(TweenRecord& r, double local, bool fire) {
+    const double d = LoopDuration(r);
+    const int n = r.loopCount();
+    if (r.complete && n >= 0) {
+        RenderLoop(r, n - 1, d, false);
+        return;
+    }
+    if (d <= 0) {
+        RenderLoop(r, std::max(0, r.completedLoops - 1), 0, fire);
+        return;
+    }
+    double pos = std::clamp(local - d * r.completedLoops, 0.0, d);
+    RenderLoop(r, r.completedLoops, pos, fire);
+}
+
+void TweenPool::RenderLoop(TweenRecord& r, int loopIndex, double position, bool fire) {
+    const double d = LoopDuration(r);
+    double f = d > 0 ? std::clamp(position / d, 0.0, 1.0) : 1.0;
+    bool backward = r.loopType == LoopType::Yoyo && (loopIndex % 2) == 1;
+    if (backward) f = 1.0 - f;
+    if (r.isSequence) {
+        RenderChildren(r, f >= 1.0 ? d : f * d, fire && !backward);
+    } else if (r.prop != TweenProp::None) {
+        // A callback earlier in this move may have destroyed the target.
+        if (r.linked && r.life.expired()) {
+            r.killed = true;
+            return;
+        }
+        Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+    }
+}
+
+void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
+    const double from = r.seqPos;
+    const double stamp = r.elapsed;
+    r.seqPos = seqPos;
+    auto partTime = [seqPos](const TweenRecord::Item& item) {
+        return seqPos >= item.at + item.full ? item.full : seqPos - item.at;
+    };
+    // Parts are fixed once the sequence runs, so the item list does not change under the loops.
+    if (seqPos >= from) {
+        for (auto& item : r.items) {
+            if (item.part == kNoTween) {
+                if (fire && from < item.at && item.at <= seqPos) Fire(r, item.callback);
+            } else {
+                TweenRecord& part = *item.record;
+                const double t = partTime(item);
+                if ((fire || !part.isSequence) && part.captured && !part.complete && !part.killed && StepInsideLoop(part, t)) {
+                    if (r.killed || r.elapsed != stamp) return;
+                    continue;
+                }
+                // A living part still waiting for its start (the first time, or again after a
+                // restart), or finished and staying there, would only note the time: most parts
+                // of a running sequence are one or the other.
+                if (!part.killed && part.items.empty() && !(part.linked && part.life.expired())) {
+                    if (t < std::max(0.f, part.delay) && (!part.captured || t >= part.elapsed)) {
+                        part.elapsed = t;
+                        continue;
+                    }
+                    if (part.complete && t == part.elapsed) continue;
+                }
+                Goto(part, t, fire);
+            }
+            if (r.killed || r.elapsed != stamp) return;
+        }
+    } else {
+        for (size_t i = r.items.size(); i-- > 0;) {
+            const TweenRecord::Item& item = r.items[i];
+            if (item.part != kNoTween) Goto(at(item.part), partTime(item), false);
+            if (r.killed || r.elapsed != stamp) return;
+        }
+    }
+}
+
+void TweenPool::RewindChildren(TweenRecord& r) {
+    for (size_t i = r.items.size(); i-- > 0;)
+        if (r.items[i].part != kNoTween) Goto(at(r.items[i].part), -r.items[i].at, false);
+    r.seqPos = -1;
+}
+
+void TweenPool::Complete(TweenRecord& r) {
+    if (r.killed) return;
+    if (!r.complete) {
+        if (r.loopCount() >= 0) {
+            Goto(r, FullDuration(r), true);
+        } else {
+            // Endless: finish the loop under way and stop there.
+            double d = LoopDuration(r);
+            Goto(r, std::max(0.f, r.delay) + d * (r.completedLoops + 1), true);
+            if (!r.killed && !r.complete) {
+                r.complete = true;
+                Fire(r, r.onComplete);
+            }
+        }
+    }
+    if (r.complete && r.autoKill) MarkKilled(r);
+}
+
+void TweenPool::Kill(TweenRecord& r, bool completeFirst) {
+    if (completeFirst) Complete(r);
+    MarkKilled(r);
+}
+
+void TweenPool::MarkKilled(TweenRecord& r) {
+    r.killed = true;
+    for (auto& item : r.items)
+        if (item.part != kNoTween && !at(item.part).killed) MarkKilled(at(item.part));
+}
+
+void TweenPool::Restart(TweenRecord& r) {
+    if (r.killed) return;
+    if (r.captured) Goto(r, 0, false);
+    r.elapsed = 0;
+    r.completedLoops = 0;
+    r.complete = false;
+    r.paused = false;
+    r.seqPos = -1;
+}
+
+bool TweenPool::Insert(TweenRecord& seq, double when, TweenId partId) {
+    TweenRecord* part = Find(partId);
+    if (!part) {
+        if (partId.index != kNoTween)
+            Log::Warning("Sequence: a tween that has ended cannot be added");
+        return false;
+    }
+    for (uint32_t p = seq.self; p != kNoTween; p = at(p).parent)
+        if (p == partId.index) return false;  // the sequence itself or one that holds it
+    if (seq.locked() || !TimingOpen(seq)) {
+        Log::Warning("Sequence: cannot add to a sequence that has started");
+        return false;
+    }
+    if (part->nested || part->locked() || part->killed) {
+        Log::Warning("Sequence: a tween that has started or belongs to another sequence cannot be added");
+        return false;
+    }
+    if (part->loops < 0) {
+        Log::Warning("Sequence: an endless tween inside a sequence plays once");
+        part->loops = 1;
+    }
+    part->nested = true;
+    part->parent = seq.self;
+    seq.items.push_back({std::max(0.0, when), 0, partId.index, part, {}});
+    for (TweenRecord* p = &seq;; p = &at(p->parent)) {
+        p->livesDirty = true;
+        if (p->parent == kNoTween) break;
+    }
+    return true;
+}
+
+void TweenPool::InsertCallback(TweenRecord& seq, double when, std::function<void()> fn) {
+    if (seq.locked() || !TimingOpen(seq)) {
+        Log::Warning("Sequence: cannot add to a sequence that has started");
+        return;
+    }
+    seq.items.push_back({std::max(0.0, when), 0, kNoTween, nullptr, std::move(fn)});
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class Node;
+class Graphic;
+
+enum class LoopType : uint8_t { Restart, Yoyo };
+
+// What a value tween writes. The common node and graphic properties are written directly;
+// Custom goes through the getter and setter of Tweens::To.
+enum class TweenProp : uint8_t {
+    None,  // a delayed call or a sequence
+    Custom,
+    Position, PositionX, PositionY,
+    LocalPosition, LocalPositionX, LocalPositionY,
+    AnchorPos, AnchorPosX, AnchorPosY,
+    Scale, Rotation,
+    Color, Alpha,
+};
+
+inline constexpr uint32_t kNoTween = UINT32_MAX;
+
+// One timeline in a pool: a value tween or a sequence of parts (other records of the same
+// pool) and callbacks. Its state is a function of its elapsed time, so a frame of any length
+// lands on the same values; callbacks fire for every loop end crossed on the way.
+struct TweenRecord {
+    struct Item {
+        double at = 0;
+        double full = 0;            // the part's delay plus loops, fixed when the sequence starts
+        uint32_t part = kNoTween;   // kNoTween for a callback item
+        TweenRecord* record = nullptr;  // the part's record (records never move)
+        std::function<void()> callback;
+    };
+
+    // What a frame reads comes first, so a running tween touches few cache lines.
+    // --- state
+    bool killed = false;
+    bool paused = false;
+    bool complete = false;
+    bool nested = false;
+    bool captured = false;
+    bool isSequence = false;
+    bool linked = false;  // life was set: the tween dies with it
+    bool unscaled = false;
+    TweenProp prop = TweenProp::None;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    bool autoKill = true;
+    int loops = 1;  // -1 = forever
+    int completedLoops = 0;
+    float duration = 0;
+    float delay = 0;
+    double elapsed = 0;
+    double seqPos = -1;        // last sequence position rendered; -1 = before the start
+    double loopDuration = -1;  // a started sequence's, fixed
+
+    // --- value
+    Node* node = nullptr;
+    Graphic* graphic = nullptr;
+    float from[4] = {};
+    float end[4] = {};
+    std::weak_ptr<const void> life;
+
+    // --- sequence
+    std::vector<Item> items;
+    // Every distinct life this timeline and its parts hang on, gathered once before it runs.
+    std::vector<std::weak_ptr<const void>> lives;
+    bool livesDirty = false;
+    uint32_t self = kNoTween;
+    uint32_t parent = kNoTween;
+    double lastAppendAt = 0;
+
+    // --- set up once
+    uint32_t generation = 1;
+    bool inUse = false;
+    bool relative = false;
+    float to[4] = {};
+    const void* targetKey = nullptr;
+    std::function<float()> getter;
+    std::function<void(float)> setter;
+    std::function<void()> onComplete;
+    std::function<void()> onStepComplete;
+
+    bool locked() const { return captured || elapsed > 0; }
+    int loopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
+};
+
+// A handle's view of a record: an index and the generation it was made in. A record freed
+// and reused for another tween has a new generation, so old handles no longer reach it.
+struct TweenId {
+    uint32_t index = kNoTween;
+    uint32_t generation = 0;
+};
+
+// The records of one runner, in chunks that never move (callbacks add tweens while others
+// are being played). Freed records keep their buffers for the next tween built in them.
+class TweenPool {
+public:
+    TweenId Create();
+    // Returns the record while the id is current.
+    TweenRecord* Find(TweenId id) {
+        if (id.index >= size_) return nullptr;
+        TweenRecord& r = at(id.index);
+        return r.inUse && r.generation == id.generation ? &r : nullptr;
+    }
+    TweenRecord& at(uint32_t index) { return chunks_[index >> kChunkBits][index & kChunkMask]; }
+    // Frees a record and its parts for reuse.
+    void Free(uint32_t index);
+
+    // --- the timeline
+    // Moves to elapsed time t. Forward moves fire the callbacks crossed when fire is set.
+    void Goto(TweenRecord& r, double t, bool fire);
+    void Advance(TweenRecord& r, double dt) {
+        const double t = r.elapsed + dt;
+        if (r.captured && !r.complete && !r.killed && StepInsideLoop(r, t)) return;
+        Goto(r, t, true);
+    }
+    void Complete(TweenRecord& r);
+    void Kill(TweenRecord& r, bool completeFirst);
+    // Marks this and every nested part dead, without callbacks.
+    void MarkKilled(TweenRecord& r);
+    void Restart(TweenRecord& r);
+    bool Involves(TweenRecord& r, const void* key) {
+        return key && (r.targetKey == key || (!r.items.empty() && PartsInvolve(r, key)));
+    }
+    double LoopDuration(TweenRecord& r);
+    // Delay plus every loop; a very large number for endless loops.
+    double FullDuration(TweenRecord& r);
+    // Appends to a sequence's timeline; false (with a log line) when the part cannot be used.
+    bool Insert(TweenRecord& seq, double when, TweenId part);
+    void InsertCallback(TweenRecord& seq, double when, std::function<void()> fn);
+    void Link(TweenRecord& r, const void* key, std::weak_ptr<const void> token);
+    // False for a part of a sequence that has started: its timing is fixed.
+    bool TimingOpen(TweenRecord& r);
+
+private:
+    static constexpr uint32_t kChunkBits = 6;
+    static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
+
+    bool Alive(TweenRecord& r);
+    bool PartsInvolve(TweenRecord& r, const void* key);
+    // Goto(t, true) for a started timeline moving forward inside the loop under way, the step
+    // of nearly every frame: no loop end, no callback of its own. False, untouched, for any
+    // other move.
+    bool StepInsideLoop(TweenRecord& r, double t) {
+        if (t < r.elapsed) return false;
+        const double local = t - std::max(0.f, r.delay);
+        if (local < 0) return false;
+        if (r.isSequence) return StepSequenceInsideLoop(r, t, local);
+        const double d = r.duration > 0 ? r.duration : 0;
+        if (r.prop == TweenProp::None || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+        if (r.linked && r.life.expired()) return false;
+        r.elapsed = t;
+        double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
+        Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+        return true;
+    }
+    bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);
+    void GatherLives(TweenRecord& into, TweenRecord& from);
+    double SequenceDuration(TweenRecord& r);
+    void Capture(TweenRecord& r);
+    void Apply(TweenRecord& r, float eased);
+    void RenderLocal(TweenRecord& r, double local, bool fire);
+    void RenderLoop(TweenRecord& r, int loopIndex, double position, bool fire);
+    void RenderChildren(TweenRecord& r, double seqPos, bool fire);
+    void RewindChildren(TweenRecord& r);
+    bool Fire(TweenRecord& r, const std::function<void()>& fn);
+
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    uint32_t size_ = 0;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace engine

@@ -88,6 +88,8 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     ctx.windowOpeners["rating"] = [rateUs] { rateUs->_rateUsWindow->Show(); };
     ctx.windowOpeners["privacy"] = [privacy] { privacy->Show(); };
     ctx.windowOpeners["link"] = [settings] { settings->OpenAppUrl(); };
+    ctx.windowClosers["settings"] = [window] { window->Hide(); };
+    ctx.windowClosers["rating"] = [rateUs] { rateUs->_rateUsWindow->Hide(); };
 }
 
 }  // namespace app

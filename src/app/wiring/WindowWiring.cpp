@@ -53,15 +53,17 @@ void WindowWiring::AddCommands(SceneContext& ctx) {
         },
         "open WINDOW: opens a window as its button does (" + names + ")");
     auto closers = std::make_shared<std::map<std::string, std::function<void()>>>(ctx.windowClosers);
+    std::string closable;
+    for (auto& [name, fn] : *closers) closable += (closable.empty() ? "" : ", ") + name;
     ctx.hooks.commands.Add(
         "close", "s",
-        [closers, names](const ScriptLine& l) {
+        [closers, closable](const ScriptLine& l) {
             auto it = closers->find(l.args[0]);
-            if (it == closers->end()) return CommandResult::Fail("close takes one of: " + names);
+            if (it == closers->end()) return CommandResult::Fail("close takes one of: " + closable);
             it->second();
             return CommandResult{};
         },
-        "close WINDOW: closes a window as its close button does");
+        "close WINDOW: closes a window as its close button does (" + closable + ")");
     engine::Scene& scene = ctx.scene;
     ctx.hooks.commands.Add(
         "scroll-to", "s",

@@ -113,6 +113,29 @@ TEST_F(SettingsSceneTest, TheSettingsButtonOpensTheWindowAndCountsForItsAchievem
     EXPECT_EQ(counted(), before + 1);
 }
 
+TEST_F(SettingsSceneTest, ScriptLinesOpenAndCloseTheWindowAndARefusedCloseNamesOnlyWhatCloses) {
+    Start();
+    auto run = [this](const std::string& text) {
+        app::ScriptLine line;
+        line.number = 1;
+        line.command = text.substr(0, text.find(' '));
+        line.args = {text.substr(text.find(' ') + 1)};
+        EXPECT_FALSE(game_->commands().Parse(line).has_value()) << text;
+        auto result = game_->commands().Run(line);
+        game_->Step();
+        return result.error;
+    };
+    EXPECT_EQ(run("open settings"), "");
+    EXPECT_TRUE(scene().Find("SettingsWindow")->activeInHierarchy());
+    EXPECT_EQ(run("close settings"), "");
+    for (int i = 0; i < 60; ++i) game_->Step();
+    EXPECT_FALSE(scene().Find("SettingsWindow")->activeInHierarchy());
+    const std::string refused = run("close link");
+    EXPECT_EQ(refused.rfind("close takes one of: ", 0), 0u) << refused;
+    EXPECT_NE(refused.find("settings"), std::string::npos);
+    EXPECT_EQ(refused.find("link"), std::string::npos) << refused;
+}
+
 TEST_F(SettingsSceneTest, TheProgressStepAfterEachMergeBringsTheRatingPromptAtTheThirtieth) {
     Start();
     auto* rate = scene().FindObjectOfType<game::RateUsController>();

@@ -132,6 +132,34 @@ TEST_F(SdlRendererTest, TexturesAreCachedAndEvictedWhenUnused) {
     EXPECT_EQ(out().cachedTextures(), 1);
 }
 
+TEST_F(SdlRendererTest, CopiesOnlyForSizesThatStay) {
+    const int steady = SdlRenderer::kWindowCopyAfterFrames;
+    out().setCopyAfterFrames(steady);
+    auto cat = Picture::Solid(20, 20, kRed);
+    auto frame = [&](int size, int times) {
+        Begin();
+        for (int i = 0; i < times; ++i) out().DrawPicture(*cat, {0, 0, float(size), float(size)}, Color::White());
+        out().EndFrame();
+    };
+    // A hop: every size for fewer frames than a copy needs, some drawn by several cats at once.
+    for (int size = 30; size > 10; --size)
+        for (int f = 1; f < steady; ++f) frame(size, 3);
+    EXPECT_EQ(out().cachedCopies(), 0);
+    // A size that comes back after a frame away starts counting again.
+    for (int f = 0; f < 2 * steady; ++f) frame(f % 2 ? 25 : 26, 1);
+    EXPECT_EQ(out().cachedCopies(), 0);
+    // A size that stays gets its copy and is drawn from it.
+    for (int f = 0; f < steady; ++f) frame(40, 1);
+    EXPECT_EQ(out().cachedCopies(), 1);
+    EXPECT_TRUE(Near(out().ReadPixel(39, 39), kRed));
+    EXPECT_TRUE(Near(out().ReadPixel(41, 41), 0xFF000000));
+
+    // By default a second draw in a row is enough, also within one frame.
+    out().setCopyAfterFrames(0);
+    frame(17, 2);
+    EXPECT_EQ(out().cachedCopies(), 2);
+}
+
 TEST_F(SdlRendererTest, PicturesWithoutPixelsAreSkipped) {
     Picture empty(0, 0, {});
     Picture shortPixels(10, 10, std::vector<uint32_t>(3, kRed));

@@ -109,9 +109,10 @@ TtfTextRasterizer::~TtfTextRasterizer() {
     if (ttfInit_) TTF_Quit();
 }
 
-void TtfTextRasterizer::SetCacheLimits(size_t maxEntries, size_t maxBytes) {
+void TtfTextRasterizer::SetCacheLimits(size_t maxEntries, size_t maxBytes, std::chrono::milliseconds keepUnused) {
     maxEntries_ = std::max<size_t>(1, maxEntries);
     maxBytes_ = maxBytes;
+    keepUnused_ = keepUnused;
     Trim();
 }
 
@@ -357,7 +358,8 @@ void TtfTextRasterizer::BuildKey(const TextLayoutRequest& request) {
 }
 
 void TtfTextRasterizer::Trim() {
-    while (!lru_.empty() && (lru_.size() > maxEntries_ || cacheBytes_ > maxBytes_)) {
+    const Clock::time_point stale = Clock::now() - keepUnused_;
+    while (!lru_.empty() && (lru_.size() > maxEntries_ || cacheBytes_ > maxBytes_ || lru_.back().used < stale)) {
         Entry& last = lru_.back();
         cacheBytes_ -= last.bytes;
         index_.erase(last.key);
@@ -371,13 +373,14 @@ PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
     BuildKey(request);
     if (auto it = index_.find(key_); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
+        it->second->used = Clock::now();
         return it->second->picture;
     }
     Layout layout;
     LayOut(request, layout);
     PicturePtr picture = Rasterize(layout, request);
     size_t bytes = picture ? picture->pixels().size() * 4 : 0;
-    lru_.push_front({key_, picture, bytes + key_.size()});
+    lru_.push_front({key_, picture, bytes + key_.size(), Clock::now()});
     index_[key_] = lru_.begin();
     cacheBytes_ += bytes + key_.size();
     Trim();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 
 #include "engine/audio/ClipSynth.h"
@@ -49,6 +51,33 @@ TEST_F(SdlAudioDeviceTest, ConvertsEachClipOnceAndOverlapsShots) {
     // Chunks of clips nobody holds are dropped when the next clip is converted.
     EXPECT_LE(device.cachedClips(), 3);
     device.StopAll();
+}
+
+// The dummy driver pulls sound in real time, so mixed music shows as frames moving on.
+TEST_F(SdlAudioDeviceTest, MusicIsMixedFromItsClipWithoutAConvertedCopy) {
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.isOpen());
+    auto waitForFrames = [&](long long from) {
+        for (int i = 0; i < 200 && device.musicFramesMixed() <= from; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return device.musicFramesMixed() > from;
+    };
+    AudioClipPtr song = Beep("song", 0.02f);  // shorter than a device buffer: it loops within one
+    device.PlayMusic(song, 0.5f);
+    EXPECT_EQ(device.cachedClips(), 0);
+    EXPECT_TRUE(waitForFrames(0));
+    device.SetMusicVolume(0);
+    EXPECT_TRUE(waitForFrames(device.musicFramesMixed())) << "muted music moves on";
+    device.StopAll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    long long stopped = device.musicFramesMixed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(device.musicFramesMixed(), stopped);
+
+    // Another rate cannot be mixed as it is: it is converted, as effects are.
+    auto other = std::make_shared<AudioClip>(*song);
+    other->sampleRate = 22050;
+    device.PlayMusic(other, 1);
+    EXPECT_EQ(device.cachedClips(), 1);
 }
 
 TEST_F(SdlAudioDeviceTest, BadClipsArePlayedAsSilence) {

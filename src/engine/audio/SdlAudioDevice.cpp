@@ -124,6 +124,19 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     sdlAudio_ = true;
+    // A machine without a sound device is told by SDL alone: SDL_mixer and its decoders stay
+    // unloaded there.
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) {
+        Log::Warning(std::string("Audio: cannot open the sound device (") + SDL_GetError() + "), playing silently");
+        return;
+    }
+    SDL_CloseAudioDevice(probe);
     std::string error;
     mix_ = LoadMixer(error);
     if (!mix_) {

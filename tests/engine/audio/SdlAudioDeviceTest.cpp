@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -33,6 +35,32 @@ protected:
     }
     std::string saved;
 };
+
+bool MixerMapped() {
+    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// First in this file: the tests after it load SDL_mixer for good.
+TEST_F(SdlAudioDeviceTest, NoDeviceNoMixer) {
+    if (MixerMapped()) GTEST_SKIP() << "SDL_mixer is already loaded in this process";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const char* dev = std::getenv("AUDIODEV");
+    std::string savedDev = dev ? dev : "";
+    setenv("AUDIODEV", "catorium-no-such-device", 1);
+    {
+        SdlAudioDevice device;
+        if (device.isOpen()) GTEST_SKIP() << "ALSA opened a device named catorium-no-such-device";
+        device.PlayEffect(Beep("a"), 1);
+        EXPECT_EQ(device.effectsPlayed(), 1);
+    }
+    if (savedDev.empty())
+        unsetenv("AUDIODEV");
+    else
+        setenv("AUDIODEV", savedDev.c_str(), 1);
+    EXPECT_FALSE(MixerMapped());
+}
 
 TEST_F(SdlAudioDeviceTest, ConvertsEachClipOnceAndOverlapsShots) {
     SdlAudioDevice device;

@@ -160,6 +160,33 @@ TEST_F(SdlRendererTest, CopiesOnlyForSizesThatStay) {
     EXPECT_EQ(out().cachedCopies(), 2);
 }
 
+// One the worker packed is unpacked again in a moment: its texture goes like any other.
+TEST_F(SdlRendererTest, UnusedTexturesOfPackedPicturesGo) {
+    int paints = 0;
+    constexpr int kSide = 128;  // over the packing size
+    auto packed = std::make_shared<Picture>(Picture::Deferred, kSide, kSide, [&paints] {
+        ++paints;
+        return std::vector<uint32_t>(static_cast<size_t>(kSide) * kSide, kGreen);
+    });
+    packed->PaintAhead();
+    ASSERT_TRUE(packed->packed());
+    Begin();
+    out().DrawPicture(*packed, {0, 0, 50, 40}, Color::White());
+    out().EndFrame();
+    EXPECT_FALSE(packed->pixelsHeld());
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().EndFrame();
+    }
+    EXPECT_EQ(out().cachedTextures(), 0);
+    Begin();
+    out().DrawPicture(*packed, {0, 0, 50, 40}, Color::White());
+    out().EndFrame();
+    EXPECT_EQ(out().uploadsLastFrame(), 1);
+    EXPECT_TRUE(Near(out().ReadPixel(10, 10), kGreen));
+    EXPECT_EQ(paints, 1) << "unpacked, not painted again";
+}
+
 TEST_F(SdlRendererTest, PicturesWithoutPixelsAreSkipped) {
     Picture empty(0, 0, {});
     Picture shortPixels(10, 10, std::vector<uint32_t>(3, kRed));

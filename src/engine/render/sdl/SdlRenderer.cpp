@@ -436,8 +436,16 @@ void SdlRenderer::EvictUnused() {
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         const CachedTexture& t = it->second;
-        bool onlyCopy = !t.released.expired();
-        if (frameNumber_ - t.lastUsed > kEvictAfterFrames && !onlyCopy) {
+        if (frameNumber_ - t.lastUsed <= kEvictAfterFrames) {
+            ++it;
+            continue;
+        }
+        // A picture that waits packed comes back in a moment; one that would be painted again
+        // keeps its texture while it lives.
+        std::shared_ptr<const Picture> owner = t.released.lock();
+        bool onlyCopy = owner && !owner->packed();
+        owner.reset();
+        if (!onlyCopy) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

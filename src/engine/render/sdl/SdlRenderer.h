@@ -16,7 +16,8 @@ namespace engine {
 // Renderer on an SDL_Renderer (a window's or a software one over a surface). Pictures become
 // textures on first use and stay cached by Picture::id() until they go unused for
 // kEvictAfterFrames frames; a deferred picture held by a shared pointer releases its pixels
-// once uploaded, and its texture stays while the picture lives. Blending is straight alpha.
+// once uploaded, and its texture stays while the picture lives unless the picture waits
+// packed (unpacking is cheap). Blending is straight alpha.
 //
 // Unrotated pictures land on whole pixels (edges rounded to the nearest pixel), and SDL copies
 // them without stretching or tinting on every call: a picture drawn at the same size, flip and

@@ -130,6 +130,19 @@ TEST_F(SdlRendererTest, TexturesAreCachedAndEvictedWhenUnused) {
         ASSERT_EQ(out().uploadsLastFrame(), 0);
     }
     EXPECT_EQ(out().cachedTextures(), 1);
+
+    // A picture nobody holds any more cannot be drawn again: its texture goes at the next sweep.
+    auto gone = Picture::Solid(4, 4, kGreen);
+    Begin();
+    out().DrawPicture(*gone, {0, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    gone.reset();
+    for (int i = 0; i < 30; ++i) {
+        Begin();
+        out().DrawPicture(*kept, {0, 0, 4, 4}, Color::White());
+        out().EndFrame();
+    }
+    EXPECT_EQ(out().cachedTextures(), 1);
 }
 
 TEST_F(SdlRendererTest, CopiesOnlyForSizesThatStay) {

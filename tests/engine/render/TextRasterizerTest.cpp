@@ -197,6 +197,16 @@ TEST_F(TextRasterizerTest, PicturesNobodyAsksForLeaveTheCache) {
     text->Render(Plain("12.6K"));
     EXPECT_EQ(text->renders(), renders + 1);
     text->SetCacheLimits(512, 48u << 20);
+
+    // A fading label's old pictures go sooner than the opaque ones drawn beside it.
+    auto fading = Plain("+ 54.3M");
+    fading.color.a = 0.5f;
+    text->Render(fading);
+    std::this_thread::sleep_for(TtfTextRasterizer::kKeepFading + std::chrono::milliseconds(100));
+    size_t before = text->cacheEntries();
+    fading.color.a = 0.4f;
+    text->Render(fading);
+    EXPECT_EQ(text->cacheEntries(), before) << "the picture at half alpha went as the next one came";
 }
 
 TEST_F(TextRasterizerTest, OddInputNeverCrashes) {

@@ -103,17 +103,19 @@ SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
         Log::Error("Renderer: cannot make a texture for \"" + picture.name() + "\" (" + std::to_string(w) + "x" +
                    std::to_string(h) + "): " + SDL_GetError());
         CachedTexture& missing = textures_[picture.id()];
-        missing = {nullptr, frameNumber_, false, {}};
+        missing = {nullptr, frameNumber_, false, {}, {}, false};
         return &missing;
     }
     SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     CachedTexture& entry = textures_[picture.id()];
-    entry = {tex, frameNumber_, IsOpaque(picture), {}};
-    if (picture.deferred()) {
-        std::weak_ptr<const Picture> owner = picture.weak_from_this();
-        if (!owner.expired() && picture.ReleasePixels()) entry.released = std::move(owner);
+    entry = {tex, frameNumber_, IsOpaque(picture), {}, {}, false};
+    std::weak_ptr<const Picture> owner = picture.weak_from_this();
+    if (!owner.expired()) {
+        entry.owner = owner;
+        entry.owned = true;
+        if (picture.deferred() && picture.ReleasePixels()) entry.released = std::move(owner);
     }
     ++uploads_;
     return &entry;
@@ -436,6 +438,11 @@ void SdlRenderer::EvictUnused() {
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         const CachedTexture& t = it->second;
+        if (t.owned && t.owner.expired()) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            it = textures_.erase(it);
+            continue;
+        }
         if (frameNumber_ - t.lastUsed <= kEvictAfterFrames) {
             ++it;
             continue;

@@ -17,7 +17,8 @@ namespace engine {
 // textures on first use and stay cached by Picture::id() until they go unused for
 // kEvictAfterFrames frames; a deferred picture held by a shared pointer releases its pixels
 // once uploaded, and its texture stays while the picture lives unless the picture waits
-// packed (unpacking is cheap). Blending is straight alpha.
+// packed (unpacking is cheap). The texture of a shared picture that is gone goes at the next
+// sweep (a fading label makes a new picture every frame). Blending is straight alpha.
 //
 // Unrotated pictures land on whole pixels (edges rounded to the nearest pixel), and SDL copies
 // them without stretching or tinting on every call: a picture drawn at the same size, flip and
@@ -92,6 +93,9 @@ private:
         // A deferred picture gives up its pixels once uploaded: the texture is then its only
         // copy, kept while the picture lives rather than painted again after a pause.
         std::weak_ptr<const Picture> released;
+        // A picture shared when uploaded: once it is gone its id is never drawn again.
+        std::weak_ptr<const Picture> owner;
+        bool owned = false;
     };
     // A picture as drawn: its size in pixels, flips, tint and (for 9-slices) drawn borders.
     struct CopyKey {

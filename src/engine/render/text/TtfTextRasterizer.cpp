@@ -358,12 +358,22 @@ void TtfTextRasterizer::BuildKey(const TextLayoutRequest& request) {
 }
 
 void TtfTextRasterizer::Trim() {
-    const Clock::time_point stale = Clock::now() - keepUnused_;
-    while (!lru_.empty() && (lru_.size() > maxEntries_ || cacheBytes_ > maxBytes_ || lru_.back().used < stale)) {
+    while (!lru_.empty() && (lru_.size() > maxEntries_ || cacheBytes_ > maxBytes_)) {
         Entry& last = lru_.back();
         cacheBytes_ -= last.bytes;
         index_.erase(last.key);
         lru_.pop_back();
+    }
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point stale = now - keepUnused_, faded = now - std::min<Clock::duration>(keepUnused_, kKeepFading);
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->used < (it->translucent ? faded : stale)) {
+            cacheBytes_ -= it->bytes;
+            index_.erase(it->key);
+            it = lru_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -380,7 +390,8 @@ PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
     LayOut(request, layout);
     PicturePtr picture = Rasterize(layout, request);
     size_t bytes = picture ? picture->pixels().size() * 4 : 0;
-    lru_.push_front({key_, picture, bytes + key_.size(), Clock::now()});
+    bool translucent = request.color.a < 1 || (request.outlineWidth > 0 && request.outline.a < 1);
+    lru_.push_front({key_, picture, bytes + key_.size(), Clock::now(), translucent});
     index_[key_] = lru_.begin();
     cacheBytes_ += bytes + key_.size();
     Trim();

@@ -22,7 +22,8 @@ namespace engine {
 // an unchanged label costs a hash lookup per frame. Labels ask for their picture every frame
 // they are drawn, so a picture nobody asked for in kKeepUnused is dropped when the next text
 // is made: a counter that changes every second would otherwise fill the cache with old
-// figures (tens of megabytes in a few minutes).
+// figures (tens of megabytes in a few minutes). A translucent one goes after kKeepFading: a
+// fading label asks for a new picture every frame and never again for the old ones.
 class TtfTextRasterizer : public TextRasterizer {
 public:
     // Uses a sans-serif face with Cyrillic found through fontconfig. The search (fontconfig reads
@@ -49,6 +50,7 @@ public:
     Vec2 Measure(const TextLayoutRequest& request) override;
 
     static constexpr std::chrono::milliseconds kKeepUnused{5000};
+    static constexpr std::chrono::milliseconds kKeepFading{50};
     void SetCacheLimits(size_t maxEntries, size_t maxBytes, std::chrono::milliseconds keepUnused = kKeepUnused);
     size_t cacheEntries() const { return lru_.size(); }
     size_t cacheBytes() const { return cacheBytes_; }
@@ -85,6 +87,7 @@ private:
         PicturePtr picture;
         size_t bytes;
         Clock::time_point used;
+        bool translucent = false;
     };
 
     void Ready();

@@ -456,6 +456,7 @@ engine::Renderer* App::offscreenRenderer() { return offscreen_ ? &offscreen_->re
 bool App::Screenshot(const std::string& path, std::string& error) {
     bool ok;
     if (window_) {
+        window_->renderer().CaptureNextFrame();
         sceneRenderer_->Render(*scene_, window_->renderer(), text_.get());
         ok = window_->renderer().SavePng(path);
     } else {

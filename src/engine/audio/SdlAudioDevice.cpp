@@ -38,6 +38,8 @@ struct Mixer {
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&Mix_Volume) Volume = nullptr;
     decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
 };
 
 namespace {
@@ -65,6 +67,8 @@ const Mixer* LoadMixer(std::string& error) {
         get(m.LoadWAV_RW, "Mix_LoadWAV_RW");
         get(m.Volume, "Mix_Volume");
         get(m.PlayChannel, "Mix_PlayChannel");
+        get(m.QuerySpec, "Mix_QuerySpec");
+        get(m.HookMusic, "Mix_HookMusic");
         if (!complete) {
             SDL_UnloadObject(m.library);
             m = {};
@@ -120,6 +124,19 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     sdlAudio_ = true;
+    // A machine without a sound device is told by SDL alone: SDL_mixer and its decoders stay
+    // unloaded there.
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) {
+        Log::Warning(std::string("Audio: cannot open the sound device (") + SDL_GetError() + "), playing silently");
+        return;
+    }
+    SDL_CloseAudioDevice(probe);
     std::string error;
     mix_ = LoadMixer(error);
     if (!mix_) {
@@ -134,10 +151,67 @@ SdlAudioDevice::SdlAudioDevice() {
     mix_->AllocateChannels(kChannels);
     mix_->ReserveChannels(1);
     mix_->GroupChannels(1, kChannels - 1, kEffectsGroup);
+    Uint16 format = 0;
+    if (mix_->QuerySpec(&rate_, &format, &channels_) != 0) {
+        deviceS16_ = format == AUDIO_S16SYS;
+        music_.channels = channels_;
+        music_.block.resize(static_cast<size_t>(std::max(channels_, 1)) * 1024);
+        mix_->HookMusic(&SdlAudioDevice::MixMusic, &music_);
+        hooked_ = true;
+    }
+}
+
+// On the audio thread, into silence, before the channels are mixed on top: what the music
+// channel would add, from the clip itself.
+void SdlAudioDevice::MixMusic(void* data, uint8_t* out, int bytes) {
+    auto* m = static_cast<MusicStream*>(data);
+    std::lock_guard lock(m->mutex);
+    if (!m->clip || m->channels < 1) return;  // muted music still moves on, as a channel does
+    const std::vector<int16_t>& samples = m->clip->samples;
+    const bool mono = m->clip->channels == 1;
+    const size_t perFrame = static_cast<size_t>(m->channels);
+    const size_t framesPerBlock = m->block.size() / perFrame;
+    size_t frames = static_cast<size_t>(bytes) / (perFrame * sizeof(int16_t));
+    long long mixed = 0;
+    while (frames > 0) {
+        size_t n = std::min(frames, framesPerBlock);
+        for (size_t f = 0; f < n; ++f) {
+            if (m->next + (mono ? 1 : perFrame) > samples.size()) m->next = 0;  // the loop starts again
+            for (size_t c = 0; c < perFrame; ++c) m->block[f * perFrame + c] = samples[m->next + (mono ? 0 : c)];
+            m->next += mono ? 1 : perFrame;
+        }
+        auto size = static_cast<Uint32>(n * perFrame * sizeof(int16_t));
+        if (m->volume > 0) SDL_MixAudioFormat(out, reinterpret_cast<const Uint8*>(m->block.data()), AUDIO_S16SYS, size, m->volume);
+        out += size;
+        frames -= n;
+        mixed += static_cast<long long>(n);
+    }
+    m->mixed += mixed;
+}
+
+// Mono clips go to both sides of a stereo device, as SDL's conversion does; any other
+// difference of rate or layout goes through a converted chunk.
+bool SdlAudioDevice::Streams(const AudioClip& clip) const {
+    return hooked_ && deviceS16_ && clip.sampleRate == rate_ &&
+           ((clip.channels == 1 && channels_ == 2) || clip.channels == channels_) &&
+           clip.samples.size() >= static_cast<size_t>(clip.channels);
+}
+
+void SdlAudioDevice::SetStream(AudioClipPtr clip, int volume) {
+    AudioClipPtr old;
+    {
+        std::lock_guard lock(music_.mutex);
+        old = std::move(music_.clip);
+        music_.clip = std::move(clip);
+        music_.next = 0;
+        music_.volume = volume;
+    }
+    // "old" is freed here, outside the audio thread's lock.
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
+        if (hooked_) mix_->HookMusic(nullptr, nullptr);
         mix_->HaltChannel(-1);
         for (auto& [key, cached] : cache_) mix_->FreeChunk(cached.chunk);
         cache_.clear();
@@ -200,9 +274,16 @@ void SdlAudioDevice::PlayEffect(const AudioClipPtr& clip, float volume) {
 void SdlAudioDevice::PlayMusic(const AudioClipPtr& clip, float volume) {
     if (!open_) return;
     if (!clip) {
+        SetStream(nullptr, 0);
         mix_->HaltChannel(kMusicChannel);
         return;
     }
+    if (Streams(*clip)) {
+        mix_->HaltChannel(kMusicChannel);
+        SetStream(clip, MixVolume(volume));
+        return;
+    }
+    SetStream(nullptr, 0);
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
     mix_->Volume(kMusicChannel, MixVolume(volume));
@@ -210,11 +291,16 @@ void SdlAudioDevice::PlayMusic(const AudioClipPtr& clip, float volume) {
 }
 
 void SdlAudioDevice::SetMusicVolume(float volume) {
-    if (open_) mix_->Volume(kMusicChannel, MixVolume(volume));
+    if (!open_) return;
+    mix_->Volume(kMusicChannel, MixVolume(volume));
+    std::lock_guard lock(music_.mutex);
+    music_.volume = MixVolume(volume);
 }
 
 void SdlAudioDevice::StopAll() {
-    if (open_) mix_->HaltChannel(-1);
+    if (!open_) return;
+    mix_->HaltChannel(-1);
+    SetStream(nullptr, 0);
 }
 
 }  // namespace engine

@@ -10,10 +10,18 @@ namespace {
 std::vector<unsigned char> Pack(const std::vector<uint32_t>& pixels) {
     const auto* bytes = reinterpret_cast<const Bytef*>(pixels.data());
     const uLong size = static_cast<uLong>(pixels.size() * sizeof(uint32_t));
-    std::vector<unsigned char> out(compressBound(size));
+    // The fastest level: flat cartoon art shrinks well at any level, to an eighth on average.
+    // A quarter is tried first so that a room's worth of pixels is not matched by a buffer as
+    // big while it is packed; what does not fit is packed again into the most it can take.
+    std::vector<unsigned char> out(size / 4 + 64);
     uLongf outSize = static_cast<uLongf>(out.size());
-    // The fastest level: flat cartoon art shrinks well at any level.
-    if (compress2(out.data(), &outSize, bytes, size, 1) != Z_OK) return {};
+    int rc = compress2(out.data(), &outSize, bytes, size, 1);
+    if (rc == Z_BUF_ERROR) {
+        out.assign(compressBound(size), 0);
+        outSize = static_cast<uLongf>(out.size());
+        rc = compress2(out.data(), &outSize, bytes, size, 1);
+    }
+    if (rc != Z_OK) return {};
     out.resize(outSize);
     out.shrink_to_fit();
     return out;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 
 #include "engine/audio/ClipSynth.h"
@@ -32,6 +36,32 @@ protected:
     std::string saved;
 };
 
+bool MixerMapped() {
+    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// First in this file: the tests after it load SDL_mixer for good.
+TEST_F(SdlAudioDeviceTest, NoDeviceNoMixer) {
+    if (MixerMapped()) GTEST_SKIP() << "SDL_mixer is already loaded in this process";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const char* dev = std::getenv("AUDIODEV");
+    std::string savedDev = dev ? dev : "";
+    setenv("AUDIODEV", "catorium-no-such-device", 1);
+    {
+        SdlAudioDevice device;
+        if (device.isOpen()) GTEST_SKIP() << "ALSA opened a device named catorium-no-such-device";
+        device.PlayEffect(Beep("a"), 1);
+        EXPECT_EQ(device.effectsPlayed(), 1);
+    }
+    if (savedDev.empty())
+        unsetenv("AUDIODEV");
+    else
+        setenv("AUDIODEV", savedDev.c_str(), 1);
+    EXPECT_FALSE(MixerMapped());
+}
+
 TEST_F(SdlAudioDeviceTest, ConvertsEachClipOnceAndOverlapsShots) {
     SdlAudioDevice device;
     ASSERT_TRUE(device.isOpen());
@@ -49,6 +79,33 @@ TEST_F(SdlAudioDeviceTest, ConvertsEachClipOnceAndOverlapsShots) {
     // Chunks of clips nobody holds are dropped when the next clip is converted.
     EXPECT_LE(device.cachedClips(), 3);
     device.StopAll();
+}
+
+// The dummy driver pulls sound in real time, so mixed music shows as frames moving on.
+TEST_F(SdlAudioDeviceTest, MusicIsMixedFromItsClipWithoutAConvertedCopy) {
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.isOpen());
+    auto waitForFrames = [&](long long from) {
+        for (int i = 0; i < 200 && device.musicFramesMixed() <= from; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return device.musicFramesMixed() > from;
+    };
+    AudioClipPtr song = Beep("song", 0.02f);  // shorter than a device buffer: it loops within one
+    device.PlayMusic(song, 0.5f);
+    EXPECT_EQ(device.cachedClips(), 0);
+    EXPECT_TRUE(waitForFrames(0));
+    device.SetMusicVolume(0);
+    EXPECT_TRUE(waitForFrames(device.musicFramesMixed())) << "muted music moves on";
+    device.StopAll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    long long stopped = device.musicFramesMixed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(device.musicFramesMixed(), stopped);
+
+    // Another rate cannot be mixed as it is: it is converted, as effects are.
+    auto other = std::make_shared<AudioClip>(*song);
+    other->sampleRate = 22050;
+    device.PlayMusic(other, 1);
+    EXPECT_EQ(device.cachedClips(), 1);
 }
 
 TEST_F(SdlAudioDeviceTest, BadClipsArePlayedAsSilence) {

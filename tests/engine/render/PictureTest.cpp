@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -72,23 +73,31 @@ TEST(PaintWorkerTest, PaintsInTheBackgroundAndStopsCleanly) {
 TEST(DeferredPicture, LargePicturesPaintedAheadWaitPacked) {
     constexpr int kSide = 256;  // 256 KB of pixels, over the packing size
     static_assert(static_cast<size_t>(kSide) * kSide * 4 >= Picture::kPackBytes);
-    std::atomic<int> calls{0};
-    auto large = std::make_shared<Picture>(Picture::Deferred, kSide, kSide, [&calls] {
-        ++calls;
-        std::vector<uint32_t> px(static_cast<size_t>(kSide) * kSide);
-        for (size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-        return px;
-    });
-    large->PaintAhead();
-    EXPECT_TRUE(large->packed());
-    EXPECT_TRUE(large->painted());
-    EXPECT_FALSE(large->pixelsHeld());
-    const std::vector<uint32_t> back = large->pixels();
-    ASSERT_EQ(back.size(), static_cast<size_t>(kSide) * kSide);
-    EXPECT_EQ(back[12345], 0xFF000000u | static_cast<uint32_t>(12345u * 2654435761u >> 8));
-    EXPECT_TRUE(large->ReleasePixels());
-    EXPECT_EQ(large->CopyPixels(), back);
-    EXPECT_EQ(calls, 1);
+    // Flat art packs small; noise packs to most of its size, past the buffer tried first.
+    const std::pair<const char*, uint32_t (*)(size_t)> patterns[] = {
+        {"flat", [](size_t i) { return i < 30000 ? 0xFF336699u : 0x80FFFFFFu; }},
+        {"noise", [](size_t i) { return 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8); }},
+    };
+    for (auto [name, pattern] : patterns) {
+        SCOPED_TRACE(name);
+        std::atomic<int> calls{0};
+        auto large = std::make_shared<Picture>(Picture::Deferred, kSide, kSide, [&calls, pattern = pattern] {
+            ++calls;
+            std::vector<uint32_t> px(static_cast<size_t>(kSide) * kSide);
+            for (size_t i = 0; i < px.size(); ++i) px[i] = pattern(i);
+            return px;
+        });
+        large->PaintAhead();
+        EXPECT_TRUE(large->packed());
+        EXPECT_TRUE(large->painted());
+        EXPECT_FALSE(large->pixelsHeld());
+        const std::vector<uint32_t> back = large->pixels();
+        ASSERT_EQ(back.size(), static_cast<size_t>(kSide) * kSide);
+        for (size_t i : {size_t{0}, size_t{12345}, size_t{29999}, size_t{30000}, back.size() - 1}) EXPECT_EQ(back[i], pattern(i));
+        EXPECT_TRUE(large->ReleasePixels());
+        EXPECT_EQ(large->CopyPixels(), back);
+        EXPECT_EQ(calls, 1);
+    }
 
     std::atomic<int> small{0};
     auto pic = Counted(small);

@@ -130,6 +130,74 @@ TEST_F(SdlRendererTest, TexturesAreCachedAndEvictedWhenUnused) {
         ASSERT_EQ(out().uploadsLastFrame(), 0);
     }
     EXPECT_EQ(out().cachedTextures(), 1);
+
+    // A picture nobody holds any more cannot be drawn again: its texture goes at the next sweep.
+    auto gone = Picture::Solid(4, 4, kGreen);
+    Begin();
+    out().DrawPicture(*gone, {0, 0, 4, 4}, Color::White());
+    out().EndFrame();
+    gone.reset();
+    for (int i = 0; i < 30; ++i) {
+        Begin();
+        out().DrawPicture(*kept, {0, 0, 4, 4}, Color::White());
+        out().EndFrame();
+    }
+    EXPECT_EQ(out().cachedTextures(), 1);
+}
+
+TEST_F(SdlRendererTest, CopiesOnlyForSizesThatStay) {
+    const int steady = SdlRenderer::kWindowCopyAfterFrames;
+    out().setCopyAfterFrames(steady);
+    auto cat = Picture::Solid(20, 20, kRed);
+    auto frame = [&](int size, int times) {
+        Begin();
+        for (int i = 0; i < times; ++i) out().DrawPicture(*cat, {0, 0, float(size), float(size)}, Color::White());
+        out().EndFrame();
+    };
+    // A hop: every size for fewer frames than a copy needs, some drawn by several cats at once.
+    for (int size = 30; size > 10; --size)
+        for (int f = 1; f < steady; ++f) frame(size, 3);
+    EXPECT_EQ(out().cachedCopies(), 0);
+    // A size that comes back after a frame away starts counting again.
+    for (int f = 0; f < 2 * steady; ++f) frame(f % 2 ? 25 : 26, 1);
+    EXPECT_EQ(out().cachedCopies(), 0);
+    // A size that stays gets its copy and is drawn from it.
+    for (int f = 0; f < steady; ++f) frame(40, 1);
+    EXPECT_EQ(out().cachedCopies(), 1);
+    EXPECT_TRUE(Near(out().ReadPixel(39, 39), kRed));
+    EXPECT_TRUE(Near(out().ReadPixel(41, 41), 0xFF000000));
+
+    // By default a second draw in a row is enough, also within one frame.
+    out().setCopyAfterFrames(0);
+    frame(17, 2);
+    EXPECT_EQ(out().cachedCopies(), 2);
+}
+
+// One the worker packed is unpacked again in a moment: its texture goes like any other.
+TEST_F(SdlRendererTest, UnusedTexturesOfPackedPicturesGo) {
+    int paints = 0;
+    constexpr int kSide = 128;  // over the packing size
+    auto packed = std::make_shared<Picture>(Picture::Deferred, kSide, kSide, [&paints] {
+        ++paints;
+        return std::vector<uint32_t>(static_cast<size_t>(kSide) * kSide, kGreen);
+    });
+    packed->PaintAhead();
+    ASSERT_TRUE(packed->packed());
+    Begin();
+    out().DrawPicture(*packed, {0, 0, 50, 40}, Color::White());
+    out().EndFrame();
+    EXPECT_FALSE(packed->pixelsHeld());
+    for (long long i = 0; i <= SdlRenderer::kEvictAfterFrames + 30; ++i) {
+        Begin();
+        out().EndFrame();
+    }
+    EXPECT_EQ(out().cachedTextures(), 0);
+    Begin();
+    out().DrawPicture(*packed, {0, 0, 50, 40}, Color::White());
+    out().EndFrame();
+    EXPECT_EQ(out().uploadsLastFrame(), 1);
+    EXPECT_TRUE(Near(out().ReadPixel(10, 10), kGreen));
+    EXPECT_EQ(paints, 1) << "unpacked, not painted again";
 }
 
 TEST_F(SdlRendererTest, PicturesWithoutPixelsAreSkipped) {

@@ -39,15 +39,23 @@ protected:
     std::unique_ptr<SdlWindow> window;
 };
 
-TEST_F(SdlWindowTest, FramesAreReadBackAfterPresenting) {
+TEST_F(SdlWindowTest, FramesAskedForAreReadBackAfterPresenting) {
     EXPECT_EQ(window->pixelWidth(), 540);
     EXPECT_EQ(window->pixelHeight(), 960);
     SdlRenderer& r = window->renderer();
+    r.CaptureNextFrame();
     r.BeginFrame(Color::Black());
     r.FillRect({100, 200, 10, 10}, Color(0, 0, 1));
     r.EndFrame();
     EXPECT_TRUE(Near(r.ReadPixel(105, 205), kBlue)) << Hex(r.ReadPixel(105, 205));
     EXPECT_TRUE(Near(r.ReadPixel(95, 205), 0xFF000000));
+
+    // Only the frame asked for: a later one is gone once presented, and is not taken for the
+    // earlier one.
+    r.BeginFrame(Color::Black());
+    r.EndFrame();
+    EXPECT_EQ(r.ReadPixel(105, 205), 0u);
+    EXPECT_FALSE(r.SavePng(::testing::TempDir() + "/catorium-window-unasked.png"));
 }
 
 TEST(SdlWindowFit, TallWindowsShrinkToTheScreenKeepingTheirShape) {
@@ -67,6 +75,7 @@ TEST_F(SdlWindowTest, ResizingChangesTheOutputSize) {
     EXPECT_EQ(window->pixelWidth(), 300);
     EXPECT_EQ(window->pixelHeight(), 400);
     SdlRenderer& r = window->renderer();
+    r.CaptureNextFrame();
     r.BeginFrame(Color::Black());
     r.FillRect({290, 390, 10, 10}, Color(0, 1, 0));
     r.EndFrame();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <memory>
 #include <string>
 
@@ -180,6 +183,30 @@ TEST_F(TextRasterizerTest, UnchangedRequestsComeFromTheCache) {
     text->Render(Plain("three"));
     EXPECT_EQ(text->cacheEntries(), 2u);
     text->SetCacheLimits(512, 48u << 20);
+}
+
+TEST_F(TextRasterizerTest, PicturesNobodyAsksForLeaveTheCache) {
+    text->SetCacheLimits(512, 48u << 20, std::chrono::milliseconds(300));
+    PicturePtr shown = text->Render(Plain("12.5K"));
+    text->Render(Plain("12.6K"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(text->Render(Plain("12.5K")), shown) << "asked for again: still cached";
+    text->Render(Plain("12.7K"));
+    EXPECT_EQ(text->cacheEntries(), 2u) << "the figure nobody showed any more went, and what earlier tests left";
+    long long renders = text->renders();
+    text->Render(Plain("12.6K"));
+    EXPECT_EQ(text->renders(), renders + 1);
+    text->SetCacheLimits(512, 48u << 20);
+
+    // A fading label's old pictures go sooner than the opaque ones drawn beside it.
+    auto fading = Plain("+ 54.3M");
+    fading.color.a = 0.5f;
+    text->Render(fading);
+    std::this_thread::sleep_for(TtfTextRasterizer::kKeepFading + std::chrono::milliseconds(100));
+    size_t before = text->cacheEntries();
+    fading.color.a = 0.4f;
+    text->Render(fading);
+    EXPECT_EQ(text->cacheEntries(), before) << "the picture at half alpha went as the next one came";
 }
 
 TEST_F(TextRasterizerTest, OddInputNeverCrashes) {

@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kAppName = "Catorium";
 
-// libnotify (with the image and I/O libraries it brings) is loaded the first time a desktop
-// notification service starts, so runs that never show one do not map it.
+// libnotify (with the image and I/O libraries it brings) is loaded the first time a reminder
+// is shown, so runs that never show one do not map it.
 struct Libnotify {
     decltype(&notify_init) init = nullptr;
     decltype(&notify_uninit) uninit = nullptr;
@@ -113,21 +113,30 @@ void DesktopNotificationService::Post(std::function<void()> task) {
 }
 
 void DesktopNotificationService::RegisterChannel(const std::string& id, const std::string&, const std::string&) {
-    Post([this, id] {
-        const Libnotify* lib = Lib();
-        libnotify_ = lib && lib->init(id.empty() ? kAppName : id.c_str());
-        if (!libnotify_) Log::Warning("notifications: libnotify could not start, reminders are not shown");
-    });
+    Post([this, id] { channel_ = id.empty() ? kAppName : id; });
+}
+
+bool DesktopNotificationService::StartLibnotify() {
+    if (libnotifyTried_) return libnotify_;
+    libnotifyTried_ = true;
+    const Libnotify* lib = Lib();
+    libnotify_ = lib && lib->init(channel_.empty() ? kAppName : channel_.c_str());
+    if (!libnotify_) {
+        Log::Warning("notifications: libnotify could not start, reminders are not shown");
+        return false;
+    }
+    std::string server = ServerDescription();
+    if (server.empty())
+        Log::Info("notifications: no notification server answers now");
+    else
+        Log::Info("notifications: reminders are shown by " + server);
+    return true;
 }
 
 void DesktopNotificationService::RequestPermission() {
     Post([this] {
-        if (!libnotify_) return;
-        std::string server = ServerDescription();
-        if (server.empty())
-            Log::Info("notifications: no permission to ask for on the desktop, and no notification server answers now");
-        else
-            Log::Info("notifications: no permission to ask for on the desktop; reminders are shown by " + server);
+        Log::Info(std::string("notifications: no permission to ask for on the desktop") +
+                  (scheduler_ ? "" : "; libnotify starts when the first reminder is due"));
         if (scheduler_)
             Log::Info("notifications: reminders are handed to the systemd user session and fire after the game exits");
         else
@@ -194,7 +203,7 @@ void DesktopNotificationService::FireDue() {
         }
     }
     for (const auto& r : due) {
-        if (!libnotify_) continue;
+        if (!StartLibnotify()) continue;
         if (auto old = shown_.find(r.id); old != shown_.end()) {
             Lib()->notification_close(static_cast<NotifyNotification*>(old->second), nullptr);
             g_object_unref(static_cast<NotifyNotification*>(old->second));

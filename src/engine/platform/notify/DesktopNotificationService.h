@@ -17,7 +17,9 @@ namespace engine {
 // timers so they still fire after the game has exited; without a user systemd they fire from
 // this process while it runs, and the log says so. System calls run on a worker thread in
 // the order they were asked for; the destructor lets the queue finish so that a reminder
-// scheduled just before exit still reaches systemd.
+// scheduled just before exit still reaches systemd. libnotify (and the image and I/O libraries
+// it brings, a few megabytes) starts only when this process first shows a reminder itself:
+// with systemd timers the game never does.
 class DesktopNotificationService : public NotificationService {
 public:
     struct Options {
@@ -48,6 +50,8 @@ private:
     void Post(std::function<void()> task);
     void WorkerLoop();
     void FireDue();
+    // On the worker: libnotify started (the first call tries, and logs what it found).
+    bool StartLibnotify();
 
     Options options_;
     bool scheduler_ = false;
@@ -58,6 +62,9 @@ private:
     // Reminders this process shows itself (no session scheduler): id -> libnotify object.
     std::map<int, void*> shown_;
     bool stopping_ = false;
+    // Worker only.
+    std::string channel_;
+    bool libnotifyTried_ = false;
     bool libnotify_ = false;
     std::thread worker_;
 };

@@ -45,11 +45,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : rendere
     if (!renderer_) return;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    useTarget_ = present_ && SDL_RenderTargetSupported(renderer_);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshOutputSize();
-    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + (useTarget_ ? ", frame texture" : ""));
+    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?"));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -67,20 +66,6 @@ void SdlRenderer::RefreshOutputSize() {
     }
 }
 
-bool SdlRenderer::EnsureTarget() {
-    if (target_ && targetW_ == width_ && targetH_ == height_) return true;
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!target_) {
-        Log::Warning(std::string("Renderer: no frame texture, drawing straight to the window: ") + SDL_GetError());
-        useTarget_ = false;
-        return false;
-    }
-    targetW_ = width_;
-    targetH_ = height_;
-    return true;
-}
-
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     RefreshOutputSize();
@@ -91,7 +76,6 @@ void SdlRenderer::BeginFrame(Color clear) {
     ++frameNumber_;
     clips_.clear();
     clipEmpty_ = false;
-    if (useTarget_ && EnsureTarget()) SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The clear colour replaces whatever is there, alpha included.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -119,17 +103,19 @@ SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
         Log::Error("Renderer: cannot make a texture for \"" + picture.name() + "\" (" + std::to_string(w) + "x" +
                    std::to_string(h) + "): " + SDL_GetError());
         CachedTexture& missing = textures_[picture.id()];
-        missing = {nullptr, frameNumber_, false, {}};
+        missing = {nullptr, frameNumber_, false, {}, {}, false};
         return &missing;
     }
     SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     CachedTexture& entry = textures_[picture.id()];
-    entry = {tex, frameNumber_, IsOpaque(picture), {}};
-    if (picture.deferred()) {
-        std::weak_ptr<const Picture> owner = picture.weak_from_this();
-        if (!owner.expired() && picture.ReleasePixels()) entry.released = std::move(owner);
+    entry = {tex, frameNumber_, IsOpaque(picture), {}, {}, false};
+    std::weak_ptr<const Picture> owner = picture.weak_from_this();
+    if (!owner.expired()) {
+        entry.owner = owner;
+        entry.owned = true;
+        if (picture.deferred() && picture.ReleasePixels()) entry.released = std::move(owner);
     }
     ++uploads_;
     return &entry;
@@ -163,9 +149,14 @@ SdlRenderer::Copy* SdlRenderer::CopyFor(const CopyKey& key) {
     auto [it, inserted] = copies_.try_emplace(key);
     Copy& copy = it->second;
     bool recent = !inserted && copy.lastUsed >= frameNumber_ - 1;
+    if (!recent)
+        copy.streak = 1;
+    else if (copy.lastUsed < frameNumber_)
+        ++copy.streak;
     copy.lastUsed = frameNumber_;
     if (copy.texture) return &copy;
-    if (!recent || copy.failed) return nullptr;
+    bool steady = copyAfterFrames_ > 0 ? copy.streak >= copyAfterFrames_ : recent;
+    if (!steady || copy.failed) return nullptr;
     return &copy;
 }
 
@@ -210,7 +201,7 @@ bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& 
         DrawSlices(base.texture, picture, key, 0, 0);
     }
     SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, useTarget_ && target_ ? target_ : nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ApplyClip();
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -411,18 +402,15 @@ void SdlRenderer::EndFrame() {
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (useTarget_ && target_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-    }
-    if (present_)
-        SDL_RenderPresent(renderer_);
-    else
-        SDL_RenderFlush(renderer_);
     inFrame_ = false;
-    haveFrame_ = true;
+    if (present_) {
+        haveFrame_ = capture_ && ReadBack();
+        capture_ = false;
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+        haveFrame_ = true;
+    }
     lastDrawCalls_ = drawCalls_;
     lastUploads_ = uploads_;
     if (frameNumber_ % 30 == 0) EvictUnused();
@@ -435,9 +423,6 @@ void SdlRenderer::DropTextures() {
     for (auto& [key, copy] : copies_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     copies_.clear();
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = nullptr;
-    targetW_ = targetH_ = 0;
     frameRead_ = false;
     haveFrame_ = false;
 }
@@ -453,8 +438,21 @@ void SdlRenderer::EvictUnused() {
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         const CachedTexture& t = it->second;
-        bool onlyCopy = !t.released.expired();
-        if (frameNumber_ - t.lastUsed > kEvictAfterFrames && !onlyCopy) {
+        if (t.owned && t.owner.expired()) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            it = textures_.erase(it);
+            continue;
+        }
+        if (frameNumber_ - t.lastUsed <= kEvictAfterFrames) {
+            ++it;
+            continue;
+        }
+        // A picture that waits packed comes back in a moment; one that would be painted again
+        // keeps its texture while it lives.
+        std::shared_ptr<const Picture> owner = t.released.lock();
+        bool onlyCopy = owner && !owner->packed();
+        owner.reset();
+        if (!onlyCopy) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -465,26 +463,25 @@ void SdlRenderer::EvictUnused() {
 
 bool SdlRenderer::ReadFrame() {
     if (!renderer_ || !haveFrame_ || inFrame_) return false;
-    if (frameRead_) return true;
-    int w = useTarget_ && target_ ? targetW_ : width_;
-    int h = useTarget_ && target_ ? targetH_ : height_;
-    frame_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    if (useTarget_ && target_) SDL_SetRenderTarget(renderer_, target_);
-    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame_.data(), w * 4);
-    if (useTarget_ && target_) SDL_SetRenderTarget(renderer_, nullptr);
-    if (rc != 0) {
+    return frameRead_ || ReadBack();
+}
+
+bool SdlRenderer::ReadBack() {
+    frame_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame_.data(), width_ * 4) != 0) {
         Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
         return false;
     }
-    frameW_ = w;
-    frameH_ = h;
+    frameW_ = width_;
+    frameH_ = height_;
     frameRead_ = true;
     return true;
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {
     if (!ReadFrame()) {
-        Log::Error("Renderer: no finished frame to save as " + path);
+        Log::Error("Renderer: no finished frame to save as " + path +
+                   (present_ ? " (a window's frame is kept only when asked for before it is drawn)" : ""));
         return false;
     }
     // libpng is loaded already (fonts and painting use it); SDL_image would add a dozen libraries.

@@ -16,19 +16,27 @@ namespace engine {
 // Renderer on an SDL_Renderer (a window's or a software one over a surface). Pictures become
 // textures on first use and stay cached by Picture::id() until they go unused for
 // kEvictAfterFrames frames; a deferred picture held by a shared pointer releases its pixels
-// once uploaded, and its texture stays while the picture lives. Blending is straight alpha.
+// once uploaded, and its texture stays while the picture lives unless the picture waits
+// packed (unpacking is cheap). The texture of a shared picture that is gone goes at the next
+// sweep (a fading label makes a new picture every frame). Blending is straight alpha.
 //
 // Unrotated pictures land on whole pixels (edges rounded to the nearest pixel), and SDL copies
 // them without stretching or tinting on every call: a picture drawn at the same size, flip and
 // tint on two frames in a row (or twice in one) gets a copy made once at that size and tint,
 // with its 9-slice parts already in place; opaque copies are drawn without blending. Sizes
-// that change every frame (a squash, a pop-in) are stretched as they come.
+// that change every frame (a squash, a pop-in) are stretched as they come. A window asks for
+// more (setCopyAfterFrames): there every copy is a texture of the graphics driver, and a hop
+// passes through each size for a frame or two, often two cats of a kind at once, so the rule
+// above left a copy of nearly every size of a hop in the driver's memory.
 //
-// A window renderer draws each frame into a target texture and copies it to the window, so
-// that the last finished frame can still be read back (screenshots) after it was presented.
+// A window renderer draws straight into the window. The window's frame is gone once
+// presented, so a frame that is to be read back (screenshots) is asked for before it is drawn
+// (CaptureNextFrame) and read before it is presented.
 class SdlRenderer : public Renderer {
 public:
     static constexpr long long kEvictAfterFrames = 120;
+    // What a window asks for (setCopyAfterFrames).
+    static constexpr int kWindowCopyAfterFrames = 4;
 
     // Takes ownership of the SDL renderer. presentToWindow: call SDL_RenderPresent at the end
     // of each frame (false for software renderers over a surface).
@@ -55,6 +63,9 @@ public:
     uint32_t ReadPixel(int x, int y) override;
     int drawCalls() const override { return lastDrawCalls_; }
 
+    // The next finished frame is kept for SavePng and ReadPixel. Needed only for a window (the
+    // frame of a renderer over a surface can be read at any time).
+    void CaptureNextFrame() { capture_ = true; }
     // Re-reads the output size (after the window changed size). Takes effect at once between
     // frames, otherwise at the next BeginFrame.
     void RefreshOutputSize();
@@ -66,6 +77,9 @@ public:
     // Every call straight to SDL, as given (float rectangles, tints, triangles for 9-slices):
     // the reference the copies are compared with.
     void setPlainDrawing(bool plain) { plain_ = plain; }
+    // A copy only for a size drawn on this many frames in a row (draws within one frame count
+    // once); 0 for the rule above.
+    void setCopyAfterFrames(int frames) { copyAfterFrames_ = frames > 0 ? frames : 0; }
     bool plainDrawing() const { return plain_; }
     // Textures created in the last frame (0 in steady state).
     int uploadsLastFrame() const { return lastUploads_; }
@@ -79,6 +93,9 @@ private:
         // A deferred picture gives up its pixels once uploaded: the texture is then its only
         // copy, kept while the picture lives rather than painted again after a pause.
         std::weak_ptr<const Picture> released;
+        // A picture shared when uploaded: once it is gone its id is never drawn again.
+        std::weak_ptr<const Picture> owner;
+        bool owned = false;
     };
     // A picture as drawn: its size in pixels, flips, tint and (for 9-slices) drawn borders.
     struct CopyKey {
@@ -98,6 +115,7 @@ private:
         long long lastUsed = 0;
         bool opaque = false;
         bool failed = false;
+        int streak = 0;  // frames in a row it was drawn on
     };
     struct ClipRect {
         int x, y, w, h;
@@ -114,14 +132,12 @@ private:
     void ApplyClip();
     void EvictUnused();
     bool ReadFrame();
-    bool EnsureTarget();
+    bool ReadBack();
 
     SDL_Renderer* renderer_;
     bool present_;
-    bool useTarget_ = false;
     bool software_ = false;
-    SDL_Texture* target_ = nullptr;
-    int targetW_ = 0, targetH_ = 0;
+    bool capture_ = false;
     int width_ = 0, height_ = 0;
     bool inFrame_ = false;
     bool haveFrame_ = false;      // a frame has been finished
@@ -131,6 +147,7 @@ private:
     std::unordered_map<uint64_t, CachedTexture> textures_;
     std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
     bool plain_ = false;
+    int copyAfterFrames_ = 0;
     std::vector<ClipRect> clips_;
     bool clipEmpty_ = false;
     std::vector<SDL_Vertex> sdlVertices_;

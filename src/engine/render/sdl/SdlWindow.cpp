@@ -43,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
         return nullptr;
     }
     win->renderer_ = std::make_unique<SdlRenderer>(sdl, true);
+    win->renderer_->setCopyAfterFrames(SdlRenderer::kWindowCopyAfterFrames);
     return win;
 }
 

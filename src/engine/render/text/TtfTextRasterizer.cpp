@@ -109,9 +109,10 @@ TtfTextRasterizer::~TtfTextRasterizer() {
     if (ttfInit_) TTF_Quit();
 }
 
-void TtfTextRasterizer::SetCacheLimits(size_t maxEntries, size_t maxBytes) {
+void TtfTextRasterizer::SetCacheLimits(size_t maxEntries, size_t maxBytes, std::chrono::milliseconds keepUnused) {
     maxEntries_ = std::max<size_t>(1, maxEntries);
     maxBytes_ = maxBytes;
+    keepUnused_ = keepUnused;
     Trim();
 }
 
@@ -363,6 +364,17 @@ void TtfTextRasterizer::Trim() {
         index_.erase(last.key);
         lru_.pop_back();
     }
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point stale = now - keepUnused_, faded = now - std::min<Clock::duration>(keepUnused_, kKeepFading);
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->used < (it->translucent ? faded : stale)) {
+            cacheBytes_ -= it->bytes;
+            index_.erase(it->key);
+            it = lru_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
@@ -371,13 +383,15 @@ PicturePtr TtfTextRasterizer::Render(const TextLayoutRequest& request) {
     BuildKey(request);
     if (auto it = index_.find(key_); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
+        it->second->used = Clock::now();
         return it->second->picture;
     }
     Layout layout;
     LayOut(request, layout);
     PicturePtr picture = Rasterize(layout, request);
     size_t bytes = picture ? picture->pixels().size() * 4 : 0;
-    lru_.push_front({key_, picture, bytes + key_.size()});
+    bool translucent = request.color.a < 1 || (request.outlineWidth > 0 && request.outline.a < 1);
+    lru_.push_front({key_, picture, bytes + key_.size(), Clock::now(), translucent});
     index_[key_] = lru_.begin();
     cacheBytes_ += bytes + key_.size();
     Trim();

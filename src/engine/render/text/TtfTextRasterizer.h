@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <list>
@@ -18,7 +19,11 @@ namespace engine {
 // Text through SDL_ttf: rich-text runs laid out on lines (word wrap at maxWidth, '\n'
 // breaks, a word longer than the line broken between letters), aligned, with an optional
 // outline behind the fill. Results are kept in an LRU cache keyed by the whole request, so
-// an unchanged label costs a hash lookup per frame.
+// an unchanged label costs a hash lookup per frame. Labels ask for their picture every frame
+// they are drawn, so a picture nobody asked for in kKeepUnused is dropped when the next text
+// is made: a counter that changes every second would otherwise fill the cache with old
+// figures (tens of megabytes in a few minutes). A translucent one goes after kKeepFading: a
+// fading label asks for a new picture every frame and never again for the old ones.
 class TtfTextRasterizer : public TextRasterizer {
 public:
     // Uses a sans-serif face with Cyrillic found through fontconfig. The search (fontconfig reads
@@ -44,7 +49,9 @@ public:
     PicturePtr Render(const TextLayoutRequest& request) override;
     Vec2 Measure(const TextLayoutRequest& request) override;
 
-    void SetCacheLimits(size_t maxEntries, size_t maxBytes);
+    static constexpr std::chrono::milliseconds kKeepUnused{5000};
+    static constexpr std::chrono::milliseconds kKeepFading{50};
+    void SetCacheLimits(size_t maxEntries, size_t maxBytes, std::chrono::milliseconds keepUnused = kKeepUnused);
     size_t cacheEntries() const { return lru_.size(); }
     size_t cacheBytes() const { return cacheBytes_; }
     long long renders() const { return renders_; }  // pictures actually rasterised
@@ -74,10 +81,13 @@ private:
         int outline = 0;
         bool visible = false;  // some non-space text
     };
+    using Clock = std::chrono::steady_clock;
     struct Entry {
         std::string key;
         PicturePtr picture;
         size_t bytes;
+        Clock::time_point used;
+        bool translucent = false;
     };
 
     void Ready();
@@ -104,6 +114,7 @@ private:
     size_t cacheBytes_ = 0;
     size_t maxEntries_ = 512;
     size_t maxBytes_ = 48u << 20;
+    Clock::duration keepUnused_ = kKeepUnused;
     long long renders_ = 0;
 };
 

@@ -81,6 +81,15 @@ public:
     Vec3 lossyScale() const;
     float worldRotation() const;
     Vec3 TransformPoint(Vec3 local) const;
+    // position(), lossyScale(), worldRotation() and worldStamp() in one walk up the tree, for
+    // callers that need them all every frame.
+    struct Pose {
+        Vec3 position;
+        Vec3 lossyScale;
+        float rotation;
+        unsigned long long stamp;
+    };
+    Pose WorldPose() const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Grows whenever the world transform of this node may have changed (its own local
     // position, scale or rotation, its parent, or any of that along its ancestors): lets a

@@ -199,7 +199,8 @@ Node::Pose Node::WorldPose() const {
     Pose pose{localPosition_, localScale_, localRotation_, transformStamp_};
     for (const Node* n = parent_; n; n = n->parent_) {
         if (!(n->localScale_ == Vec3{1, 1, 1})) pose.position = Scale(pose.position, n->localScale_);
-        pose.position = Rotate(pose.position, n->localRotation_) + n->localPosition_;
+        if (n->localRotation_ != 0) pose.position = Rotate(pose.position, n->localRotation_);
+        pose.position = pose.position + n->localPosition_;
         pose.lossyScale = Scale(pose.lossyScale, n->localScale_);
         pose.rotation += n->localRotation_;
         if (n->transformStamp_ > pose.stamp) pose.stamp = n->transformStamp_;
@@ -208,26 +209,10 @@ Node::Pose Node::WorldPose() const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    // From the root down, without a call per level.
-    constexpr int kMaxDepth = 32;
-    const Node* chain[kMaxDepth];
-    int depth = 0;
-    for (const Node* n = this; n; n = n->parent_) {
-        if (depth == kMaxDepth) {
-            world = n->InverseTransformPoint(world);
-            break;
-        }
-        chain[depth++] = n;
-    }
-    Vec3 p = world;
-    while (depth-- > 0) {
-        const Node* n = chain[depth];
-        p = Rotate(p - n->localPosition_, -n->localRotation_);
-        if (!(n->localScale_ == Vec3{1, 1, 1}))
-            p = {p.x * SafeInverse(n->localScale_.x), p.y * SafeInverse(n->localScale_.y),
-                 p.z * SafeInverse(n->localScale_.z)};
-    }
-    return p;
+    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = Rotate(p - localPosition_, -localRotation_);
+    if (localScale_ == Vec3{1, 1, 1}) return p;
+    return {p.x * SafeInverse(localScale_.x), p.y * SafeInverse(localScale_.y), p.z * SafeInverse(localScale_.z)};
 }
 
 Vec3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

@@ -1,6 +1,7 @@
 #include "game/screen/WalkingAreaKeeper.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -11,8 +12,16 @@ namespace game {
 void WalkingAreaKeeper::NodesOf(std::vector<const engine::Node*>& out) const {
     out.clear();
     out.insert(out.end(), {screen.root, screen.buttonsPanel, screen.deliveryBubble, screen.switchRoomPanel,
-                           screen.topBar, screen.mixingBarSlot});
+                           screen.topBar, screen.mixingBarSlot});  // the order SameNodes checks
     out.insert(out.end(), screen.bottomRow.begin(), screen.bottomRow.end());
+}
+
+bool WalkingAreaKeeper::SameNodes() const {
+    const engine::Node* const fixed[] = {screen.root,    screen.buttonsPanel, screen.deliveryBubble,
+                                         screen.switchRoomPanel, screen.topBar, screen.mixingBarSlot};
+    constexpr size_t kFixed = std::size(fixed);
+    return nodes_.size() == kFixed + screen.bottomRow.size() && std::equal(fixed, fixed + kFixed, nodes_.begin()) &&
+           std::equal(screen.bottomRow.begin(), screen.bottomRow.end(), nodes_.begin() + kFixed);
 }
 
 unsigned long long WalkingAreaKeeper::RectStamp() const {
@@ -29,8 +38,7 @@ bool WalkingAreaKeeper::Unchanged() {
     const engine::Scene* s = scene();
     if (!s || !(s->canvasSize() == canvas_)) return false;
     if (camera && !(camera->clearScreen == applied_)) return false;
-    NodesOf(scratch_);
-    if (scratch_ != nodes_) return false;
+    if (!SameNodes()) return false;
     if (engine::Node::rectClock() == rectClock_) return true;
     // Something moved somewhere (a pop-up, a tween): most often not on this screen.
     if (RectStamp() != rectStamp_) return false;

@@ -26,6 +26,7 @@ public:
 
 private:
     bool Unchanged();
+    bool SameNodes() const;
     // Every node FieldArea measures, in a fixed order.
     void NodesOf(std::vector<const engine::Node*>& out) const;
     unsigned long long RectStamp() const;
@@ -37,7 +38,6 @@ private:
     const CameraController* appliedTo_ = nullptr;
     engine::Rect applied_{};
     std::vector<const engine::Node*> nodes_;
-    std::vector<const engine::Node*> scratch_;
 };
 
 }  // namespace game

@@ -162,6 +162,16 @@ float LayoutGroup::VerticalFraction(TextAnchor a) {
 }
 
 void LayoutGroup::PlaceChild(Node& child, float left, float top, float width, float height) {
+    // A child already in place is not written: rect() counts as a change for everything that
+    // keeps what it worked out from the rectangles.
+    if (const RectTransform* now = child.rectOrNull()) {
+        RectTransform r = *now;
+        r.anchorMin = r.anchorMax = {0, 1};
+        r.sizeDelta = {width, height};
+        r.anchoredPosition = {left + width * r.pivot.x, -(top + height * (1 - r.pivot.y))};
+        if (!SameBits(r, *now)) child.rect() = r;
+        return;
+    }
     RectTransform& r = child.rect();
     r.anchorMin = r.anchorMax = {0, 1};
     r.sizeDelta = {width, height};
@@ -177,11 +187,12 @@ void LayoutGroup::SetOwnSize(bool vertical, float size) {
         Vec2 c = self->scene()->canvasSize();
         parent = {0, 0, c.x, c.y};
     }
-    RectTransform& r = self->rect();
+    RectTransform r = self->rectOrNull() ? *self->rectOrNull() : RectTransform{};
     if (vertical)
         r.sizeDelta.y = size - parent.h * (r.anchorMax.y - r.anchorMin.y);
     else
         r.sizeDelta.x = size - parent.w * (r.anchorMax.x - r.anchorMin.x);
+    if (!self->rectOrNull() || !SameBits(r, *self->rectOrNull())) self->rect() = r;
 }
 
 }  // namespace engine

@@ -57,6 +57,7 @@ public:
     void LateUpdate(float) override;
 
 private:
+    static const RectTransform& Read(Node& content);
     // How far the content must move to be back in bounds after moving by delta.
     Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentPosition(Vec2 anchored);

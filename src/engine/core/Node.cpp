@@ -151,6 +151,7 @@ void Node::RefreshActive(bool parentActive) {
 void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    c->scene_ = scene_;
     components_.push_back(std::move(component));
     scene_->Register(c);
     if (activeInHierarchy_ && !destroyed_) scene_->OnComponentActivated(c);

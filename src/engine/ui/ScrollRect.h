@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/IPointerHandler.h"
 
 namespace engine {

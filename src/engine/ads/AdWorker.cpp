@@ -10,6 +10,7 @@ AdWorker::~AdWorker() {
     {
         std::lock_guard lock(s_->mutex);
         s_->stop = true;
+        s_->work -= s_->tasks.size();
         s_->tasks.clear();
     }
     s_->wake.notify_all();
@@ -27,14 +28,18 @@ void AdWorker::Post(std::function<void()> task, double delaySeconds) {
         std::lock_guard lock(s_->mutex);
         if (s_->stop) return;
         s_->tasks.emplace(due, std::move(task));
+        ++s_->work;
     }
     s_->wake.notify_all();
 }
 
 void AdWorker::Sync() {
     if (OnWorkerThread()) return;
-    const auto now = Clock::now();
     State& s = *s_;
+    // Dropping to zero happens after the last task's work, under the lock: seeing it here
+    // sees that work too.
+    if (s.work.load(std::memory_order_acquire) == 0) return;
+    const auto now = Clock::now();
     std::unique_lock lock(s.mutex);
     s.idle.wait(lock, [&] { return s.stop || (!s.busy && (s.tasks.empty() || s.tasks.begin()->first > now)); });
 }
@@ -66,6 +71,7 @@ void AdWorker::Run(std::shared_ptr<State> sp) {
         task = nullptr;  // what it held is let go outside the lock
         lock.lock();
         s.busy = false;
+        s.work.fetch_sub(1, std::memory_order_release);
         s.idle.notify_all();
     }
     s.busy = false;

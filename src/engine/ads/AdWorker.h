@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -34,6 +35,9 @@ private:
         std::multimap<Clock::time_point, std::function<void()>> tasks;
         bool stop = false;
         bool busy = false;
+        // Tasks waiting plus the one running: lets Sync return without the lock or the clock
+        // when there is nothing at all (most frames).
+        std::atomic<size_t> work{0};
     };
     static void Run(std::shared_ptr<State> s);
 

@@ -18,7 +18,6 @@ void Component::Update(float) { noUpdate_ = true; }
 
 void Component::LateUpdate(float) { noLateUpdate_ = true; }
 
-Scene* Component::scene() const { return node_ ? node_->scene() : nullptr; }
 
 bool Component::isActiveAndEnabled() const {
     return node_ && !destroyed_ && enabled_ && node_->activeInHierarchy();

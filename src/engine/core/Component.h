@@ -28,7 +28,7 @@ public:
     virtual ~Component();
 
     Node* node() const { return node_; }
-    Scene* scene() const;
+    Scene* scene() const { return scene_; }  // its node's, which never changes
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -65,6 +65,7 @@ private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;
+    Scene* scene_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

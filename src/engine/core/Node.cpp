@@ -31,6 +31,7 @@ Node* Node::AddChild(std::string name) {
     Node* raw = child.get();
     raw->parent_ = this;
     raw->activeInHierarchy_ = activeInHierarchy_;
+    raw->TouchRect();  // a new child is measured against this node
     children_.push_back(std::move(child));
     return raw;
 }
@@ -105,6 +106,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto it = std::find_if(list.begin(), list.end(), [this](auto& c) { return c.get() == this; });
     if (it == list.end()) return nullptr;
     auto owned = std::move(*it);
+    TouchRect();  // while the old ancestors still see it
     list.erase(it);
     parent_ = nullptr;
     return owned;
@@ -118,6 +120,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     parent_ = newParent;
     newParent->children_.push_back(std::move(owned));
     Touch();
+    TouchRect();
     ++scene_->structureVersion_;
     if (worldPositionStays) setPosition(world);
     RefreshActive(newParent->activeInHierarchy_);
@@ -148,6 +151,7 @@ void Node::RefreshActive(bool parentActive) {
 void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    c->scene_ = scene_;
     components_.push_back(std::move(component));
     scene_->Register(c);
     if (activeInHierarchy_ && !destroyed_) scene_->OnComponentActivated(c);
@@ -191,6 +195,20 @@ Vec3 Node::TransformPoint(Vec3 local) const {
     return p;
 }
 
+Node::Pose Node::WorldPose() const {
+    // Each sum and product in the order of the one-at-a-time walks, so the bits are theirs.
+    Pose pose{localPosition_, localScale_, localRotation_, transformStamp_};
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (!(n->localScale_ == Vec3{1, 1, 1})) pose.position = Scale(pose.position, n->localScale_);
+        if (n->localRotation_ != 0) pose.position = Rotate(pose.position, n->localRotation_);
+        pose.position = pose.position + n->localPosition_;
+        pose.lossyScale = Scale(pose.lossyScale, n->localScale_);
+        pose.rotation += n->localRotation_;
+        if (n->transformStamp_ > pose.stamp) pose.stamp = n->transformStamp_;
+    }
+    return pose;
+}
+
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition_, -localRotation_);
@@ -214,23 +232,44 @@ float Node::worldRotation() const {
     return r;
 }
 
+void Node::TouchRect() {
+    rectStamp_ = ++rectClock_;
+    for (Node* n = this; n; n = n->parent_) n->treeRectStamp_ = rectStamp_;
+}
+
+unsigned long long Node::canvasRectStamp() const {
+    const Node* top = this;
+    while (top->parent_ && top->parent_->isUI()) top = top->parent_;
+    return top->treeRectStamp_;
+}
+
 RectTransform& Node::rect() {
     if (!rect_) rect_.emplace();
+    TouchRect();
     return *rect_;
 }
 
 Rect Node::CanvasRect() const {
+    const Vec2 c = scene_->canvasSize();
+    const bool sameCanvas = canvasRectKept_ && canvasRectCanvas_.x == c.x && canvasRectCanvas_.y == c.y;
+    if (sameCanvas && canvasRectClock_ == rectClock_) return canvasRect_;
     // Resolved from the outermost UI ancestor down, without a call per level.
     constexpr int kMaxDepth = 32;
     const Node* chain[kMaxDepth];
     int depth = 0;
+    bool changed = !sameCanvas;
     for (const Node* n = this; n; n = n->parent_ && n->parent_->isUI() ? n->parent_ : nullptr) {
         if (depth == kMaxDepth) return CanvasRectIn(parent_->CanvasRect());
+        if (n->rectStamp_ > canvasRectClock_) changed = true;
         chain[depth++] = n;
     }
-    const Vec2 c = scene_->canvasSize();
+    canvasRectClock_ = rectClock_;
+    if (!changed) return canvasRect_;
     Rect r{0, 0, c.x, c.y};
     while (depth-- > 0) r = chain[depth]->CanvasRectIn(r);
+    canvasRect_ = r;
+    canvasRectCanvas_ = c;
+    canvasRectKept_ = true;
     return r;
 }
 

@@ -81,6 +81,15 @@ public:
     Vec3 lossyScale() const;
     float worldRotation() const;
     Vec3 TransformPoint(Vec3 local) const;
+    // position(), lossyScale(), worldRotation() and worldStamp() in one walk up the tree, for
+    // callers that need them all every frame.
+    struct Pose {
+        Vec3 position;
+        Vec3 lossyScale;
+        float rotation;
+        unsigned long long stamp;
+    };
+    Pose WorldPose() const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Grows whenever the world transform of this node may have changed (its own local
     // position, scale or rotation, its parent, or any of that along its ancestors): lets a
@@ -94,9 +103,14 @@ public:
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
-    RectTransform& rect();  // makes this a UI node on first use
+    // The write access: every call counts as a change of the rectangle (makes this a UI node
+    // on first use). Readers use rectOrNull, so that what was worked out from the rectangles
+    // can be kept until one of them really changes.
+    RectTransform& rect();
     const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     // This UI node's rectangle in canvas units (ignores scale).
+    // Kept between calls until this node's rectangle, a UI ancestor's, the chain of parents or
+    // the canvas size changes.
     Rect CanvasRect() const;
     // The rectangle CanvasRect measures this node's children against, so that a caller asking
     // about many siblings works it out once; CanvasRectIn finishes the job for one child.
@@ -107,6 +121,14 @@ public:
     Rect VisualCanvasRect() const;
     // The combined UI scale of this node and its UI ancestors (x, y).
     Vec2 VisualScale() const;
+    // Grows whenever some node's rectangle may have changed (a rect() call, a new parent):
+    // while it stands, everything worked out from rectangles still holds.
+    static unsigned long long rectClock() { return rectClock_; }
+    // Grows whenever a rectangle of this subtree changes or a node joins or leaves it.
+    unsigned long long rectTreeStamp() const { return treeRectStamp_; }
+    // Grows whenever CanvasRect's answer may have changed, the canvas size aside: the tree
+    // stamp of the outermost UI ancestor, which holds every rectangle CanvasRect reads.
+    unsigned long long canvasRectStamp() const;
 
     // --- components
     template <class T, class... Args>
@@ -161,7 +183,9 @@ private:
     // One clock for every node of the thread, so a stamp taken under one parent can never be
     // met again under another.
     void Touch() { transformStamp_ = ++transformClock_; }
+    void TouchRect();
     static inline thread_local unsigned long long transformClock_ = 0;
+    static inline thread_local unsigned long long rectClock_ = 0;
 
     Scene* scene_;
     std::string name_;
@@ -176,6 +200,14 @@ private:
     float localRotation_ = 0;
     unsigned long long transformStamp_ = 0;
     std::optional<RectTransform> rect_;
+    unsigned long long rectStamp_ = 0;
+    unsigned long long treeRectStamp_ = 0;  // the newest rectStamp_ of the subtree
+    // CanvasRect's last answer, still right while no rectangle of the chain changed after
+    // canvasRectClock_ (a rect clock reading) and the canvas has this size.
+    mutable Rect canvasRect_{};
+    mutable Vec2 canvasRectCanvas_{};
+    mutable unsigned long long canvasRectClock_ = 0;
+    mutable bool canvasRectKept_ = false;
     std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);
 };
 

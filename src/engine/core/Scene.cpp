@@ -85,11 +85,19 @@ void Scene::GuardCall(const char* what, Fn&& fn) {
 template <class Call>
 void Scene::Visit(RunList& list, const char* what, Call call) {
     list.visiting = true;
+    // Held once for the whole visit rather than per call: no code of ours runs between calls,
+    // so nothing can tell the difference.
+    ++callbackDepth_;
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
         Component* c = list.items[list.cursor];
         if (!c->started_) continue;
-        GuardCall(what, [&] { call(c); });
+        try {
+            call(c);
+        } catch (...) {
+            Log::CurrentException(what);
+        }
     }
+    --callbackDepth_;
     list.visiting = false;
 }
 

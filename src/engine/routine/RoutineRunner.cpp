@@ -95,13 +95,29 @@ bool RoutineRunner::Resume(Entry& e, double now, long long frame) {
     }
 }
 
+void RoutineRunner::NoteWait(Entry& e) {
+    Routine::Handle h = e.handle;
+    while (h.promise().child) h = h.promise().child;
+    e.wakeTime = h.promise().resumeAtTime;
+    e.wakeFrame = h.promise().resumeAtFrame;
+    e.waitKnown = true;
+}
+
 void RoutineRunner::Tick(double now, long long frame) {
     ++depth_;
     size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-        if (entries_[i].stopped) continue;
-        Entry copy = entries_[i];
-        if (Resume(copy, now, frame)) MarkStopped(copy.id);
+        const Entry& at = entries_[i];
+        if (at.stopped) continue;
+        if (at.waitKnown && ((at.wakeTime >= 0 && now < at.wakeTime) || (at.wakeFrame >= 0 && frame < at.wakeFrame)))
+            continue;
+        Entry copy = at;
+        if (Resume(copy, now, frame)) {
+            MarkStopped(copy.id);
+            continue;
+        }
+        // Still at i: routines started meanwhile go to the end, and none leave before Compact.
+        if (!entries_[i].stopped) NoteWait(entries_[i]);
     }
     --depth_;
     Compact();

@@ -30,7 +30,14 @@ private:
         const void* owner;
         Routine::Handle handle;
         bool stopped = false;
+        // The innermost routine's wait as it stood after its last resumption: only a
+        // resumption changes it, so a frame can pass over a routine still waiting without
+        // walking to it.
+        bool waitKnown = false;
+        double wakeTime = -1;
+        long long wakeFrame = -1;
     };
+    static void NoteWait(Entry& e);
     // Resumes the innermost running child; true when the whole chain finished.
     bool Resume(Entry& e, double now, long long frame);
     void Compact();

@@ -67,6 +67,29 @@ bool LayoutGroup::Same(const Inputs& a, const Inputs& b) {
     return true;
 }
 
+void LayoutGroup::NoteCaptured() {
+    // Every rectangle Capture reads (this node's, its parent's chain, its children's) is in the
+    // subtree of its outermost UI ancestor, whose stamp grows with any of them and with
+    // children joining or leaving.
+    stamp_ = node()->canvasRectStamp();
+    canvas_ = scene()->canvasSize();
+    stampKept_ = last_.skippable;
+}
+
+bool LayoutGroup::StillAsCaptured() const {
+    if (!stampKept_ || node()->canvasRectStamp() != stamp_ || !(scene()->canvasSize() == canvas_)) return false;
+    std::uint32_t flags = 0;
+    if (!LayoutFlags(flags) || flags != last_.flags || !SameBits(padding, last_.padding) ||
+        !SameBits(spacing, last_.spacing) || childAlignment != last_.childAlignment)
+        return false;
+    const auto& children = node()->children();
+    if (children.size() != last_.children.size()) return false;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() != last_.children[i].node || children[i]->activeSelf() != last_.children[i].active)
+            return false;
+    return true;
+}
+
 void LayoutGroup::Rebuild() {
     Capture(scratch_);
     CalculateLayoutInputHorizontal();
@@ -74,14 +97,19 @@ void LayoutGroup::Rebuild() {
     CalculateLayoutInputVertical();
     SetLayoutVertical();
     Capture(last_);
+    NoteCaptured();
     // A run that moved something may have moved what it reads: the next frame runs it again.
     settled_ = Same(scratch_, last_);
 }
 
 void LayoutGroup::RebuildIfChanged() {
     if (settled_) {
+        if (StillAsCaptured()) return;
         Capture(scratch_);
-        if (Same(scratch_, last_)) return;
+        if (Same(scratch_, last_)) {
+            NoteCaptured();
+            return;
+        }
     }
     Rebuild();
 }
@@ -134,6 +162,16 @@ float LayoutGroup::VerticalFraction(TextAnchor a) {
 }
 
 void LayoutGroup::PlaceChild(Node& child, float left, float top, float width, float height) {
+    // A child already in place is not written: rect() counts as a change for everything that
+    // keeps what it worked out from the rectangles.
+    if (const RectTransform* now = child.rectOrNull()) {
+        RectTransform r = *now;
+        r.anchorMin = r.anchorMax = {0, 1};
+        r.sizeDelta = {width, height};
+        r.anchoredPosition = {left + width * r.pivot.x, -(top + height * (1 - r.pivot.y))};
+        if (!SameBits(r, *now)) child.rect() = r;
+        return;
+    }
     RectTransform& r = child.rect();
     r.anchorMin = r.anchorMax = {0, 1};
     r.sizeDelta = {width, height};
@@ -149,11 +187,12 @@ void LayoutGroup::SetOwnSize(bool vertical, float size) {
         Vec2 c = self->scene()->canvasSize();
         parent = {0, 0, c.x, c.y};
     }
-    RectTransform& r = self->rect();
+    RectTransform r = self->rectOrNull() ? *self->rectOrNull() : RectTransform{};
     if (vertical)
         r.sizeDelta.y = size - parent.h * (r.anchorMax.y - r.anchorMin.y);
     else
         r.sizeDelta.x = size - parent.w * (r.anchorMax.x - r.anchorMin.x);
+    if (!self->rectOrNull() || !SameBits(r, *self->rectOrNull())) self->rect() = r;
 }
 
 }  // namespace engine

@@ -84,9 +84,17 @@ private:
     // the scene's structure version.
     void FindGroups();
 
+    // True when last_ still holds by the rectangle stamps, the canvas, the settings and the
+    // children's order and activity: the copy-and-compare of Capture is then not needed.
+    bool StillAsCaptured() const;
+    void NoteCaptured();
+
     Inputs last_;
     Inputs scratch_;
     bool settled_ = false;
+    bool stampKept_ = false;
+    unsigned long long stamp_ = 0;
+    Vec2 canvas_{};
     std::vector<LayoutGroup*> subtree_;
     std::vector<LayoutGroup*> above_;
     unsigned long long groupsVersion_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -75,13 +76,19 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     return offset;
 }
 
+// The content's rectangle for reading: rectOrNull once it is a UI node (rect() makes it one).
+const RectTransform& ScrollRect::Read(Node& content) {
+    return content.isUI() ? *content.rectOrNull() : content.rect();
+}
+
 void ScrollRect::SetContentPosition(Vec2 anchored) {
     Node* c = content();
     if (!c) return;
-    RectTransform& r = c->rect();
-    if (!horizontal) anchored.x = r.anchoredPosition.x;
-    if (!vertical) anchored.y = r.anchoredPosition.y;
-    r.anchoredPosition = anchored;
+    const RectTransform& now = Read(*c);
+    if (!horizontal) anchored.x = now.anchoredPosition.x;
+    if (!vertical) anchored.y = now.anchoredPosition.y;
+    // A list at rest is not written each frame: rect() counts as a change of the layout.
+    if (std::memcmp(&anchored, &now.anchoredPosition, sizeof anchored) != 0) c->rect().anchoredPosition = anchored;
 }
 
 void ScrollRect::MoveContent(Vec2 delta) {
@@ -209,7 +216,7 @@ void ScrollRect::LateUpdate(float) {
     Node* c = content();
     if (!c) return;
     float dt = static_cast<float>(scene()->time().unscaledDeltaTime());
-    Vec2 pos = c->rect().anchoredPosition;
+    Vec2 pos = Read(*c).anchoredPosition;
     if (dt > 0) {
         if (!dragging_) {
             Vec2 offset = CalculateOffset({});
@@ -237,7 +244,7 @@ void ScrollRect::LateUpdate(float) {
                 pos = pos + CalculateOffset({});
             }
             SetContentPosition(pos);
-            pos = c->rect().anchoredPosition;
+            pos = Read(*c).anchoredPosition;
         } else if (inertia && hasPrev_) {
             Vec2 now = (pos - prevPosition_) / dt;
             velocity_ = velocity_ + (now - velocity_) * std::min(1.f, dt * 10);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/IPointerHandler.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ public:
     void LateUpdate(float) override;
 
 private:
+    static const RectTransform& Read(Node& content);
     // How far the content must move to be back in bounds after moving by delta.
     Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentPosition(Vec2 anchored);

@@ -65,9 +65,11 @@ void AchievementController::SetValue(AchieveType achieveType, int val) {
     std::vector<AchieveModel>* models = Models();
     if (!models || !gameManager->TutorialComplete()) return;
     // By position: a completion counts AchievesProgress through this same list before we go
-    // on. The positions are read anew each turn, as that count may have worked them out again.
-    for (size_t k = 0; k < PositionsOf(achieveType, *models).size(); ++k) {
-        AchieveModel& model = (*models)[PositionsOf(achieveType, *models)[k]];
+    // on. The positions are read anew after a completion, as that count may have worked them
+    // out again; adding to a model changes nothing they are made from.
+    const std::vector<size_t>* positions = &PositionsOf(achieveType, *models);
+    for (size_t k = 0; k < positions->size(); ++k) {
+        AchieveModel& model = (*models)[(*positions)[k]];
         if (!model.achieveData || model.achieveData->achieveType != achieveType) continue;
         if (!model.Add(val)) continue;
         SetValue(AchieveType::AchievesProgress, 1);
@@ -77,6 +79,7 @@ void AchievementController::SetValue(AchieveType achieveType, int val) {
         CheckNeedOpenAchievement(model);
         FlyAchieveIcon(*model.achieveData);
         if (hooks.playAchievementSound) hooks.playAchievementSound();
+        positions = &PositionsOf(achieveType, *models);
     }
 }
 

@@ -30,13 +30,20 @@ void ZSort::Update(float) {
     if (layered_ && n->worldStamp() == stamp_ && _spriteRenderer->sprite.get() == picture_ &&
         _spriteRenderer->size == size_ && _spriteRenderer->sortingOrder == order_)
         return;
-    const engine::Vec3 p = n->position();
-    _spriteRenderer->sortingOrder = SortingOrderFor(p.y - HalfHeight(*_spriteRenderer));
+    // A moving cat comes here every frame: one walk up the tree gives all HalfHeight reads.
+    const engine::Node::Pose pose = n->WorldPose();
+    const engine::Vec3 p = pose.position;
+    const float half = pose.rotation != 0 ? _spriteRenderer->extents().y
+                                          : std::fabs(_spriteRenderer->localSize().y * pose.lossyScale.y) / 2;
+    _spriteRenderer->sortingOrder = SortingOrderFor(p.y - half);
     const float z = (p.y - sizeY) / 100.f;
-    // A squash changes the order but not the depth.
-    if (!(z == p.z)) n->setPosition({p.x, p.y, z});
     layered_ = true;
-    stamp_ = n->worldStamp();
+    stamp_ = pose.stamp;
+    // A squash changes the order but not the depth.
+    if (!(z == p.z)) {
+        n->setPosition({p.x, p.y, z});
+        stamp_ = n->worldStamp();
+    }
     picture_ = _spriteRenderer->sprite.get();
     size_ = _spriteRenderer->size;
     order_ = _spriteRenderer->sortingOrder;

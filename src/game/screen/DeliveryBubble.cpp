@@ -11,8 +11,10 @@ namespace game {
 
 void DeliveryBubble::LateUpdate(float dt) {
     if (liftWith) {
-        const float y = baseY + liftWith->rect().anchoredPosition.y;
-        if (node()->rect().anchoredPosition.y != y) node()->rect().anchoredPosition.y = y;
+        // Read through rectOrNull: rect() counts as a change of the layout.
+        const engine::RectTransform& row = liftWith->isUI() ? *liftWith->rectOrNull() : liftWith->rect();
+        const float y = baseY + row.anchoredPosition.y;
+        if (!node()->isUI() || node()->rectOrNull()->anchoredPosition.y != y) node()->rect().anchoredPosition.y = y;
     }
     if (!fill) return;
     const float amount = engine::Clamp01(fill->fillAmount);

@@ -1,11 +1,66 @@
 #include "game/screen/WalkingAreaKeeper.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "game/field/CameraController.h"
 
 namespace game {
 
+void WalkingAreaKeeper::NodesOf(std::vector<const engine::Node*>& out) const {
+    out.clear();
+    out.insert(out.end(), {screen.root, screen.buttonsPanel, screen.deliveryBubble, screen.switchRoomPanel,
+                           screen.topBar, screen.mixingBarSlot});  // the order SameNodes checks
+    out.insert(out.end(), screen.bottomRow.begin(), screen.bottomRow.end());
+}
+
+bool WalkingAreaKeeper::SameNodes() const {
+    const engine::Node* const fixed[] = {screen.root,    screen.buttonsPanel, screen.deliveryBubble,
+                                         screen.switchRoomPanel, screen.topBar, screen.mixingBarSlot};
+    constexpr size_t kFixed = std::size(fixed);
+    return nodes_.size() == kFixed + screen.bottomRow.size() && std::equal(fixed, fixed + kFixed, nodes_.begin()) &&
+           std::equal(screen.bottomRow.begin(), screen.bottomRow.end(), nodes_.begin() + kFixed);
+}
+
+unsigned long long WalkingAreaKeeper::RectStamp() const {
+    // Each node's stamp covers its rectangle, its UI ancestors' and its children joining or
+    // leaving: all FieldArea reads.
+    unsigned long long stamp = 0;
+    for (const engine::Node* n : nodes_)
+        if (n) stamp = std::max(stamp, n->canvasRectStamp());
+    return stamp;
+}
+
+bool WalkingAreaKeeper::Unchanged() {
+    if (!kept_ || appliedTo_ != camera) return false;
+    const engine::Scene* s = scene();
+    if (!s || !(s->canvasSize() == canvas_)) return false;
+    if (camera && !(camera->clearScreen == applied_)) return false;
+    if (!SameNodes()) return false;
+    if (engine::Node::rectClock() == rectClock_) return true;
+    // Something moved somewhere (a pop-up, a tween): most often not on this screen.
+    if (RectStamp() != rectStamp_) return false;
+    rectClock_ = engine::Node::rectClock();
+    return true;
+}
+
 void WalkingAreaKeeper::Apply() {
+    if (Unchanged()) return;
+    // Read before the work: what the camera moves in turn is looked at again next frame.
+    const unsigned long long clock = engine::Node::rectClock();
+    NodesOf(nodes_);
+    const unsigned long long stamp = RectStamp();
     if (camera) camera->SetClearScreen(screen.FieldFraction());
+    const engine::Scene* s = scene();
+    kept_ = s != nullptr;
+    if (!s) return;
+    rectClock_ = clock;
+    rectStamp_ = stamp;
+    canvas_ = s->canvasSize();
+    appliedTo_ = camera;
+    if (camera) applied_ = camera->clearScreen;
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/screen/MainScreen.h"
 
 namespace game {
@@ -15,9 +18,26 @@ public:
 
     void Start() override { Apply(); }
     void LateUpdate(float) override { Apply(); }
+    // Works the free area out again only when a rectangle, the canvas, the screen's nodes or
+    // the camera's area changed since the last time.
     void Apply();
 
     std::string typeName() const override { return "WalkingAreaKeeper"; }
+
+private:
+    bool Unchanged();
+    bool SameNodes() const;
+    // Every node FieldArea measures, in a fixed order.
+    void NodesOf(std::vector<const engine::Node*>& out) const;
+    unsigned long long RectStamp() const;
+
+    bool kept_ = false;
+    unsigned long long rectClock_ = 0;
+    unsigned long long rectStamp_ = 0;
+    engine::Vec2 canvas_{};
+    const CameraController* appliedTo_ = nullptr;
+    engine::Rect applied_{};
+    std::vector<const engine::Node*> nodes_;
 };
 
 }  // namespace game

@@ -239,3 +239,25 @@ TEST(AdWorker, RunsTasksInDueOrderAndDropsTheRestWhenDestroyed) {
     }
     EXPECT_EQ(order, (Strings{"first", "second", "late"}));
 }
+
+// Sync returns only once the running task and what it posted for now have run, also when the
+// queue looked empty while the first one ran; a task due later does not hold it.
+TEST(AdWorker, SyncWaitsForTheRunningTaskAndWhatItPosts) {
+    engine::ads::AdWorker worker;
+    std::atomic<int> ran{0};
+    for (int round = 0; round < 20; ++round) {
+        ran = 0;
+        worker.Post([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            worker.Post([&] {
+                worker.Post([&] { ++ran; });
+                ++ran;
+            });
+            ++ran;
+        });
+        // Half the rounds with a task due much later still queued.
+        if (round == 10) worker.Post([&] { ran += 100; }, 30);
+        worker.Sync();
+        EXPECT_EQ(ran.load(), 3) << round;
+    }
+}

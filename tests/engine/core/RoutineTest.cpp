@@ -81,3 +81,48 @@ TEST(RoutineTest, StopsWithItsComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Waits of every kind after each other, a nested child with waits of its own, and routines
+// started from inside another's resumption.
+struct Mixed : engine::Component {
+    std::vector<std::string> log;
+    void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(scene()->time().frameCount())); }
+    Routine Inner() {
+        co_await NextFrame{};
+        Note("inner frame");
+        co_await WaitForSeconds{0.05f};
+        Note("inner time");
+    }
+    Routine Outer() {
+        co_await WaitForSeconds{0.03f};
+        Note("outer time");
+        co_await Inner();
+        Note("outer after inner");
+        StartRoutine(Late());
+        co_await NextFrame{};
+        Note("outer frame");
+    }
+    Routine Late() {
+        Note("late start");
+        co_await WaitForSeconds{0};
+        Note("late zero");
+        co_await WaitForSeconds{0.02f};
+        Note("late time");
+    }
+};
+
+TEST(RoutineTest, EachWaitEndsOnItsOwnFrameWhateverElseRuns) {
+    engine::Scene scene;
+    auto* m = scene.root().AddChild("m")->AddComponent<Mixed>();
+    scene.Frame(0.01f);
+    m->StartRoutine(m->Outer());
+    for (int i = 0; i < 20; ++i) scene.Frame(0.01f);
+    // Time waits end on the first frame whose game time (a sum of float steps) reaches them;
+    // a routine started inside a resumption waits for the next frame's pass.
+    EXPECT_EQ(m->log, (std::vector<std::string>{"outer time@4", "inner frame@5", "inner time@11", "outer after inner@11",
+                                                "late start@11", "outer frame@12", "late zero@12", "late time@14"}));
+}
+
+}  // namespace

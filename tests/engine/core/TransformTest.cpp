@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,85 @@ TEST(CanvasRect, MatchesResolvingEachLevelUnderDeepNesting) {
     EXPECT_EQ(plain->CanvasRect(), chain.back()->CanvasRect());
     EXPECT_EQ(chain[10]->CanvasRectIn(chain[9]->ChildrenCanvasRect()), chain[10]->CanvasRect());
     EXPECT_EQ(scene.root().ChildrenCanvasRect(), (Rect{0, 0, 720, 1280}));
+}
+
+}  // namespace
+
+namespace {
+
+// A small UI tree beside a plain branch, every UI node with its own anchors and offsets.
+struct UiTree {
+    Scene scene;
+    Node* plain = scene.root().AddChild("plain");
+    Node* panel = Ui(scene.root().AddChild("panel"), 0.1f);
+    Node* row = Ui(panel->AddChild("row"), 0.2f);
+    Node* button = Ui(row->AddChild("button"), 0.3f);
+    Node* other = Ui(scene.root().AddChild("other"), 0.4f);
+    static Node* Ui(Node* n, float k) {
+        RectTransform& r = n->rect();
+        r.anchorMin = {k, k / 2};
+        r.anchorMax = {1 - k / 3, 1 - k};
+        r.sizeDelta = {10 * k, -20 * k};
+        r.anchoredPosition = {5 * k, 7 * k};
+        return n;
+    }
+    // The chain from the outermost UI ancestor down, as CanvasRect reads it.
+    static Rect Expected(const Scene& scene, const Node* n) {
+        std::vector<const Node*> chain;
+        for (const Node* at = n; at; at = at->parent() && at->parent()->isUI() ? at->parent() : nullptr)
+            chain.insert(chain.begin(), at);
+        Rect r{0, 0, scene.canvasSize().x, scene.canvasSize().y};
+        for (const Node* at : chain) r = at->CanvasRectIn(r);
+        return r;
+    }
+};
+
+// The kept rectangles follow every change that moves them: a node's own rectangle, an
+// ancestor's, a new parent (UI or not), a plain ancestor turning UI, the canvas size.
+TEST(CanvasRect, KeptAnswerFollowsEveryChangeThatMovesIt) {
+    UiTree t;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"own rect", [&] { t.button->rect().anchoredPosition.x += 3; }},
+        {"ancestor rect", [&] { t.panel->rect().sizeDelta.y -= 40; }},
+        {"middle rect", [&] { t.row->rect().anchorMin.x = 0.05f; }},
+        {"canvas size", [&] { t.scene.setCanvasSize({720, 1280}); }},
+        {"new UI parent", [&] { t.row->SetParent(t.other); }},
+        {"plain parent", [&] { t.button->SetParent(t.plain); }},
+        {"plain turns UI", [&] { UiTree::Ui(t.plain, 0.15f); }},
+        {"back under the panel", [&] { t.row->SetParent(t.panel); t.button->SetParent(t.row); }},
+        {"same canvas size", [&] { t.scene.setCanvasSize({720, 1280}); }},
+    };
+    const std::vector<Node*> all = {t.plain, t.panel, t.row, t.button, t.other};
+    for (Node* n : all) EXPECT_EQ(n->CanvasRect(), UiTree::Expected(t.scene, n)) << n->name();
+    for (const auto& [what, change] : changes) {
+        change();
+        for (Node* n : all) EXPECT_EQ(n->CanvasRect(), UiTree::Expected(t.scene, n)) << what << ": " << n->name();
+    }
+}
+
+// The stamp a caller keeps instead of the rectangles moves with what CanvasRect reads, and
+// stays when only another tree or a reader changes.
+TEST(CanvasRectStamp, GrowsWithTheChainAndChildrenAndNotWithOtherTrees) {
+    UiTree t;
+    auto stamp = [&] { return t.row->canvasRectStamp(); };
+    auto before = stamp();
+    t.other->rect().anchoredPosition.y += 1;
+    (void)t.button->rectOrNull();
+    (void)t.row->CanvasRect();
+    EXPECT_EQ(stamp(), before) << "another tree, a read";
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"ancestor rect", [&] { t.panel->rect().anchoredPosition.x += 1; }},
+        {"child rect", [&] { t.button->rect().sizeDelta.x += 1; }},
+        {"child added", [&] { t.row->AddChild("new"); }},
+        {"child leaves", [&] { t.button->SetParent(t.other); }},
+        {"child destroyed", [&] { t.row->child(0)->Destroy(); }},
+        {"new parent", [&] { t.row->SetParent(t.other); }},
+    };
+    for (const auto& [what, change] : changes) {
+        before = stamp();
+        change();
+        EXPECT_GT(stamp(), before) << what;
+    }
 }
 
 }  // namespace

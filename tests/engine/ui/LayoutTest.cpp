@@ -118,6 +118,9 @@ TEST_F(LayoutTest, FramesFollowEveryChangeAFullRunWouldSee) {
         {"switch", [&] { v->childControlWidth = true; }},
         {"parent resized", [&] { panel->rect().sizeDelta = {250, 700}; }},
         {"own rectangle", [&] { list->rect().anchoredPosition = {5, 0}; }},
+        {"canvas resized", [&] { scene.setCanvasSize({scene.canvasSize().x + 60, scene.canvasSize().y - 90}); }},
+        {"parent stretched to the canvas", [&] { panel->rect() = RectTransform::Stretch(0, 0, 0, 0); }},
+        {"canvas resized again", [&] { scene.setCanvasSize({scene.canvasSize().x - 100, scene.canvasSize().y + 40}); }},
         {"layout disabled", [&] { h->setEnabled(false); }},
         {"layout enabled", [&] { h->setEnabled(true); }},
     };

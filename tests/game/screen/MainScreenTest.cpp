@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/screen/DeliveryBubble.h"
 #include "game/screen/SafeAreaFitter.h"
+#include "game/screen/WalkingAreaKeeper.h"
+#include "game/field/CameraController.h"
 #include "game/ui/controls/AlarmUI.h"
 #include "game/ui/controls/KButton.h"
 #include "game/ui/controls/ObjectWithAlarm.h"
@@ -249,6 +252,43 @@ TEST(DeliveryBubble, PopsWhenABoxGoesOutAndJigglesOnlyWhenNearlyFull) {
     s.Frames(static_cast<int>(game::DeliveryBubble::POP_TIME / dt) + 2, dt);
     EXPECT_FLOAT_EQ(bubble->node()->localScale().x, 1);
     EXPECT_FLOAT_EQ(icon->localScale().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The camera's clear area is the main screen's free area after every change that moves it,
+// the frame after, also when the keeper had nothing to redo for a while before.
+TEST(WalkingAreaKeeper, FollowsEveryChangeOfTheFreeArea) {
+    ScreenScene s;
+    auto* camera = s.camera->node()->AddComponent<game::CameraController>();
+    auto* keeper = s.scene.root().AddChild("WalkingAreaKeeper")->AddComponent<game::WalkingAreaKeeper>();
+    keeper->screen = s.screen;
+    keeper->camera = camera;
+    Node* elsewhere = s.canvas->AddChild("Elsewhere");
+    elsewhere->rect() = engine::RectTransform::At({0.5f, 0.5f}, {10, 10});
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"another tree moves", [&] { elsewhere->rect().anchoredPosition.x += 5; }},
+        {"bottom row lifted", [&] { s.screen.buttonsPanel->rect().anchoredPosition = {0, 100}; }},
+        {"bottom row back", [&] { s.screen.buttonsPanel->rect().anchoredPosition = {0, 0}; }},
+        {"a button joins the panel",
+         [&] { s.screen.buttonsPanel->AddChild("Extra")->rect() = engine::RectTransform::At({1, 0.5f}, {80, 80}, {-40, 0}); }},
+        {"a hidden button", [&] { s.screen.shopButton->SetActive(false); }},
+        {"the bubble moves", [&] { s.screen.deliveryBubble->rect().anchoredPosition.x += 30; }},
+        {"the canvas widens", [&] { s.scene.setCanvasSize({720, 960}); }},
+        {"the canvas grows taller", [&] { s.scene.setCanvasSize({720, 1280}); }},
+        {"the area overwritten", [&] { camera->clearScreen = {0, 0, 1, 1}; }},
+        {"the extra button leaves", [&] { s.screen.buttonsPanel->Find("Extra")->Destroy(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        s.Frames(1);
+        EXPECT_EQ(camera->clearScreen, s.screen.FieldFraction()) << what;
+        s.Frames(2);
+        EXPECT_EQ(camera->clearScreen, s.screen.FieldFraction()) << what << ", quiet frames after";
+    }
 }
 
 }  // namespace

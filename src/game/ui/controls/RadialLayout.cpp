@@ -1,6 +1,7 @@
 #include "game/ui/controls/RadialLayout.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Node.h"
 
@@ -22,9 +23,11 @@ void RadialLayout::CalculateRadial() {
         driven_.push_back(child);
         float r = angle * kDegToRad;
         engine::Vec2 at{std::cos(r) * fDistance, std::sin(r) * fDistance};
-        engine::RectTransform& rect = child->rect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-        rect.anchoredPosition = at;
+        // Written only when it differs (bit for bit): rect() counts as a change of the layout.
+        engine::RectTransform want = child->rectOrNull() ? *child->rectOrNull() : engine::RectTransform{};
+        want.anchorMin = want.anchorMax = want.pivot = {0.5f, 0.5f};
+        want.anchoredPosition = at;
+        if (!child->rectOrNull() || std::memcmp(&want, child->rectOrNull(), sizeof want) != 0) child->rect() = want;
         child->setLocalPosition({at.x, at.y, 0});
         angle += step;
     }

@@ -42,7 +42,8 @@ void PopUpActor::LateUpdate(float) { Follow(); }
 void PopUpActor::Follow() {
     if (!canvas) return;
     EffectSpace::AnchorToCorner(*canvas);
-    canvas->rect().anchoredPosition = EffectSpace::WorldToCanvas(*scene(), node()->position());
+    const engine::Vec2 at = EffectSpace::WorldToCanvas(*scene(), node()->position());
+    if (!(canvas->rectOrNull()->anchoredPosition == at)) canvas->rect().anchoredPosition = at;
 }
 
 }  // namespace game

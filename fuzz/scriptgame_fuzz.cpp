@@ -16,6 +16,7 @@
 #include "app/App.h"
 #include "app/ScriptCommands.h"
 #include "engine/core/Log.h"
+#include "ShippedConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +25,7 @@ namespace {
 const fs::path& DataDir() {
     static const fs::path dir = [] {
         engine::Log::SetEcho(false);
-        std::string pattern = (fs::temp_directory_path() / "catorium-script-fuzz-XXXXXX").string();
-        return fs::path(mkdtemp(pattern.data()) ? pattern : std::string("/tmp/catorium-script-fuzz"));
+        return fuzzing::MakeDataDir("catorium-script-fuzz");
     }();
     return dir;
 }
@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.dataDir = DataDir().string();
     o.assetsDir = CATORIUM_SOURCE_DIR "/assets";
     o.seedGiven = true;
+    o.gameData = fuzzing::ShippedConfig;
     // Nothing listens there: time checks fail at once, without a name lookup (whose resolver
     // thread keeps memory the leak checker would report).
     o.timeUrl = "http://127.0.0.1:9/";
@@ -77,11 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::istringstream in(script);
         std::string text;
         int number = 0;
-        // A line retried while its target is covered probes the whole interface many times a
-        // frame; under the sanitizers that is milliseconds, so the frames of one input are
+        // Under the sanitizers a frame costs milliseconds, so the frames of one input are
         // capped as well as its lines.
         int frames = 0;
         constexpr int kFrameBudget = 600;
+        // A field line whose target is covered is retried each frame, probing the whole
+        // interface at many points (some 30 ms a frame here, against 2 ms for a plain one):
+        // its waiting frames have a smaller budget of their own.
+        int probeFrames = 0;
+        constexpr int kProbeBudget = 60;
         while (std::getline(in, text) && number < 32 && frames < kFrameBudget) {
             auto line = app::ScriptCommands::Tokenize(text, ++number);
             if (!line) continue;
@@ -89,9 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (line->command == "screenshot" || line->command == "dump") continue;
             app::CommandResult result = game.commands().Run(*line);
             if (!result.error.empty() || result.quit) continue;
+            const bool probes = line->command == "tap-box" || line->command == "tap-cat" || line->command == "drag-cat";
             // Long waits are cut short: the fuzzer wants many inputs, not long ones.
             if (result.action)
-                for (int frame = 0; frame < 240 && frames < kFrameBudget && !result.action->Step(); ++frame, ++frames)
+                for (int frame = 0; frame < 240 && frames < kFrameBudget && (!probes || probeFrames < kProbeBudget) &&
+                                    !result.action->Step();
+                     ++frame, ++frames, probeFrames += probes)
                     game.Step();
             game.Step();
             ++frames;

@@ -16,13 +16,13 @@
 #include "game/GameManager.h"
 #include "game/field/FieldBuilder.h"
 #include "game/field/FieldOptions.h"
-#include "ShippedConfig.h"
+#include "WholeGame.h"
 
 namespace {
 
 const std::string& DataDir() {
-    static const std::string dir = fuzzing::MakeDataDir("catorium-save-fuzz").string();
-    return dir;
+    static const fuzzing::DataDirectory dir("catorium-save-fuzz");
+    return dir.path();
 }
 
 }  // namespace

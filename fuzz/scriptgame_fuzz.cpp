@@ -16,16 +16,17 @@
 #include "app/App.h"
 #include "app/ScriptCommands.h"
 #include "engine/core/Log.h"
-#include "ShippedConfig.h"
+#include "WholeGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path& DataDir() {
+    static const fuzzing::DataDirectory made("catorium-script-fuzz");
     static const fs::path dir = [] {
         engine::Log::SetEcho(false);
-        return fuzzing::MakeDataDir("catorium-script-fuzz");
+        return fs::path(made.path());
     }();
     return dir;
 }

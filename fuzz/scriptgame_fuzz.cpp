@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int frames = 0;
         constexpr int kFrameBudget = 600;
         // A field line whose target is covered is retried each frame, probing the whole
-        // interface at many points (some 30 ms a frame here, against 2 ms for a plain one):
-        // its waiting frames have a smaller budget of their own.
+        // interface at 81 points, several times the cost of a plain frame: the frames such
+        // lines wait have a smaller budget of their own (the simulator waits 10).
         int probeFrames = 0;
         constexpr int kProbeBudget = 60;
         while (std::getline(in, text) && number < 32 && frames < kFrameBudget) {

@@ -1,8 +1,6 @@
 // Any bytes as a save file: loading it the way the game starts, then building the field from
 // what was decoded, must never crash or hang (a hostile count must not become a million views).
 // (save_fuzz runs the decoder alone, many times faster.)
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,36 +14,15 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "game/GameManager.h"
-#include "game/data/ConfigLoader.h"
 #include "game/field/FieldBuilder.h"
 #include "game/field/FieldOptions.h"
+#include "WholeGame.h"
 
 namespace {
 
 const std::string& DataDir() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catorium-save-fuzz-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
-    }();
-    return dir;
-}
-
-// The shipped configuration, read once: each game takes a copy of it. The copy's achievement
-// links must point into the copy, as the game finds the next achievement by its address.
-std::unique_ptr<game::GameData> ShippedConfig() {
-    static const std::unique_ptr<game::GameData> shipped = game::ConfigLoader::Load(CATORIUM_SOURCE_DIR "/assets/config");
-    auto copy = std::make_unique<game::GameData>();
-    copy->name = shipped->name;
-    copy->playerData = shipped->playerData;
-    copy->planetDatas = shipped->planetDatas;
-    copy->boosterDatas = shipped->boosterDatas;
-    copy->exchangeDatas = shipped->exchangeDatas;
-    copy->missionDatas = shipped->missionDatas;
-    copy->achiveDatas = shipped->achiveDatas;
-    copy->poolDatas = shipped->poolDatas;
-    for (auto& a : copy->achiveDatas)
-        if (a.whatOpen) a.whatOpen = &copy->achiveDatas[static_cast<size_t>(a.whatOpen - shipped->achiveDatas.data())];
-    return copy;
+    static const fuzzing::DataDirectory dir("catorium-save-fuzz");
+    return dir.path();
 }
 
 }  // namespace
@@ -74,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
     camera->setViewport(540, 960);
     game::GameManager::Options options;
-    options.gameData = ShippedConfig();
+    options.gameData = fuzzing::ShippedConfig();
     auto* gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(options));
     if (!gm->IsReady()) return 0;
     game::FieldBuilder::Build(scene, *gm, game::FieldOptions{});

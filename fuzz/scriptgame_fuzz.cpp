@@ -16,16 +16,17 @@
 #include "app/App.h"
 #include "app/ScriptCommands.h"
 #include "engine/core/Log.h"
+#include "WholeGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path& DataDir() {
+    static const fuzzing::DataDirectory made("catorium-script-fuzz");
     static const fs::path dir = [] {
         engine::Log::SetEcho(false);
-        std::string pattern = (fs::temp_directory_path() / "catorium-script-fuzz-XXXXXX").string();
-        return fs::path(mkdtemp(pattern.data()) ? pattern : std::string("/tmp/catorium-script-fuzz"));
+        return fs::path(made.path());
     }();
     return dir;
 }
@@ -65,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.dataDir = DataDir().string();
     o.assetsDir = CATORIUM_SOURCE_DIR "/assets";
     o.seedGiven = true;
+    o.gameData = fuzzing::ShippedConfig;
     // Nothing listens there: time checks fail at once, without a name lookup (whose resolver
     // thread keeps memory the leak checker would report).
     o.timeUrl = "http://127.0.0.1:9/";
@@ -77,11 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::istringstream in(script);
         std::string text;
         int number = 0;
-        // A line retried while its target is covered probes the whole interface many times a
-        // frame; under the sanitizers that is milliseconds, so the frames of one input are
+        // Under the sanitizers a frame costs milliseconds, so the frames of one input are
         // capped as well as its lines.
         int frames = 0;
         constexpr int kFrameBudget = 600;
+        // A field line whose target is covered is retried each frame, probing the whole
+        // interface at 81 points, several times the cost of a plain frame: the frames such
+        // lines wait have a smaller budget of their own (the simulator waits 10).
+        int probeFrames = 0;
+        constexpr int kProbeBudget = 60;
         while (std::getline(in, text) && number < 32 && frames < kFrameBudget) {
             auto line = app::ScriptCommands::Tokenize(text, ++number);
             if (!line) continue;
@@ -89,9 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (line->command == "screenshot" || line->command == "dump") continue;
             app::CommandResult result = game.commands().Run(*line);
             if (!result.error.empty() || result.quit) continue;
+            const bool probes = line->command == "tap-box" || line->command == "tap-cat" || line->command == "drag-cat";
             // Long waits are cut short: the fuzzer wants many inputs, not long ones.
             if (result.action)
-                for (int frame = 0; frame < 240 && frames < kFrameBudget && !result.action->Step(); ++frame, ++frames)
+                for (int frame = 0; frame < 240 && frames < kFrameBudget && (!probes || probeFrames < kProbeBudget) &&
+                                    !result.action->Step();
+                     ++frame, ++frames, probeFrames += probes)
                     game.Step();
             game.Step();
             ++frames;

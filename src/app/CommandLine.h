@@ -1,7 +1,13 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace game {
+class GameData;
+}
 
 namespace app {
 
@@ -20,6 +26,9 @@ struct Options {
     long long frames = -1;      // run this many frames, then quit; -1 = no limit
     std::string screenshot;     // written when the run ends
     std::string configDir;      // empty = assets/config
+    // Not from the command line: a configuration made by the caller, used instead of reading
+    // configDir (a harness that plays many games reads the files once).
+    std::function<std::unique_ptr<game::GameData>()> gameData;
     std::string assetsDir;      // empty = found next to the executable or in the source tree
     std::string remoteConfigUrl;
     std::string ads;            // house-ad overrides (--ads LIST), "off" for no ad network

@@ -135,6 +135,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     // component exists.
     game::GameManager::Options gmOptions;
     gmOptions.configDir = ctx.options.configDir;
+    if (ctx.options.gameData) gmOptions.gameData = ctx.options.gameData();
     static game::NotificationsChannel notificationChannel;
     gmOptions.notifications = &notificationChannel;
     auto* gm = ctx.gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(gmOptions));

@@ -1,6 +1,8 @@
 #include "engine/input/PointerInput.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,21 +31,41 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out) {
     return true;
 }
 
-// Preorder walk: the last hit found is the one drawn last, i.e. on top.
-void WalkUI(Node& node, Vec2 canvas, bool clipped, const Rect& clip, Node*& hit) {
+// What a component's class can be cast to, worked out once per class: a walk meets every
+// component of the whole scene, and a failed cast compares type names letter by letter.
+struct CastsTo {
+    bool group = false;
+    bool graphic = false;
+};
+
+const CastsTo& CastsOf(const Component& c) {
+    // By address: a type_index would compare the names again.
+    static std::unordered_map<const std::type_info*, CastsTo> known;
+    auto [it, added] = known.try_emplace(&typeid(c));
+    if (added) it->second = {dynamic_cast<const IRaycastGroup*>(&c) != nullptr, dynamic_cast<const Graphic*>(&c) != nullptr};
+    return it->second;
+}
+
+// Preorder walk: the last hit found is the one drawn last, i.e. on top. `parentRect` is the
+// parent's canvas rectangle when the parent is a UI node, else null.
+void WalkUI(Node& node, Vec2 canvas, bool clipped, const Rect& clip, const Rect* parentRect, Node*& hit) {
     if (!node.activeInHierarchy()) return;
     for (auto& c : node.components()) {
+        if (!CastsOf(*c).group) continue;
         auto* group = dynamic_cast<IRaycastGroup*>(c.get());
         if (group && c->isActiveAndEnabled() && !group->BlocksRaycasts()) return;
     }
     bool childClipped = clipped;
     Rect childClip = clip;
+    Rect rect;
     if (node.isUI()) {
-        Rect rect = node.CanvasRect();
+        rect = parentRect ? node.CanvasRectIn(*parentRect) : node.CanvasRect();
         bool inside = rect.Contains(canvas) && (!clipped || clip.Contains(canvas));
         for (auto& c : node.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
+            if (!CastsOf(*c).graphic) continue;
+            // Its class derives from Graphic, and Graphic from Component alone.
+            auto* g = static_cast<Graphic*>(c.get());
+            if (!g->isActiveAndEnabled()) continue;
             if (inside && g->raycastTarget) hit = &node;
             Rect mask;
             if (g->ClipsChildren(mask)) {
@@ -53,8 +75,10 @@ void WalkUI(Node& node, Vec2 canvas, bool clipped, const Rect& clip, Node*& hit)
             }
         }
     }
+    const Rect* childParentRect = node.isUI() ? &rect : nullptr;
     // Index walk: the tree does not change during a raycast, but keep it cheap and plain.
-    for (int i = 0; i < node.childCount(); ++i) WalkUI(*node.child(i), canvas, childClipped, childClip, hit);
+    for (int i = 0; i < node.childCount(); ++i)
+        WalkUI(*node.child(i), canvas, childClipped, childClip, childParentRect, hit);
 }
 
 bool Wants(const IPointerHandler& h, int want) {
@@ -114,7 +138,7 @@ Vec2 PointerInput::CanvasToScreen(Vec2 c) const {
 Node* PointerInput::RaycastUI(Vec2 screen) const {
     if (!scene()) return nullptr;
     Node* hit = nullptr;
-    WalkUI(scene()->root(), ScreenToCanvas(screen), false, {}, hit);
+    WalkUI(scene()->root(), ScreenToCanvas(screen), false, {}, nullptr, hit);
     return hit;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "game/data/ConfigLoader.h"
+#include "game/data/GameData.h"
 
 namespace {
 
@@ -80,6 +82,32 @@ TEST_F(MainSceneTest, MainScreenAndCatsAreDrawn) {
     EXPECT_NE(PixelAt(cx, cy), withUi);
     game_->scene().root().FindPath("Field")->SetActive(false);
     EXPECT_NE(PixelAt(kx, ky), withCat);
+}
+
+// A caller that plays many games (the whole-game fuzz targets) hands each its configuration.
+TEST(GivenConfigurationTest, GameUsesTheConfigurationItIsGivenAndReadsNoConfigurationFiles) {
+    engine::Log::SetEcho(false);
+    const fs::path dir = fs::temp_directory_path() / ("catorium-given-config-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    app::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+    o.configDir = (dir / "no-configuration-here").string();
+    int made = 0;
+    o.gameData = [&made] {
+        auto data = game::ConfigLoader::Load(std::string(CATORIUM_SOURCE_DIR) + "/assets/config");
+        data->playerData.startCoins = 12345;
+        ++made;
+        return data;
+    };
+    {
+        app::App game(o);
+        ASSERT_EQ(game.SetUp(), 0);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(game.Dump()["model"]["playerModel"]["_coins"].get<double>(), 12345.0);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

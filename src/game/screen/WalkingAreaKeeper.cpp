@@ -1,6 +1,7 @@
 #include "game/screen/WalkingAreaKeeper.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "engine/core/Node.h"
@@ -9,19 +10,22 @@
 
 namespace game {
 
+std::array<const engine::Node*, 6> WalkingAreaKeeper::FixedNodes() const {
+    return {screen.root, screen.buttonsPanel, screen.deliveryBubble, screen.switchRoomPanel, screen.topBar,
+            screen.mixingBarSlot};
+}
+
 void WalkingAreaKeeper::NodesOf(std::vector<const engine::Node*>& out) const {
-    out.clear();
-    out.insert(out.end(), {screen.root, screen.buttonsPanel, screen.deliveryBubble, screen.switchRoomPanel,
-                           screen.topBar, screen.mixingBarSlot});  // the order SameNodes checks
+    const auto fixed = FixedNodes();
+    out.assign(fixed.begin(), fixed.end());
     out.insert(out.end(), screen.bottomRow.begin(), screen.bottomRow.end());
 }
 
 bool WalkingAreaKeeper::SameNodes() const {
-    const engine::Node* const fixed[] = {screen.root,    screen.buttonsPanel, screen.deliveryBubble,
-                                         screen.switchRoomPanel, screen.topBar, screen.mixingBarSlot};
-    constexpr size_t kFixed = std::size(fixed);
-    return nodes_.size() == kFixed + screen.bottomRow.size() && std::equal(fixed, fixed + kFixed, nodes_.begin()) &&
-           std::equal(screen.bottomRow.begin(), screen.bottomRow.end(), nodes_.begin() + kFixed);
+    const auto fixed = FixedNodes();
+    return nodes_.size() == fixed.size() + screen.bottomRow.size() &&
+           std::equal(fixed.begin(), fixed.end(), nodes_.begin()) &&
+           std::equal(screen.bottomRow.begin(), screen.bottomRow.end(), nodes_.begin() + fixed.size());
 }
 
 unsigned long long WalkingAreaKeeper::RectStamp() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,8 @@ public:
 
 private:
     bool Unchanged();
+    // The screen nodes the area is worked out from, bottom row aside.
+    std::array<const engine::Node*, 6> FixedNodes() const;
     bool SameNodes() const;
     // Every node FieldArea measures, in a fixed order.
     void NodesOf(std::vector<const engine::Node*>& out) const;

@@ -26,12 +26,18 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (auto* r = record()) r->onComplete = std::move(fn);
+    if (auto* r = record()) {
+        r->onComplete = std::move(fn);
+        pool_->Changed(*r);
+    }
     return *this;
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (auto* r = record()) r->onStepComplete = std::move(fn);
+    if (auto* r = record()) {
+        r->onStepComplete = std::move(fn);
+        pool_->Changed(*r);
+    }
     return *this;
 }
 

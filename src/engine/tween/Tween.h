@@ -76,7 +76,12 @@ public:
     const std::shared_ptr<TweenPool>& pool() const { return pool_; }
 
 protected:
-    TweenRecord* record() const { return pool_ ? pool_->Find(id_) : nullptr; }
+    // A timeline waiting behind hidden targets is brought up to date before anyone looks.
+    TweenRecord* record() const {
+        TweenRecord* r = pool_ ? pool_->Find(id_) : nullptr;
+        if (r) pool_->Settle(*r);
+        return r;
+    }
 
     std::shared_ptr<TweenPool> pool_;
     TweenId id_;

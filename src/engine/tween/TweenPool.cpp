@@ -50,13 +50,16 @@ void TweenPool::Free(uint32_t index) {
         if (item.part != kNoTween) Free(item.part);
     auto items = std::move(r.items);
     auto lives = std::move(r.lives);
+    auto watched = std::move(r.watched);
     items.clear();
     lives.clear();
+    watched.clear();
     const uint32_t generation = r.generation + 1 == 0 ? 1 : r.generation + 1;
     r = TweenRecord{};
     r.generation = generation;
     r.items = std::move(items);
     r.lives = std::move(lives);
+    r.watched = std::move(watched);
     free_.push_back(index);
 }
 
@@ -68,6 +71,7 @@ void TweenPool::Link(TweenRecord& r, const void* key, std::weak_ptr<const void> 
         p->livesDirty = true;
         if (p->parent == kNoTween) break;
     }
+    Changed(r);
 }
 
 bool TweenPool::TimingOpen(TweenRecord& r) {
@@ -97,6 +101,97 @@ bool TweenPool::Alive(TweenRecord& r) {
     for (auto& life : r.lives)
         if (life.expired()) return false;
     return true;
+}
+
+bool TweenPool::WatchParts(TweenRecord& r, TweenRecord& part) {
+    if (part.onComplete || part.onStepComplete || part.prop == TweenProp::Custom) {
+        r.watch = kWatchNever;
+        return true;
+    }
+    if (part.prop != TweenProp::None) {
+        Node* node = part.node ? part.node : (part.graphic ? part.graphic->node() : nullptr);
+        if (!node) {
+            r.watch = kWatchNever;
+            return true;
+        }
+        if (std::find(r.watched.begin(), r.watched.end(), node) == r.watched.end()) r.watched.push_back(node);
+    }
+    bool started = part.captured;
+    for (auto& item : part.items) {
+        if (item.part == kNoTween) {
+            if (item.callback) r.watch = kWatchNever;
+        } else if (!WatchParts(r, *item.record)) {
+            started = false;
+        }
+        if (r.watch == kWatchNever) return true;
+    }
+    return started;
+}
+
+bool TweenPool::Watch(TweenRecord& r) {
+    r.watched.clear();
+    r.watch = kWatchUnknown;
+    const bool started = WatchParts(r, r);
+    if (r.watch == kWatchNever) return true;
+    // With two lives, one target could die and leave another showing a frame it never got.
+    if (r.watched.empty() || !Alive(r) || (r.isSequence ? r.lives.size() != 1 : !r.linked)) {
+        r.watch = kWatchNever;
+        return true;
+    }
+    if (!started) return false;  // a part still has to read its start value from the scene
+    r.watch = kWatchMay;
+    return true;
+}
+
+bool TweenPool::Defer(TweenRecord& r, double dt) {
+    if (r.watch == kWatchUnknown && !Watch(r)) return false;
+    if (r.watch != kWatchMay || !Alive(r)) {
+        // The ordinary step kills it for a dead target, from the time it had reached.
+        if (r.deferred) {
+            r.deferred = false;
+            r.elapsed = r.deferredAt;
+        }
+        return false;
+    }
+    for (Node* node : r.watched) {
+        if (node->activeInHierarchy()) {
+            if (r.deferred) CatchUp(r);
+            return false;
+        }
+    }
+    const double t = (r.deferred ? r.deferredAt : r.elapsed) + dt;
+    // A step that ends the timeline is played, so it ends (and is dropped) on the same frame.
+    const double d = LoopDuration(r);
+    const int n = r.loopCount();
+    if (!(d > 0) || (n >= 0 && d * n <= t - std::max(0.f, r.delay))) {
+        if (r.deferred) CatchUp(r);
+        return false;
+    }
+    r.deferred = true;
+    r.deferredAt = t;
+    return true;
+}
+
+void TweenPool::CatchUp(TweenRecord& r) {
+    r.deferred = false;
+    if (r.killed) return;
+    const double t = r.deferredAt;
+    const double local = t - std::max(0.f, r.delay);
+    const double d = LoopDuration(r);
+    // Loop ends crossed while hidden fire nothing and each restart leaves the parts in the same
+    // state, so only the last one is played (a yoyo sequence keeps its loop by loop path).
+    if (d > 0 && local >= 0 && local / d < 1e9 && (!r.isSequence || r.loopType == LoopType::Restart)) {
+        // The loop count the step's own `d * (loops + 1) <= local` test reaches.
+        int k = static_cast<int>(std::floor(local / d));
+        while (k > 0 && d * k > local) --k;
+        while (d * (k + 1) <= local) ++k;
+        const int n = r.loopCount();
+        if ((n < 0 || k < n) && k - r.completedLoops >= 2) {
+            if (r.isSequence) RewindChildren(r);
+            r.completedLoops = k;
+        }
+    }
+    MoveTo(r, t);
 }
 
 bool TweenPool::PartsInvolve(TweenRecord& r, const void* key) {
@@ -406,6 +501,7 @@ void TweenPool::Complete(TweenRecord& r) {
 }
 
 void TweenPool::Kill(TweenRecord& r, bool completeFirst) {
+    Settle(r);  // stops where it would stand
     if (completeFirst) Complete(r);
     MarkKilled(r);
 }
@@ -454,6 +550,7 @@ bool TweenPool::Insert(TweenRecord& seq, double when, TweenId partId) {
         p->livesDirty = true;
         if (p->parent == kNoTween) break;
     }
+    Changed(seq);
     return true;
 }
 
@@ -463,6 +560,7 @@ void TweenPool::InsertCallback(TweenRecord& seq, double when, std::function<void
         return;
     }
     seq.items.push_back({std::max(0.0, when), 0, kNoTween, nullptr, std::move(fn)});
+    Changed(seq);
 }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ enum class TweenProp : uint8_t {
 
 inline constexpr uint32_t kNoTween = UINT32_MAX;
 
+// Whether a top-level timeline may skip its rendering while every node it writes is hidden:
+// only one that no callback can observe, whose parts have all read their start values.
+enum TweenWatch : uint8_t { kWatchUnknown, kWatchNever, kWatchMay };
+
 // One timeline in a pool: a value tween or a sequence of parts (other records of the same
 // pool) and callbacks. Its state is a function of its elapsed time, so a frame of any length
 // lands on the same values; callbacks fire for every loop end crossed on the way.
@@ -61,6 +65,11 @@ struct TweenRecord {
     double elapsed = 0;
     double seqPos = -1;        // last sequence position rendered; -1 = before the start
     double loopDuration = -1;  // a started sequence's, fixed
+    // A timeline whose targets are all hidden only counts its time (deferredAt, where elapsed
+    // would be) and is rendered there when it is shown or asked about.
+    bool deferred = false;
+    uint8_t watch = 0;  // a top-level timeline's TweenWatch
+    double deferredAt = 0;
 
     // --- value
     Node* node = nullptr;
@@ -73,6 +82,8 @@ struct TweenRecord {
     std::vector<Item> items;
     // Every distinct life this timeline and its parts hang on, gathered once before it runs.
     std::vector<std::weak_ptr<const void>> lives;
+    // The nodes a top-level timeline writes, when it may wait while they are hidden.
+    std::vector<Node*> watched;
     bool livesDirty = false;
     uint32_t self = kNoTween;
     uint32_t parent = kNoTween;
@@ -118,10 +129,25 @@ public:
     // --- the timeline
     // Moves to elapsed time t. Forward moves fire the callbacks crossed when fire is set.
     void Goto(TweenRecord& r, double t, bool fire);
-    void Advance(TweenRecord& r, double dt) {
-        const double t = r.elapsed + dt;
-        if (r.captured && !r.complete && !r.killed && StepInsideLoop(r, t)) return;
-        Goto(r, t, true);
+    void Advance(TweenRecord& r, double dt) { MoveTo(r, r.elapsed + dt); }
+    // The frame step of a top-level timeline: true when its nodes are all hidden and only its
+    // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
+    bool Defer(TweenRecord& r, double dt);
+    // Renders a waiting timeline (the one holding r) where it would stand had it been played.
+    void Settle(TweenRecord& r) {
+        if (r.deferred) {
+            CatchUp(r);
+        } else if (r.nested) {
+            TweenRecord* root = &r;
+            while (root->parent != kNoTween) root = &at(root->parent);
+            if (root->deferred) CatchUp(*root);
+        }
+    }
+    // Something that decides whether a timeline may wait changed (callbacks, targets, parts).
+    void Changed(TweenRecord& r) {
+        TweenRecord* root = &r;
+        while (root->parent != kNoTween) root = &at(root->parent);
+        root->watch = kWatchUnknown;
     }
     void Complete(TweenRecord& r);
     void Kill(TweenRecord& r, bool completeFirst);
@@ -145,6 +171,14 @@ private:
     static constexpr uint32_t kChunkBits = 6;
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
+    void MoveTo(TweenRecord& r, double t) {
+        if (r.captured && !r.complete && !r.killed && StepInsideLoop(r, t)) return;
+        Goto(r, t, true);
+    }
+    void CatchUp(TweenRecord& r);
+    // Decides r.watch and gathers r.watched; false when a part has not started yet.
+    bool Watch(TweenRecord& r);
+    bool WatchParts(TweenRecord& r, TweenRecord& part);
     bool Alive(TweenRecord& r);
     bool PartsInvolve(TweenRecord& r, const void* key);
     // Goto(t, true) for a started timeline moving forward inside the loop under way, the step

@@ -25,7 +25,10 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     for (size_t i = 0; i < n; ++i) {
         TweenRecord& r = *tweens_[i];
         if (r.killed || r.nested || r.paused || r.complete) continue;
-        pool.Advance(r, r.unscaled ? unscaledDt : dt);
+        const float step = r.unscaled ? unscaledDt : dt;
+        // Only timelines that loop may wait (their first loop has read every start value).
+        if (r.completedLoops > 0 && r.watch != kWatchNever && pool.Defer(r, step)) continue;
+        pool.Advance(r, step);
         if (r.complete && r.autoKill) pool.MarkKilled(r);
     }
     // Parts leave the list for their sequence, which frees them with itself.

@@ -40,6 +40,7 @@ TweenId TweenPool::Create() {
     TweenRecord& r = at(index);
     r.inUse = true;
     r.self = index;
+    r.serial = ++serial_;
     return {index, r.generation};
 }
 
@@ -48,6 +49,7 @@ void TweenPool::Free(uint32_t index) {
     if (!r.inUse) return;
     for (auto& item : r.items)
         if (item.part != kNoTween) Free(item.part);
+    Unkey(r);
     auto items = std::move(r.items);
     auto lives = std::move(r.lives);
     auto watched = std::move(r.watched);
@@ -63,7 +65,42 @@ void TweenPool::Free(uint32_t index) {
     free_.push_back(index);
 }
 
+void TweenPool::Unkey(TweenRecord& r) {
+    if (!r.targetKey) return;
+    if (r.keyNext != kNoTween) at(r.keyNext).keyPrev = r.keyPrev;
+    if (r.keyPrev != kNoTween) {
+        at(r.keyPrev).keyNext = r.keyNext;
+    } else if (r.keyNext != kNoTween) {
+        byKey_[r.targetKey] = r.keyNext;
+    } else {
+        byKey_.erase(r.targetKey);
+    }
+    r.keyPrev = r.keyNext = kNoTween;
+    r.targetKey = nullptr;
+}
+
+void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
+    auto found = byKey_.find(key);
+    if (found == byKey_.end()) return;
+    for (uint32_t i = found->second; i != kNoTween; i = at(i).keyNext) {
+        TweenRecord* root = &at(i);
+        while (root->parent != kNoTween) root = &at(root->parent);
+        out.push_back(root);
+    }
+}
+
 void TweenPool::Link(TweenRecord& r, const void* key, std::weak_ptr<const void> token) {
+    if (r.targetKey != key) {
+        Unkey(r);
+        if (key) {
+            auto [head, added] = byKey_.try_emplace(key, r.self);
+            if (!added) {
+                r.keyNext = head->second;
+                at(head->second).keyPrev = r.self;
+                head->second = r.self;
+            }
+        }
+    }
     r.targetKey = key;
     r.life = std::move(token);
     r.linked = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/Ease.h"
@@ -95,6 +96,10 @@ struct TweenRecord {
     bool relative = false;
     float to[4] = {};
     const void* targetKey = nullptr;
+    // The other records of the same target key, so a kill by target need not look at all.
+    uint32_t keyPrev = kNoTween;
+    uint32_t keyNext = kNoTween;
+    uint64_t serial = 0;  // creation order, which is the runner's order
     std::function<float()> getter;
     std::function<void(float)> setter;
     std::function<void()> onComplete;
@@ -157,6 +162,8 @@ public:
     bool Involves(TweenRecord& r, const void* key) {
         return key && (r.targetKey == key || (!r.items.empty() && PartsInvolve(r, key)));
     }
+    // Appends the top-level timelines holding a record tied to key (duplicates included).
+    void RootsOf(const void* key, std::vector<TweenRecord*>& out);
     double LoopDuration(TweenRecord& r);
     // Delay plus every loop; a very large number for endless loops.
     double FullDuration(TweenRecord& r);
@@ -199,6 +206,7 @@ private:
         return true;
     }
     bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);
+    void Unkey(TweenRecord& r);
     void GatherLives(TweenRecord& into, TweenRecord& from);
     double SequenceDuration(TweenRecord& r);
     void Capture(TweenRecord& r);
@@ -212,6 +220,8 @@ private:
     std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
     uint32_t size_ = 0;
     std::vector<uint32_t> free_;
+    std::unordered_map<const void*, uint32_t> byKey_;  // first record of each target key
+    uint64_t serial_ = 0;
 };
 
 }  // namespace engine

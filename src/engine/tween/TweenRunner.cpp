@@ -53,16 +53,22 @@ TweenId TweenRunner::Create() {
 
 int TweenRunner::KillAll(const void* target, bool complete) {
     if (!target) return 0;
-    // Completing a tween runs callbacks that may add tweens (after the ones looked at here) or
-    // kill any; the list only grows until the next frame's sweep.
-    const size_t n = tweens_.size();
+    // Only the timelines tied to the target, in the runner's order. Completing a tween runs
+    // callbacks that may add tweens (not looked at here) or kill any.
+    const size_t base = found_.size();
+    pool_->RootsOf(target, found_);
+    const auto begin = found_.begin() + static_cast<std::ptrdiff_t>(base);
+    std::sort(begin, found_.end(), [](const TweenRecord* a, const TweenRecord* b) { return a->serial < b->serial; });
+    found_.erase(std::unique(begin, found_.end()), found_.end());
+    const size_t end = found_.size();
     int killed = 0;
-    for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = *tweens_[i];
+    for (size_t i = base; i < end; ++i) {
+        TweenRecord& r = *found_[i];
         if (r.killed || r.nested || !pool_->Involves(r, target)) continue;
         pool_->Kill(r, complete);
         ++killed;
     }
+    found_.resize(base);
     return killed;
 }
 
@@ -71,7 +77,10 @@ void TweenRunner::KillEverything() {
 }
 
 bool TweenRunner::IsTweening(const void* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](TweenRecord* r) {
+    if (!target) return false;
+    std::vector<TweenRecord*> roots;
+    pool_->RootsOf(target, roots);
+    return std::any_of(roots.begin(), roots.end(), [&](TweenRecord* r) {
         return !r->killed && !r->nested && !r->complete && pool_->Involves(*r, target);
     });
 }

@@ -35,6 +35,7 @@ private:
     std::shared_ptr<TweenPool> pool_;
     std::vector<TweenRecord*> tweens_;  // on the timeline; sequence parts until they join one
     std::vector<uint32_t> dropped_;
+    std::vector<TweenRecord*> found_;  // KillAll's candidates; a callback's KillAll stacks its own
     bool registered_ = false;
 };
 

@@ -190,6 +190,40 @@ TEST_F(TweenTest, KillAllByTarget) {
     EXPECT_FALSE(fade.IsActive());
 }
 
+// Completions run in the order the tweens were made, whatever order they were tied to the
+// target in; a tween tied elsewhere since is left alone, even after its old target's kill, and
+// a completion may kill by another target in the middle.
+TEST_F(TweenTest, KillAllCompletesInTheOrderTweensWereMade) {
+    Node* other = scene.root().AddChild("other");
+    Node* third = scene.root().AddChild("third");
+    std::vector<std::string> log;
+    float value = 0;
+    Tween early = Tweens::To(scene, [&] { return value; }, [&](float v) { value = v; }, 1, 1).OnComplete([&] {
+        log.push_back("early");
+    });
+    Tweens::Move(node, {1, 0, 0}, 1).OnComplete([&] {
+        log.push_back("move");
+        EXPECT_EQ(Tweens::KillAll(third, true), 1);
+    });
+    Tweens::Scale(third, 2, 1).OnComplete([&] { log.push_back("third"); });
+    Tween moved = Tweens::Rotate(node, 30, 1).OnComplete([&] { log.push_back("moved away"); });
+    Sequence seq = Tweens::MakeSequence(scene);
+    seq.Append(Tweens::Scale(other, 2, 1)).Append(Tweens::MoveY(node, 3, 1)).OnComplete([&] { log.push_back("seq"); });
+    early.SetTarget(node);  // made first, tied last
+    moved.SetTarget(other);
+    scene.Frame(0.2f);
+
+    EXPECT_EQ(Tweens::KillAll(node, true), 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "move", "third", "seq"}));
+    EXPECT_TRUE(moved.IsActive());
+    EXPECT_FALSE(Tweens::IsTweening(node));
+    EXPECT_TRUE(Tweens::IsTweening(other));
+    EXPECT_EQ(Tweens::KillAll(other), 1);
+    scene.Frame(0.1f);  // the sweep frees them; ASan reports a stale key entry touched after
+    EXPECT_FALSE(Tweens::IsTweening(other));
+    EXPECT_EQ(Tweens::KillAll(node), 0);
+}
+
 TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
     auto* swatch = node->AddComponent<Swatch>();
     Node* doomed = scene.root().AddChild("doomed");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -128,8 +129,7 @@ void TweenPool::GatherLives(TweenRecord& into, TweenRecord& from) {
         if (item.part != kNoTween) GatherLives(into, at(item.part));
 }
 
-bool TweenPool::Alive(TweenRecord& r) {
-    if (!r.isSequence) return !(r.linked && r.life.expired());
+bool TweenPool::SequenceAlive(TweenRecord& r) {
     if (r.livesDirty) {
         r.lives.clear();
         GatherLives(r, r);
@@ -171,11 +171,14 @@ bool TweenPool::Watch(TweenRecord& r) {
     const bool started = WatchParts(r, r);
     if (r.watch == kWatchNever) return true;
     // With two lives, one target could die and leave another showing a frame it never got.
-    if (r.watched.empty() || !Alive(r) || (r.isSequence ? r.lives.size() != 1 : !r.linked)) {
+    const double d = LoopDuration(r);
+    if (r.watched.empty() || !Alive(r) || (r.isSequence ? r.lives.size() != 1 : !r.linked) || !(d > 0)) {
         r.watch = kWatchNever;
         return true;
     }
     if (!started) return false;  // a part still has to read its start value from the scene
+    const int n = r.loopCount();
+    r.watchEnd = n < 0 ? std::numeric_limits<double>::infinity() : d * n;
     r.watch = kWatchMay;
     return true;
 }
@@ -198,9 +201,7 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
     }
     const double t = (r.deferred ? r.deferredAt : r.elapsed) + dt;
     // A step that ends the timeline is played, so it ends (and is dropped) on the same frame.
-    const double d = LoopDuration(r);
-    const int n = r.loopCount();
-    if (!(d > 0) || (n >= 0 && d * n <= t - std::max(0.f, r.delay))) {
+    if (r.watchEnd <= t - std::max(0.f, r.delay)) {
         if (r.deferred) CatchUp(r);
         return false;
     }

@@ -71,6 +71,7 @@ struct TweenRecord {
     bool deferred = false;
     uint8_t watch = 0;  // a top-level timeline's TweenWatch
     double deferredAt = 0;
+    double watchEnd = 0;  // d * loops, the local time the timeline ends at; infinite when endless
 
     // --- value
     Node* node = nullptr;
@@ -186,7 +187,12 @@ private:
     // Decides r.watch and gathers r.watched; false when a part has not started yet.
     bool Watch(TweenRecord& r);
     bool WatchParts(TweenRecord& r, TweenRecord& part);
-    bool Alive(TweenRecord& r);
+    bool Alive(TweenRecord& r) {
+        if (!r.isSequence) return !(r.linked && r.life.expired());
+        if (!r.livesDirty && r.lives.size() == 1) return !r.lives[0].expired();  // parts on one target
+        return SequenceAlive(r);
+    }
+    bool SequenceAlive(TweenRecord& r);
     bool PartsInvolve(TweenRecord& r, const void* key);
     // Goto(t, true) for a started timeline moving forward inside the loop under way, the step
     // of nearly every frame: no loop end, no callback of its own. False, untouched, for any

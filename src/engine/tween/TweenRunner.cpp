@@ -19,28 +19,31 @@ void TweenRunner::OnDestroy() {
 
 void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     // Callbacks may add tweens (they wait for the next frame) or kill any tween (just a flag).
-    // Records are freed only in the sweep below, so none moves or changes hands under a callback.
+    // Records are freed only after the loop, so none moves or changes hands under a callback;
+    // one killed after its turn in the loop is dropped next frame.
     TweenPool& pool = *pool_;
     const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = *tweens_[i];
-        if (r.killed || r.nested || r.paused || r.complete) continue;
-        const float step = r.unscaled ? unscaledDt : dt;
-        // Only timelines that loop may wait (their first loop has read every start value).
-        if (r.completedLoops > 0 && r.watch != kWatchNever && pool.Defer(r, step)) continue;
-        pool.Advance(r, step);
-        if (r.complete && r.autoKill) pool.MarkKilled(r);
-    }
-    // Parts leave the list for their sequence, which frees them with itself.
     size_t kept = 0;
-    for (TweenRecord* r : tweens_) {
-        if (r->nested) continue;
-        if (r->killed)
-            dropped_.push_back(r->self);
+    for (size_t i = 0; i < n; ++i) {
+        TweenRecord* record = tweens_[i];
+        TweenRecord& r = *record;
+        if (!(r.killed || r.nested || r.paused || r.complete)) {
+            const float step = r.unscaled ? unscaledDt : dt;
+            // Only timelines that loop may wait (their first loop has read every start value).
+            if (!(r.completedLoops > 0 && r.watch != kWatchNever && pool.Defer(r, step))) {
+                pool.Advance(r, step);
+                if (r.complete && r.autoKill) pool.MarkKilled(r);
+            }
+        }
+        tweens_[i] = nullptr;  // what a callback walks over until the list is whole again
+        // Parts leave the list for their sequence, which frees them with itself.
+        if (r.nested) continue;
+        if (r.killed)
+            dropped_.push_back(r.self);
         else
-            tweens_[kept++] = r;
+            tweens_[kept++] = record;
     }
-    tweens_.resize(kept);
+    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.begin() + static_cast<std::ptrdiff_t>(n));
     for (uint32_t index : dropped_) pool.Free(index);
     dropped_.clear();
 }
@@ -73,7 +76,8 @@ int TweenRunner::KillAll(const void* target, bool complete) {
 }
 
 void TweenRunner::KillEverything() {
-    for (TweenRecord* r : tweens_) pool_->MarkKilled(*r);
+    for (TweenRecord* r : tweens_)
+        if (r) pool_->MarkKilled(*r);
 }
 
 bool TweenRunner::IsTweening(const void* target) const {
@@ -87,7 +91,7 @@ bool TweenRunner::IsTweening(const void* target) const {
 
 int TweenRunner::activeCount() const {
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenRecord* r) {
-        return !r->killed && !r->nested && !r->complete;
+        return r && !r->killed && !r->nested && !r->complete;
     }));
 }
 

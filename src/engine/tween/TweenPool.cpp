@@ -141,7 +141,11 @@ bool TweenPool::SequenceAlive(TweenRecord& r) {
 }
 
 bool TweenPool::WatchParts(TweenRecord& r, TweenRecord& part) {
-    if (part.onComplete || part.onStepComplete || part.prop == TweenProp::Custom) {
+    // A world position is turned into a local one through the parent as it stands when written,
+    // so a late write could land elsewhere than the one the frame would have made.
+    const bool world = part.prop == TweenProp::Position || part.prop == TweenProp::PositionX ||
+                       part.prop == TweenProp::PositionY;
+    if (part.onComplete || part.onStepComplete || part.prop == TweenProp::Custom || world) {
         r.watch = kWatchNever;
         return true;
     }

@@ -57,7 +57,7 @@ struct Twins {
                 tween = seq;
                 break;
             case Shape::YoyoMove:
-                tween = Tweens::Move(node, {3.7f, -1.1f, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(loops, LoopType::Yoyo);
+                tween = Tweens::LocalMove(node, {3.7f, -1.1f, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(loops, LoopType::Yoyo);
                 break;
             case Shape::Fade:
                 tween = Tweens::Fade(node->AddComponent<Swatch>(), 0.1f, 0.45f).SetLoops(loops);
@@ -243,3 +243,24 @@ TEST(HiddenTweenTest, CallbacksKeepPlayingWhileHidden) {
 }
 
 }  // namespace
+
+// A world move goes through the parent as it stands when written: one whose parent moved
+// between frames is played while hidden, so a kill leaves it where the frame left it.
+TEST(HiddenTweenTest, WorldMovesKeepPlayingWhileHidden) {
+    Scene scene;
+    Node* shownCover = scene.root().AddChild("shown cover");
+    Node* hiddenCover = scene.root().AddChild("hidden cover");
+    Node* shown = shownCover->AddChild("shown");
+    Node* hidden = hiddenCover->AddChild("hidden");
+    Tween a = Tweens::Move(shown, {2, 1, 0}, 0.3f).SetLoops(-1, LoopType::Yoyo);
+    Tween b = Tweens::Move(hidden, {2, 1, 0}, 0.3f).SetLoops(-1, LoopType::Yoyo);
+    for (int i = 0; i < 30; ++i) scene.Frame(0.02f);
+    hiddenCover->SetActive(false);
+    for (int i = 0; i < 10; ++i) scene.Frame(0.02f);
+    shownCover->setLocalPosition({5, 0, 0});
+    hiddenCover->setLocalPosition({5, 0, 0});
+    a.Kill();
+    b.Kill();
+    hiddenCover->SetActive(true);
+    EXPECT_EQ(shown->localPosition(), hidden->localPosition());
+}

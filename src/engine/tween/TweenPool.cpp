@@ -71,10 +71,12 @@ void TweenPool::Unkey(TweenRecord& r) {
     if (r.keyNext != kNoTween) at(r.keyNext).keyPrev = r.keyPrev;
     if (r.keyPrev != kNoTween) {
         at(r.keyPrev).keyNext = r.keyNext;
-    } else if (r.keyNext != kNoTween) {
-        byKey_[r.targetKey] = r.keyNext;
     } else {
-        byKey_.erase(r.targetKey);
+        byKey_[r.targetKey] = r.keyNext;
+        if (r.keyNext == kNoTween && ++emptyKeys_ > 1024) {
+            std::erase_if(byKey_, [](const auto& entry) { return entry.second == kNoTween; });
+            emptyKeys_ = 0;
+        }
     }
     r.keyPrev = r.keyNext = kNoTween;
     r.targetKey = nullptr;
@@ -96,8 +98,12 @@ void TweenPool::Link(TweenRecord& r, const void* key, std::weak_ptr<const void> 
         if (key) {
             auto [head, added] = byKey_.try_emplace(key, r.self);
             if (!added) {
-                r.keyNext = head->second;
-                at(head->second).keyPrev = r.self;
+                if (head->second == kNoTween) {
+                    --emptyKeys_;
+                } else {
+                    r.keyNext = head->second;
+                    at(head->second).keyPrev = r.self;
+                }
                 head->second = r.self;
             }
         }
@@ -491,7 +497,8 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             } else {
                 TweenRecord& part = *item.record;
                 const double t = partTime(item);
-                if ((fire || !part.isSequence) && part.captured && !part.complete && !part.killed && StepInsideLoop(part, t)) {
+                if (part.captured && !part.complete && !part.killed &&
+                    (part.isSequence ? fire && StepInsideLoop(part, t) : StepValueInsideLoop(part, t))) {
                     if (r.killed || r.elapsed != stamp) return;
                     continue;
                 }

@@ -198,10 +198,15 @@ private:
     // of nearly every frame: no loop end, no callback of its own. False, untouched, for any
     // other move.
     bool StepInsideLoop(TweenRecord& r, double t) {
+        if (!r.isSequence) return StepValueInsideLoop(r, t);
+        if (t < r.elapsed) return false;
+        const double local = t - std::max(0.f, r.delay);
+        return local >= 0 && StepSequenceInsideLoop(r, t, local);
+    }
+    bool StepValueInsideLoop(TweenRecord& r, double t) {
         if (t < r.elapsed) return false;
         const double local = t - std::max(0.f, r.delay);
         if (local < 0) return false;
-        if (r.isSequence) return StepSequenceInsideLoop(r, t, local);
         const double d = r.duration > 0 ? r.duration : 0;
         if (r.prop == TweenProp::None || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
         if (r.linked && r.life.expired()) return false;
@@ -226,7 +231,10 @@ private:
     std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
     uint32_t size_ = 0;
     std::vector<uint32_t> free_;
-    std::unordered_map<const void*, uint32_t> byKey_;  // first record of each target key
+    // First record of each target key. Keys left without records stay (kNoTween) so pooled
+    // objects tweened again and again cost no allocation; they are cleared once they pile up.
+    std::unordered_map<const void*, uint32_t> byKey_;
+    size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
 };
 

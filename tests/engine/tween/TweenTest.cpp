@@ -224,6 +224,23 @@ TEST_F(TweenTest, KillAllCompletesInTheOrderTweensWereMade) {
     EXPECT_EQ(Tweens::KillAll(node), 0);
 }
 
+// Targets come and go by the thousand (pop-ups, pooled cells): the index of the gone ones is
+// cleared now and then, and the tweens of those still tweening stay reachable.
+TEST_F(TweenTest, KillAllFindsTargetsAfterManyOthersCameAndWent) {
+    std::vector<Node*> gone;
+    for (int i = 0; i < 1500; ++i) gone.push_back(scene.root().AddChild("n" + std::to_string(i)));
+    Tweens::Scale(node, 2, 1);
+    for (Node* n : gone) Tweens::Scale(n, 2, 0.01f);
+    scene.Frame(0.02f);
+    scene.Frame(0.02f);  // the short ones are freed
+    Tweens::Scale(gone[7], 3, 1);
+    EXPECT_TRUE(Tweens::IsTweening(node));
+    EXPECT_FALSE(Tweens::IsTweening(gone[8]));
+    EXPECT_EQ(Tweens::KillAll(gone[7]), 1);
+    EXPECT_EQ(Tweens::KillAll(node), 1);
+    EXPECT_EQ(scene.Singleton<TweenRunner>()->activeCount(), 0);
+}
+
 TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
     auto* swatch = node->AddComponent<Swatch>();
     Node* doomed = scene.root().AddChild("doomed");

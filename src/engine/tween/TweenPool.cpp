@@ -151,7 +151,9 @@ bool TweenPool::WatchParts(TweenRecord& r, TweenRecord& part) {
     // so a late write could land elsewhere than the one the frame would have made.
     const bool world = part.prop == TweenProp::Position || part.prop == TweenProp::PositionX ||
                        part.prop == TweenProp::PositionY;
-    if (part.onComplete || part.onStepComplete || part.prop == TweenProp::Custom || world) {
+    // Nested sequences keep the plain step: their rewinds are not worth proving alike.
+    const bool nestedSequence = part.isSequence && &part != &r;
+    if (part.onComplete || part.onStepComplete || part.prop == TweenProp::Custom || world || nestedSequence) {
         r.watch = kWatchNever;
         return true;
     }

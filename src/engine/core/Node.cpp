@@ -189,8 +189,8 @@ void Node::Destroy() {
 Vec3 Node::TransformPoint(Vec3 local) const {
     Vec3 p = local;
     for (const Node* n = this; n; n = n->parent_) {
-        if (!(n->localScale_ == Vec3{1, 1, 1})) p = Scale(p, n->localScale_);
-        if (n->localRotation_ != 0) p = Rotate(p, n->localRotation_);
+        if (!n->unscaled_) p = Scale(p, n->localScale_);
+        if (!n->unturned_) p = Rotate(p, n->localRotation_);
         p = p + n->localPosition_;
     }
     return p;
@@ -200,11 +200,11 @@ Node::Pose Node::WorldPose() const {
     // Each sum and product in the order of the one-at-a-time walks, so the bits are theirs.
     Pose pose{localPosition_, localScale_, localRotation_, transformStamp_};
     for (const Node* n = parent_; n; n = n->parent_) {
-        if (!(n->localScale_ == Vec3{1, 1, 1})) {
+        if (!n->unscaled_) {
             pose.position = Scale(pose.position, n->localScale_);
             pose.lossyScale = Scale(pose.lossyScale, n->localScale_);
         }
-        if (n->localRotation_ != 0) pose.position = Rotate(pose.position, n->localRotation_);
+        if (!n->unturned_) pose.position = Rotate(pose.position, n->localRotation_);
         pose.position = pose.position + n->localPosition_;
         pose.rotation += n->localRotation_;
         if (n->transformStamp_ > pose.stamp) pose.stamp = n->transformStamp_;
@@ -228,9 +228,11 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     while (depth-- > 0) {
         const Node* n = chain[depth];
         p = p - n->localPosition_;
-        if (n->localRotation_ != 0) p = Rotate(p, -n->localRotation_);
-        const Vec3 s = n->localScale_;
-        if (!(s == Vec3{1, 1, 1})) p = {p.x * SafeInverse(s.x), p.y * SafeInverse(s.y), p.z * SafeInverse(s.z)};
+        if (!n->unturned_) p = Rotate(p, -n->localRotation_);
+        if (!n->unscaled_) {
+            const Vec3 s = n->localScale_;
+            p = {p.x * SafeInverse(s.x), p.y * SafeInverse(s.y), p.z * SafeInverse(s.z)};
+        }
     }
     return p;
 }

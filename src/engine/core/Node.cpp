@@ -189,8 +189,9 @@ void Node::Destroy() {
 Vec3 Node::TransformPoint(Vec3 local) const {
     Vec3 p = local;
     for (const Node* n = this; n; n = n->parent_) {
-        if (!(n->localScale_ == Vec3{1, 1, 1})) p = Scale(p, n->localScale_);
-        p = Rotate(p, n->localRotation_) + n->localPosition_;
+        if (!n->unscaled_) p = Scale(p, n->localScale_);
+        if (!n->unturned_) p = Rotate(p, n->localRotation_);
+        p = p + n->localPosition_;
     }
     return p;
 }
@@ -199,10 +200,12 @@ Node::Pose Node::WorldPose() const {
     // Each sum and product in the order of the one-at-a-time walks, so the bits are theirs.
     Pose pose{localPosition_, localScale_, localRotation_, transformStamp_};
     for (const Node* n = parent_; n; n = n->parent_) {
-        if (!(n->localScale_ == Vec3{1, 1, 1})) pose.position = Scale(pose.position, n->localScale_);
-        if (n->localRotation_ != 0) pose.position = Rotate(pose.position, n->localRotation_);
+        if (!n->unscaled_) {
+            pose.position = Scale(pose.position, n->localScale_);
+            pose.lossyScale = Scale(pose.lossyScale, n->localScale_);
+        }
+        if (!n->unturned_) pose.position = Rotate(pose.position, n->localRotation_);
         pose.position = pose.position + n->localPosition_;
-        pose.lossyScale = Scale(pose.lossyScale, n->localScale_);
         pose.rotation += n->localRotation_;
         if (n->transformStamp_ > pose.stamp) pose.stamp = n->transformStamp_;
     }
@@ -210,10 +213,28 @@ Node::Pose Node::WorldPose() const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition_, -localRotation_);
-    if (localScale_ == Vec3{1, 1, 1}) return p;
-    return {p.x * SafeInverse(localScale_.x), p.y * SafeInverse(localScale_.y), p.z * SafeInverse(localScale_.z)};
+    // Undone from the root down, as the recursion would, without a call per level.
+    constexpr int kMaxDepth = 32;
+    const Node* chain[kMaxDepth];
+    int depth = 0;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (depth == kMaxDepth) {
+            world = n->InverseTransformPoint(world);
+            break;
+        }
+        chain[depth++] = n;
+    }
+    Vec3 p = world;
+    while (depth-- > 0) {
+        const Node* n = chain[depth];
+        p = p - n->localPosition_;
+        if (!n->unturned_) p = Rotate(p, -n->localRotation_);
+        if (!n->unscaled_) {
+            const Vec3 s = n->localScale_;
+            p = {p.x * SafeInverse(s.x), p.y * SafeInverse(s.y), p.z * SafeInverse(s.z)};
+        }
+    }
+    return p;
 }
 
 Vec3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

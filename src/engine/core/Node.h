@@ -68,6 +68,7 @@ public:
     void setLocalScale(Vec3 s) {
         if (!(s == localScale_)) Touch();
         localScale_ = s;
+        unscaled_ = s == Vec3{1, 1, 1};
     }
     void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
     // Rotation about z, in degrees, counter-clockwise.
@@ -75,6 +76,7 @@ public:
     void setLocalRotation(float degrees) {
         if (!(degrees == localRotation_)) Touch();
         localRotation_ = degrees;
+        unturned_ = degrees == 0;
     }
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -198,6 +200,10 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    // Kept with the two above, so that walks up the tree test one flag per level instead of
+    // comparing floats: scale (1, 1, 1), rotation 0 (either sign).
+    bool unscaled_ = true;
+    bool unturned_ = true;
     unsigned long long transformStamp_ = 0;
     std::optional<RectTransform> rect_;
     unsigned long long rectStamp_ = 0;

@@ -50,9 +50,9 @@ void FieldBuilder::BuildCat(engine::Node& node, const PictureLookup& pictures) {
     node.AddComponent<engine::SpriteRenderer>();
     node.AddComponent<engine::BoxCollider2D>();
     node.AddComponent<MakeCoins>();
-    node.AddComponent<AnimalMoving>();
+    auto* moving = node.AddComponent<AnimalMoving>();
     node.AddComponent<ObjectDragging>();
-    node.AddComponent<ZSort>();
+    node.AddComponent<ZSort>()->positionTween = &moving->moveTween;
     // Last: it looks up the parts above when it wakes.
     node.AddComponent<SimpleAnimalView>()->pictures = pictures;
 }
@@ -71,8 +71,9 @@ void FieldBuilder::BuildTitan(engine::Node& node, const PictureLookup& pictures)
 void FieldBuilder::BuildBox(engine::Node& node, const PictureLookup& pictures) {
     auto* sprite = node.AddComponent<engine::SpriteRenderer>();
     node.AddComponent<engine::BoxCollider2D>();
-    node.AddComponent<ZSort>();
+    auto* zsort = node.AddComponent<ZSort>();
     auto* view = node.AddComponent<BoxView>();
+    zsort->positionTween = &view->flyTween;
     view->boxSprite = {FieldPictures::Box(pictures, false), FieldPictures::Box(pictures, true)};
     sprite->sprite = view->boxSprite[0];
 }

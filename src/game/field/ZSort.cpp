@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -36,6 +37,10 @@ void ZSort::Update(float) {
     const float half = pose.rotation != 0 ? _spriteRenderer->extents().y
                                           : std::fabs(_spriteRenderer->localSize().y * pose.lossyScale.y) / 2;
     _spriteRenderer->sortingOrder = SortingOrderFor(p.y - half);
+    if (positionTween && positionTween->IsPlaying() && positionTween->Elapsed() > 0) {
+        layered_ = false;  // the depth is ours again the frame after it ends
+        return;
+    }
     const float z = (p.y - sizeY) / 100.f;
     layered_ = true;
     stamp_ = pose.stamp;

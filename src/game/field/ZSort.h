@@ -4,6 +4,7 @@
 
 namespace engine {
 class SpriteRenderer;
+class Tween;
 }
 
 namespace game {
@@ -14,6 +15,10 @@ public:
     static constexpr float sizeY = 10;
 
     engine::SpriteRenderer* _spriteRenderer = nullptr;
+    // A tween of the whole position (no delay) that the sprite's owner runs, or null. Once it
+    // has taken its start it writes every frame after us, depth included, so a depth written
+    // here meanwhile would never be seen.
+    const engine::Tween* positionTween = nullptr;
 
     void Awake() override;
     void Update(float dt) override;

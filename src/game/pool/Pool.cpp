@@ -75,10 +75,20 @@ void Pool::Free(PoolObject poolObject, engine::Node* go) {
         go->SetActive(false);
         return;
     }
-    std::vector<IPoolable*> poolables;
-    for (auto& component : go->components())
-        if (auto* poolable = dynamic_cast<IPoolable*>(component.get())) poolables.push_back(poolable);
-    for (IPoolable* poolable : poolables) poolable->Reset();
+    // Gathered first: a reset may add components. Copies carry one or two, so no allocation.
+    std::array<IPoolable*, 8> few{};
+    std::vector<IPoolable*> many;
+    size_t count = 0;
+    for (auto& component : go->components()) {
+        auto* poolable = dynamic_cast<IPoolable*>(component.get());
+        if (!poolable) continue;
+        if (count < few.size())
+            few[count] = poolable;
+        else
+            many.push_back(poolable);
+        ++count;
+    }
+    for (size_t i = 0; i < count; ++i) (i < few.size() ? few[i] : many[i - few.size()])->Reset();
     if (go->parent() != node()) go->SetParent(node());
     go->SetActive(false);
     if (!it->second->Push(go))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,113 @@ TEST(Transform, PointsGoThereAndBackThroughScaledAndTurnedParents) {
     EXPECT_NEAR(back.y, 1, 1e-5f);
     EXPECT_NEAR(back.z, 1, 1e-5f);
 }
+
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// One level's transform alone: a root node has no parent to walk to.
+void CopyLevel(Node& probe, const Node& level) {
+    probe.setLocalPosition(level.localPosition());
+    probe.setLocalScale(level.localScale());
+    probe.setLocalRotation(level.localRotation());
+}
+
+struct WalkCase {
+    const char* what;
+    int depth;
+    std::function<void(std::vector<Node*>&)> shape;  // the chain, root first
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.what; }
+
+class TransformWalks : public ::testing::TestWithParam<WalkCase> {};
+
+// The walks up the tree skip work on plain levels; the answer must still be, to the bit, that
+// of applying each level alone in turn (negative zeros included).
+TEST_P(TransformWalks, GiveTheBitsOfOneLevelAtATime) {
+    Scene scene;
+    Scene probeScene;
+    Node& probe = probeScene.root();
+    std::vector<Node*> chain{&scene.root()};
+    for (int i = 0; i < GetParam().depth; ++i) chain.push_back(chain.back()->AddChild("n" + std::to_string(i)));
+    GetParam().shape(chain);
+    const Node* leaf = chain.back();
+
+    const Vec3 points[] = {{0, 0, 0}, {-0.f, -0.f, -0.f}, {1.3f, -7.25f, 0.01f}, {1e-7f, 3e5f, -2}};
+    for (const Vec3& point : points) {
+        Vec3 up = point;
+        for (size_t i = chain.size(); i-- > 0;) {
+            CopyLevel(probe, *chain[i]);
+            up = probe.TransformPoint(up);
+        }
+        EXPECT_TRUE(SameBits(leaf->TransformPoint(point), up)) << GetParam().what;
+
+        Vec3 down = point;
+        for (const Node* level : chain) {
+            CopyLevel(probe, *level);
+            down = probe.InverseTransformPoint(down);
+        }
+        EXPECT_TRUE(SameBits(leaf->InverseTransformPoint(point), down)) << GetParam().what;
+    }
+    const Node::Pose pose = leaf->WorldPose();
+    EXPECT_TRUE(SameBits(pose.position, leaf->position())) << GetParam().what;
+    EXPECT_TRUE(SameBits(pose.lossyScale, leaf->lossyScale())) << GetParam().what;
+    EXPECT_EQ(pose.rotation, leaf->worldRotation()) << GetParam().what;
+    EXPECT_EQ(pose.stamp, leaf->worldStamp()) << GetParam().what;
+}
+
+// A parent scaled on one axis only is still scaled, both ways.
+TEST(Transform, AScaleOnAnyOneAxisCounts) {
+    for (const Vec3 scale : {Vec3{1, 3, 1}, Vec3{1, 1, -2}, Vec3{4, 1, 1}}) {
+        Chain c;
+        c.inner->setLocalScale({9, 9, 9});
+        c.inner->setLocalScale(scale);
+        c.leaf->setLocalPosition({1, 1, 1});
+        EXPECT_EQ(c.leaf->position(), scale);
+        EXPECT_EQ(c.leaf->lossyScale(), scale);
+        EXPECT_EQ(c.leaf->WorldPose().lossyScale, scale);
+        c.leaf->setPosition(scale);
+        EXPECT_EQ(c.leaf->localPosition(), (Vec3{1, 1, 1}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, TransformWalks,
+    ::testing::Values(
+        WalkCase{"offsets only", 3,
+                 [](std::vector<Node*>& c) {
+                     c[2]->setLocalPosition({0, 19.5f, 0});
+                     c[3]->setLocalPosition({-0.f, 0.1f, -0.f});
+                 }},
+        WalkCase{"scaled and turned, then back to plain", 3,
+                 [](std::vector<Node*>& c) {
+                     c[1]->setLocalScale({2, -1, 0.5f});
+                     c[1]->setLocalScale(1.f);
+                     c[2]->setLocalRotation(45);
+                     c[2]->setLocalRotation(-0.f);
+                     c[3]->setLocalPosition({0.3f, -0.7f, 0});
+                 }},
+        WalkCase{"scaled, flat and turned", 4,
+                 [](std::vector<Node*>& c) {
+                     c[1]->setLocalScale({2, 3, 1});
+                     c[2]->setLocalRotation(30);
+                     c[2]->setLocalPosition({1, 2, 3});
+                     c[3]->setLocalScale({0, 1, 1});
+                     c[4]->setLocalPosition({-0.5f, 0.25f, 0});
+                 }},
+        WalkCase{"deeper than the walk keeps at hand", 40,
+                 [](std::vector<Node*>& c) {
+                     for (size_t i = 1; i < c.size(); ++i) {
+                         c[i]->setLocalPosition({0.1f * static_cast<float>(i), -0.3f, 0.01f});
+                         if (i % 7 == 0) c[i]->setLocalRotation(static_cast<float>(i));
+                         if (i % 11 == 0) c[i]->setLocalScale({1.5f, 0.5f, 1});
+                     }
+                 }}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ' || ch == ',') ch = '_';
+        return name;
+    });
 
 }  // namespace
 

@@ -205,6 +205,29 @@ TEST(Effects, PopUpRisesFadesAndComesBackWhite) {
     EXPECT_EQ(popup->image->color, engine::Color::White());
 }
 
+// Freed while it still rises or fades (a rebuilt field, a planet change), a pop-up must stop
+// where it is and wait white in the pool.
+class PopUpFreedEarly : public ::testing::TestWithParam<int> {};
+
+TEST_P(PopUpFreedEarly, StopsItsTweensAndComesBackWhite) {
+    EffectScene s;
+    Node* node = s.pool->Alloc(PoolObject::POPUP);
+    auto* popup = node->GetComponent<game::PopUpActor>();
+    node->setPosition({1, 1, 0});
+    popup->Init("+ 3");
+    s.Frames(GetParam());
+    s.pool->Free(PoolObject::POPUP, node);
+    const engine::Vec3 at = node->position();
+    s.Frames(40);
+    EXPECT_EQ(node->position(), at);
+    EXPECT_EQ(popup->label->color, engine::Color::White());
+    EXPECT_EQ(popup->image->color, engine::Color::White());
+    EXPECT_EQ(s.pool->IdleCount(PoolObject::POPUP), 1u);
+}
+
+// Rising only; rising and fading.
+INSTANTIATE_TEST_SUITE_P(Frames, PopUpFreedEarly, ::testing::Values(5, 22));
+
 TEST(Effects, AMissingPoolKindSkipsTheEffect) {
     EffectScene s(false);
     game::AnimalData kind;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
@@ -153,6 +154,73 @@ TEST(Hop, LandsWithinReachInsideTheRoom) {
     EXPECT_NEAR(cat.node()->position().y, target.y, 1e-4f);
     EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
 }
+
+// A hop's tween writes the whole position, depth included, after the layering of each frame.
+// However the hop ends, the layering must take the depth back in the very next frame.
+struct HopEnd {
+    const char* what;
+    std::function<void(FieldScene&, game::AnimalMoving&)> end;
+};
+
+void PrintTo(const HopEnd& h, std::ostream* os) { *os << h.what; }
+
+// Runs once, in the late pass of the next frame.
+struct LateCall : engine::Component {
+    std::function<void()> fn;
+    void LateUpdate(float) override {
+        if (fn) std::exchange(fn, nullptr)();
+    }
+};
+
+class DepthAfterAHop : public ::testing::TestWithParam<HopEnd> {};
+
+TEST_P(DepthAfterAHop, IsLayeredAgainTheNextFrame) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    f.Place(cat, 0, 0);
+    game::AnimalMoving& moving = WaitForHop(f, cat);
+    ASSERT_TRUE(moving.moveTween.IsActive());
+    f.Run(0.4f);
+    const engine::Vec3 mid = cat.node()->position();
+    EXPECT_NE(mid.z, (mid.y - game::ZSort::sizeY) / 100) << "mid-hop the depth is the tween's";
+
+    GetParam().end(f, moving);
+    ASSERT_FALSE(moving.moveTween.IsActive());
+    f.Frame();
+    for (int frame = 0; frame < 2; ++frame) {
+        const engine::Vec3 p = cat.node()->position();
+        EXPECT_EQ(p.z, (p.y - game::ZSort::sizeY) / 100) << GetParam().what << ", frame " << frame;
+        EXPECT_EQ(cat.spriteRenderer->sortingOrder, game::ZSort::SortingOrderFor(p.y - cat.spriteRenderer->extents().y));
+        f.Frame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, DepthAfterAHop,
+    ::testing::Values(HopEnd{"landed",
+                             [](FieldScene& f, game::AnimalMoving& m) {
+                                 for (int i = 0; i < 120 && m.moveTween.IsActive(); ++i) f.Frame();
+                             }},
+                      // Later in a frame than the layering, with nothing else about the cat
+                      // changing: the tween writes nothing more in that frame.
+                      HopEnd{"killed by someone else",
+                             [](FieldScene& f, game::AnimalMoving& m) {
+                                 auto* killer = f.scene.root().AddChild("Killer")->AddComponent<LateCall>();
+                                 killer->fn = [&m] {
+                                     m.scaleSequence.Kill();
+                                     m.moveTween.Kill();
+                                 };
+                                 f.Frame();
+                             }},
+                      HopEnd{"stopped by a drag", [](FieldScene&, game::AnimalMoving& m) { m.Stop(); }}),
+    [](const ::testing::TestParamInfo<HopEnd>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 struct PhaseCase {
     double time;

@@ -102,6 +102,21 @@ TEST_F(PoolTest, FreeResetsBeforeDeactivatingAndTheFreedCopyComesBackFirst) {
     EXPECT_EQ(pool->Alloc<FakeView>(PoolObject::BOX), view) << "last in, first out";
 }
 
+TEST_F(PoolTest, FreeResetsEveryPoolablePartInOrderHoweverMany) {
+    Node* copy = pool->Alloc(PoolObject::POPUP);
+    std::vector<FakeView*> parts;
+    for (int i = 0; i < 11; ++i) {
+        parts.push_back(copy->AddComponent<FakeView>());
+        parts.back()->value = i + 1;
+        if (i % 3 == 0) copy->AddComponent<Plain>();
+    }
+    gTrace.clear();
+    pool->Free(PoolObject::POPUP, copy);
+    for (FakeView* part : parts) EXPECT_EQ(part->value, 0);
+    ASSERT_EQ(gTrace.size(), 2 * parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(gTrace[i], "reset active=1") << "all resets before any disable";
+}
+
 TEST_F(PoolTest, MisuseIsRefusedWithoutCorruptingTheStacks) {
     // A kind without a record.
     EXPECT_THROW(pool->Alloc(PoolObject::GOD), std::out_of_range);

@@ -12,29 +12,25 @@ namespace game {
 
 void PopUpActor::Init(const std::string& text) {
     if (label) label->text = text;
-    engine::Tweens::MoveY(node(), node()->position().y + RISE, RISE_TIME);
+    rise_ = engine::Tweens::MoveY(node(), node()->position().y + RISE, RISE_TIME);
     Follow();
     StartRoutine(FadeAndReturn());
 }
 
 engine::Routine PopUpActor::FadeAndReturn() {
     co_await engine::WaitForSeconds{FADE_DELAY};
-    if (image) engine::Tweens::Fade(image, 0, FADE_TIME);
-    if (label) engine::Tweens::Fade(label, 0, FADE_TIME);
+    if (image) imageFade_ = engine::Tweens::Fade(image, 0, FADE_TIME);
+    if (label) labelFade_ = engine::Tweens::Fade(label, 0, FADE_TIME);
     co_await engine::WaitForSeconds{FADE_TIME};
     scene()->Singleton<Pool>()->Free(PoolObject::POPUP, node());
 }
 
 void PopUpActor::Reset() {
-    if (image) {
-        engine::Tweens::KillAll(image);
-        image->color = engine::Color::White();
-    }
-    if (label) {
-        engine::Tweens::KillAll(label);
-        label->color = engine::Color::White();
-    }
-    engine::Tweens::KillAll(node());
+    imageFade_.Kill();
+    if (image) image->color = engine::Color::White();
+    labelFade_.Kill();
+    if (label) label->color = engine::Color::White();
+    rise_.Kill();
 }
 
 void PopUpActor::LateUpdate(float) { Follow(); }

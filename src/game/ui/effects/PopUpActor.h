@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/pool/IPoolable.h"
 
 namespace engine {
@@ -36,6 +37,12 @@ public:
 private:
     engine::Routine FadeAndReturn();
     void Follow();
+
+    // Nothing else tweens a pop-up: stopping these stops all of its tweens, without a search
+    // through every tween of the scene.
+    engine::Tween rise_;
+    engine::Tween imageFade_;
+    engine::Tween labelFade_;
 };
 
 }  // namespace game

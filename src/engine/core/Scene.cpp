@@ -88,11 +88,11 @@ void Scene::Visit(RunList& list, const char* what, Call call) {
     // Held once for the whole visit rather than per call: no code of ours runs between calls,
     // so nothing can tell the difference.
     ++callbackDepth_;
+    // Only started components are listed, and one that turns out to have no step of this kind
+    // takes itself off from the base class's step: a visit is the call and nothing else.
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
-        Component* c = list.items[list.cursor];
-        if (!c->started_) continue;
         try {
-            call(c);
+            call(list.items[list.cursor]);
         } catch (...) {
             Log::CurrentException(what);
         }
@@ -132,15 +132,9 @@ void Scene::OnComponentActivated(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
-        // Listed before OnEnable, so that one disabling itself there is taken off again.
-        if (!c->noUpdate_) {
-            c->inUpdating_ = true;
-            updating_.Insert(c);
-        }
-        if (!c->noLateUpdate_) {
-            c->inLateUpdating_ = true;
-            lateUpdating_.Insert(c);
-        }
+        // Listed before OnEnable, so that one disabling itself there is taken off again. One not
+        // started yet is listed when it starts.
+        if (c->started_) List(c);
         Guard("OnEnable", [c] { c->OnEnable(); });
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
@@ -155,6 +149,29 @@ void Scene::OnComponentDeactivated(Component* c) {
     Unlist(c);
     routines_.StopAll(c);
     Guard("OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::List(Component* c) {
+    if (!c->noUpdate_ && !c->inUpdating_) {
+        c->inUpdating_ = true;
+        updating_.Insert(c);
+    }
+    if (!c->noLateUpdate_ && !c->inLateUpdating_) {
+        c->inLateUpdating_ = true;
+        lateUpdating_.Insert(c);
+    }
+}
+
+void Scene::StopUpdating(Component* c) {
+    if (!c->inUpdating_ || tearingDown_) return;
+    c->inUpdating_ = false;
+    updating_.Remove(c);
+}
+
+void Scene::StopLateUpdating(Component* c) {
+    if (!c->inLateUpdating_ || tearingDown_) return;
+    c->inLateUpdating_ = false;
+    lateUpdating_.Remove(c);
 }
 
 void Scene::Unlist(Component* c) {
@@ -198,6 +215,8 @@ void Scene::RunPendingStarts() {
             if (c->started_ || c->destroyed_) continue;
             if (!c->isActiveAndEnabled()) continue;  // queued again when it becomes active
             c->started_ = true;
+            // Listed before Start, so that one disabling itself there is taken off again.
+            List(c);
             Guard("Start", [c] { c->Start(); });
         }
     }
@@ -211,20 +230,8 @@ void Scene::Frame(float unscaledDt) {
     RunPendingStarts();
     SortIfNeeded();
 
-    Visit(updating_, "Update", [this, dt](Component* c) {
-        c->Update(dt);
-        if (c->noUpdate_ && c->inUpdating_) {
-            c->inUpdating_ = false;
-            updating_.Remove(c);
-        }
-    });
-    Visit(lateUpdating_, "LateUpdate", [this, dt](Component* c) {
-        c->LateUpdate(dt);
-        if (c->noLateUpdate_ && c->inLateUpdating_) {
-            c->inLateUpdating_ = false;
-            lateUpdating_.Remove(c);
-        }
-    });
+    Visit(updating_, "Update", [dt](Component* c) { c->Update(dt); });
+    Visit(lateUpdating_, "LateUpdate", [dt](Component* c) { c->LateUpdate(dt); });
 
     ++callbackDepth_;
     routines_.Tick(time_.time(), time_.frameCount());

@@ -62,6 +62,16 @@ void Selectable::OnPointerUp(PointerEventData&) { SetPressed(false); }
 
 void Selectable::OnDisable() { SetPressed(false); }
 
+inline void Selectable::ApplyTint(UIGraphic& g) const {
+    const Color* tint = &normalColor;
+    if (transition != Transition::None) {
+        // Disabled controls are dimmed whatever their press feedback.
+        if (!IsInteractable()) tint = &disabledColor;
+        else if (pressed_ && transition == Transition::ColorTint) tint = &pressedColor;
+    }
+    g.stateTint = *tint;
+}
+
 void Selectable::LateUpdate(float) {
     // The colours and the transition are plain fields that may change any frame, so the tint is
     // worked out every frame; only finding the graphic waits for the tree to change.
@@ -95,16 +105,6 @@ void Selectable::UpdateVisual() {
     lookGraphic_ = s ? g : nullptr;
     lookVersion_ = s ? s->structureVersion() : 0;
     if (g) ApplyTint(*g);
-}
-
-void Selectable::ApplyTint(UIGraphic& g) const {
-    Color tint = normalColor;
-    if (transition != Transition::None) {
-        // Disabled controls are dimmed whatever their press feedback.
-        if (!IsInteractable()) tint = disabledColor;
-        else if (pressed_ && transition == Transition::ColorTint) tint = pressedColor;
-    }
-    g.stateTint = tint;
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ void Scene::RunList::Insert(Component* c) {
     auto at = std::lower_bound(items.begin(), items.end(), c, RunsBefore);
     size_t index = static_cast<size_t>(at - items.begin());
     items.insert(at, c);
+    ++changes;
     // Before the one being called: it waits for the next frame.
     if (visiting && index <= cursor) ++cursor;
 }
@@ -63,11 +64,13 @@ void Scene::RunList::Remove(Component* c) {
     if (at == items.end()) return;
     size_t index = static_cast<size_t>(at - items.begin());
     items.erase(at);
+    ++changes;
     if (visiting && index <= cursor) --cursor;  // wraps at 0; the loop's ++ brings it back
 }
 
 void Scene::RunList::Sort() {
     std::stable_sort(items.begin(), items.end(), RunsBefore);
+    ++changes;
 }
 
 template <class Fn>
@@ -90,11 +93,22 @@ void Scene::Visit(RunList& list, const char* what, Call call) {
     ++callbackDepth_;
     // Only started components are listed, and one that turns out to have no step of this kind
     // takes itself off from the base class's step: a visit is the call and nothing else.
-    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+    // The list is read again only after a call that changed it.
+    Component* const* items = list.items.data();
+    size_t size = list.items.size();
+    unsigned long long changes = list.changes;
+    for (size_t i = 0; i < size; ++i) {
+        list.cursor = i;
         try {
-            call(list.items[list.cursor]);
+            call(items[i]);
         } catch (...) {
             Log::CurrentException(what);
+        }
+        if (list.changes != changes) {
+            changes = list.changes;
+            items = list.items.data();
+            size = list.items.size();
+            i = list.cursor;  // may have wrapped below 0: the ++ brings it back
         }
     }
     --callbackDepth_;

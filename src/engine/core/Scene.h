@@ -142,6 +142,7 @@ private:
     struct RunList {
         std::vector<Component*> items;
         size_t cursor = 0;
+        unsigned long long changes = 0;  // grows with every insertion, removal and sort
         bool visiting = false;
         void Insert(Component* c);
         void Remove(Component* c);

@@ -229,8 +229,9 @@ void Scene::RunPendingStarts() {
             if (c->started_ || c->destroyed_) continue;
             if (!c->isActiveAndEnabled()) continue;  // queued again when it becomes active
             c->started_ = true;
-            // Listed before Start, so that one disabling itself there is taken off again.
-            List(c);
+            // Listed before Start, so that one disabling itself there is taken off again; only
+            // while OnDisable is owed, as that is what takes it off.
+            if (c->enabledCalled_) List(c);
             Guard("Start", [c] { c->Start(); });
         }
     }

@@ -14,9 +14,16 @@ namespace engine {
 
 Component::~Component() = default;
 
-void Component::Update(float) { noUpdate_ = true; }
+// Reached only by a class that leaves the step as it is: it goes off the list for good.
+void Component::Update(float) {
+    noUpdate_ = true;
+    if (scene_) scene_->StopUpdating(this);
+}
 
-void Component::LateUpdate(float) { noLateUpdate_ = true; }
+void Component::LateUpdate(float) {
+    noLateUpdate_ = true;
+    if (scene_) scene_->StopLateUpdating(this);
+}
 
 
 bool Component::isActiveAndEnabled() const {

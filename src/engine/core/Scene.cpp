@@ -54,6 +54,7 @@ void Scene::RunList::Insert(Component* c) {
     auto at = std::lower_bound(items.begin(), items.end(), c, RunsBefore);
     size_t index = static_cast<size_t>(at - items.begin());
     items.insert(at, c);
+    ++changes;
     // Before the one being called: it waits for the next frame.
     if (visiting && index <= cursor) ++cursor;
 }
@@ -63,11 +64,13 @@ void Scene::RunList::Remove(Component* c) {
     if (at == items.end()) return;
     size_t index = static_cast<size_t>(at - items.begin());
     items.erase(at);
+    ++changes;
     if (visiting && index <= cursor) --cursor;  // wraps at 0; the loop's ++ brings it back
 }
 
 void Scene::RunList::Sort() {
     std::stable_sort(items.begin(), items.end(), RunsBefore);
+    ++changes;
 }
 
 template <class Fn>
@@ -88,13 +91,24 @@ void Scene::Visit(RunList& list, const char* what, Call call) {
     // Held once for the whole visit rather than per call: no code of ours runs between calls,
     // so nothing can tell the difference.
     ++callbackDepth_;
-    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
-        Component* c = list.items[list.cursor];
-        if (!c->started_) continue;
+    // Only started components are listed, and one that turns out to have no step of this kind
+    // takes itself off from the base class's step: a visit is the call and nothing else.
+    // The list is read again only after a call that changed it.
+    Component* const* items = list.items.data();
+    size_t size = list.items.size();
+    unsigned long long changes = list.changes;
+    for (size_t i = 0; i < size; ++i) {
+        list.cursor = i;
         try {
-            call(c);
+            call(items[i]);
         } catch (...) {
             Log::CurrentException(what);
+        }
+        if (list.changes != changes) {
+            changes = list.changes;
+            items = list.items.data();
+            size = list.items.size();
+            i = list.cursor;  // may have wrapped below 0: the ++ brings it back
         }
     }
     --callbackDepth_;
@@ -132,15 +146,9 @@ void Scene::OnComponentActivated(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
-        // Listed before OnEnable, so that one disabling itself there is taken off again.
-        if (!c->noUpdate_) {
-            c->inUpdating_ = true;
-            updating_.Insert(c);
-        }
-        if (!c->noLateUpdate_) {
-            c->inLateUpdating_ = true;
-            lateUpdating_.Insert(c);
-        }
+        // Listed before OnEnable, so that one disabling itself there is taken off again. One not
+        // started yet is listed when it starts.
+        if (c->started_) List(c);
         Guard("OnEnable", [c] { c->OnEnable(); });
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
@@ -155,6 +163,29 @@ void Scene::OnComponentDeactivated(Component* c) {
     Unlist(c);
     routines_.StopAll(c);
     Guard("OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::List(Component* c) {
+    if (!c->noUpdate_ && !c->inUpdating_) {
+        c->inUpdating_ = true;
+        updating_.Insert(c);
+    }
+    if (!c->noLateUpdate_ && !c->inLateUpdating_) {
+        c->inLateUpdating_ = true;
+        lateUpdating_.Insert(c);
+    }
+}
+
+void Scene::StopUpdating(Component* c) {
+    if (!c->inUpdating_ || tearingDown_) return;
+    c->inUpdating_ = false;
+    updating_.Remove(c);
+}
+
+void Scene::StopLateUpdating(Component* c) {
+    if (!c->inLateUpdating_ || tearingDown_) return;
+    c->inLateUpdating_ = false;
+    lateUpdating_.Remove(c);
 }
 
 void Scene::Unlist(Component* c) {
@@ -198,6 +229,9 @@ void Scene::RunPendingStarts() {
             if (c->started_ || c->destroyed_) continue;
             if (!c->isActiveAndEnabled()) continue;  // queued again when it becomes active
             c->started_ = true;
+            // Listed before Start, so that one disabling itself there is taken off again; only
+            // while OnDisable is owed, as that is what takes it off.
+            if (c->enabledCalled_) List(c);
             Guard("Start", [c] { c->Start(); });
         }
     }
@@ -211,20 +245,8 @@ void Scene::Frame(float unscaledDt) {
     RunPendingStarts();
     SortIfNeeded();
 
-    Visit(updating_, "Update", [this, dt](Component* c) {
-        c->Update(dt);
-        if (c->noUpdate_ && c->inUpdating_) {
-            c->inUpdating_ = false;
-            updating_.Remove(c);
-        }
-    });
-    Visit(lateUpdating_, "LateUpdate", [this, dt](Component* c) {
-        c->LateUpdate(dt);
-        if (c->noLateUpdate_ && c->inLateUpdating_) {
-            c->inLateUpdating_ = false;
-            lateUpdating_.Remove(c);
-        }
-    });
+    Visit(updating_, "Update", [dt](Component* c) { c->Update(dt); });
+    Visit(lateUpdating_, "LateUpdate", [dt](Component* c) { c->LateUpdate(dt); });
 
     ++callbackDepth_;
     routines_.Tick(time_.time(), time_.frameCount());

@@ -128,16 +128,21 @@ private:
     void OnComponentActivated(Component* c);
     void OnComponentDeactivated(Component* c);
     void OnComponentDestroyed(Component* c);
+    // Onto the Update and LateUpdate lists, each one the component has a step for.
+    void List(Component* c);
+    void StopUpdating(Component* c);
+    void StopLateUpdating(Component* c);
     void Unlist(Component* c);
     void RunPendingStarts();
     void FlushDestroyed();
     void SortIfNeeded();
 
-    // Enabled and active components in execution order, visited by one step at a time. Changes
-    // during a visit keep the cursor on the component being called.
+    // Started, enabled and active components in execution order, visited by one step at a time.
+    // Changes during a visit keep the cursor on the component being called.
     struct RunList {
         std::vector<Component*> items;
         size_t cursor = 0;
+        unsigned long long changes = 0;  // grows with every insertion, removal and sort
         bool visiting = false;
         void Insert(Component* c);
         void Remove(Component* c);

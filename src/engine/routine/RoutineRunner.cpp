@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineRunner.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -50,25 +51,35 @@ void ReportException(Routine::promise_type& p) {
 
 RoutineRunner::~RoutineRunner() { Clear(); }
 
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr long long kNeverFrame = std::numeric_limits<long long>::max();
+}  // namespace
+
 int RoutineRunner::Start(const void* owner, Routine routine, double now, long long frame) {
     if (!routine.valid()) return 0;
-    Entry e{nextId_++, owner, routine.Release()};
+    // Its wait is unknown until the next tick has looked at it: that tick walks the list.
+    earliestTime_ = -1;
+    earliestFrame_ = -1;
+    const size_t index = entries_.size();
+    const int id = nextId_++;
+    entries_.push_back(Entry{id, owner, routine.Release()});
     // Runs synchronously to the first wait, ignoring the readiness test.
-    entries_.push_back(e);
     ++depth_;
-    bool finished = Resume(e, now, frame);
+    bool finished = Resume(index, now, frame);
     --depth_;
-    bool stopped = IsStopped(e.id);
-    if (finished) MarkStopped(e.id);
+    bool stopped = entries_[index].stopped;
+    if (finished) MarkStopped(index);
     if (depth_ == 0) Compact();
-    return finished || stopped ? 0 : e.id;
+    return finished || stopped ? 0 : id;
 }
 
-bool RoutineRunner::Resume(Entry& e, double now, long long frame) {
-    // Walk to the innermost child; resume it; bubble completion up.
+bool RoutineRunner::Resume(size_t index, double now, long long frame) {
+    // Walk to the innermost child; resume it; bubble completion up. The handle is read anew
+    // each time: a resumption may start routines, which may move the list.
     for (;;) {
         Routine::Handle parent{};
-        Routine::Handle h = e.handle;
+        Routine::Handle h = entries_[index].handle;
         while (h.promise().child) {
             parent = h;
             h = h.promise().child;
@@ -76,7 +87,7 @@ bool RoutineRunner::Resume(Entry& e, double now, long long frame) {
         auto& p = h.promise();
         if (!Ready(p, now, frame)) return false;
         h.resume();
-        if (IsStopped(e.id)) return false;
+        if (entries_[index].stopped) return false;
         if (!h.done()) {
             if (h.promise().child) {
                 // Just started awaiting a child: run it at once up to its first wait.
@@ -103,55 +114,70 @@ void RoutineRunner::NoteWait(Entry& e) {
     e.waitKnown = true;
 }
 
+void RoutineRunner::Expect(const Entry& e) {
+    if (!e.waitKnown || (e.wakeTime < 0 && e.wakeFrame < 0)) {
+        earliestTime_ = -1;
+        earliestFrame_ = -1;
+    } else if (e.wakeTime >= 0) {
+        // Held back by its time (and maybe a frame too): ready no sooner than that time.
+        earliestTime_ = std::min(earliestTime_, e.wakeTime);
+    } else {
+        earliestFrame_ = std::min(earliestFrame_, e.wakeFrame);
+    }
+}
+
 void RoutineRunner::Tick(double now, long long frame) {
+    if (now < earliestTime_ && frame < earliestFrame_) return;
     ++depth_;
+    earliestTime_ = kNever;
+    earliestFrame_ = kNeverFrame;
     size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         const Entry& at = entries_[i];
         if (at.stopped) continue;
-        if (at.waitKnown && ((at.wakeTime >= 0 && now < at.wakeTime) || (at.wakeFrame >= 0 && frame < at.wakeFrame)))
+        if (at.waitKnown && ((at.wakeTime >= 0 && now < at.wakeTime) || (at.wakeFrame >= 0 && frame < at.wakeFrame))) {
+            Expect(at);
             continue;
-        Entry copy = at;
-        if (Resume(copy, now, frame)) {
-            MarkStopped(copy.id);
+        }
+        if (Resume(i, now, frame)) {
+            MarkStopped(i);
             continue;
         }
         // Still at i: routines started meanwhile go to the end, and none leave before Compact.
-        if (!entries_[i].stopped) NoteWait(entries_[i]);
+        if (!entries_[i].stopped) {
+            NoteWait(entries_[i]);
+            Expect(entries_[i]);
+        }
     }
     --depth_;
     Compact();
 }
 
-bool RoutineRunner::IsStopped(int id) const {
-    for (auto& e : entries_)
-        if (e.id == id) return e.stopped;
-    return true;
-}
-
-void RoutineRunner::MarkStopped(int id) {
-    for (auto& e : entries_)
-        if (e.id == id) e.stopped = true;
+void RoutineRunner::MarkStopped(size_t index) {
+    entries_[index].stopped = true;
+    anyStopped_ = true;
 }
 
 void RoutineRunner::Stop(int id) {
-    for (auto& e : entries_)
-        if (e.id == id) e.stopped = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id) MarkStopped(i);
     if (depth_ == 0) Compact();
 }
 
 void RoutineRunner::StopAll(const void* owner) {
-    for (auto& e : entries_)
-        if (e.owner == owner) e.stopped = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].owner == owner) MarkStopped(i);
     if (depth_ == 0) Compact();
 }
 
 void RoutineRunner::Clear() {
-    for (auto& e : entries_) e.stopped = true;
+    for (size_t i = 0; i < entries_.size(); ++i) MarkStopped(i);
     if (depth_ == 0) Compact();
 }
 
 void RoutineRunner::Compact() {
+    if (!anyStopped_) return;
+    anyStopped_ = false;
     auto it = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
         if (!e.stopped) return false;
         DestroyChain(e.handle);

@@ -38,15 +38,23 @@ private:
         long long wakeFrame = -1;
     };
     static void NoteWait(Entry& e);
-    // Resumes the innermost running child; true when the whole chain finished.
-    bool Resume(Entry& e, double now, long long frame);
+    // Resumes the innermost running child of the entry at `index`; true when the whole chain
+    // finished. Entries keep their places until Compact, which waits for the outermost call.
+    bool Resume(size_t index, double now, long long frame);
+    // Widens the next tick's earliest wake to take in this entry's wait.
+    void Expect(const Entry& e);
     void Compact();
-    bool IsStopped(int id) const;
-    void MarkStopped(int id);
+    void MarkStopped(size_t index);
 
     std::vector<Entry> entries_;
     int nextId_ = 1;
     int depth_ = 0;
+    // A tick before both of these finds every routine still waiting, and does nothing. A
+    // routine whose wait is not known yet (just started) brings them down to the start.
+    double earliestTime_ = -1;
+    long long earliestFrame_ = -1;
+    // Some entry is stopped and waits for Compact.
+    bool anyStopped_ = false;
 };
 
 }  // namespace engine

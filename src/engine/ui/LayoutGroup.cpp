@@ -72,12 +72,17 @@ void LayoutGroup::NoteCaptured() {
     // subtree of its outermost UI ancestor, whose stamp grows with any of them and with
     // children joining or leaving.
     stamp_ = node()->canvasRectStamp();
+    stampSeenAt_ = Node::rectClock();
     canvas_ = scene()->canvasSize();
     stampKept_ = last_.skippable;
 }
 
 bool LayoutGroup::StillAsCaptured() const {
-    if (!stampKept_ || node()->canvasRectStamp() != stamp_ || !(scene()->canvasSize() == canvas_)) return false;
+    if (!stampKept_ || !(scene()->canvasSize() == canvas_)) return false;
+    if (Node::rectClock() != stampSeenAt_) {
+        if (node()->canvasRectStamp() != stamp_) return false;
+        stampSeenAt_ = Node::rectClock();
+    }
     std::uint32_t flags = 0;
     if (!LayoutFlags(flags) || flags != last_.flags || !SameBits(padding, last_.padding) ||
         !SameBits(spacing, last_.spacing) || childAlignment != last_.childAlignment)

@@ -94,6 +94,9 @@ private:
     bool settled_ = false;
     bool stampKept_ = false;
     unsigned long long stamp_ = 0;
+    // The rectangle clock when stamp_ was last seen to hold: while no rectangle anywhere
+    // changed, it cannot have grown, and the walk to the outermost UI ancestor is spared.
+    mutable unsigned long long stampSeenAt_ = 0;
     Vec2 canvas_{};
     std::vector<LayoutGroup*> subtree_;
     std::vector<LayoutGroup*> above_;

@@ -23,8 +23,7 @@ void Selectable::FindGroups() const {
     groupsVersion_ = s ? s->structureVersion() : 0;
 }
 
-bool Selectable::IsInteractable() const {
-    if (!interactable_) return false;
+bool Selectable::GroupsAllowInteraction() const {
     // Asked every frame: the walk up the tree is made again only when the tree changed.
     const Scene* s = scene();
     if (!s || groupsVersion_ != s->structureVersion()) FindGroups();
@@ -63,7 +62,26 @@ void Selectable::OnPointerUp(PointerEventData&) { SetPressed(false); }
 
 void Selectable::OnDisable() { SetPressed(false); }
 
-void Selectable::LateUpdate(float) { UpdateVisual(); }
+inline void Selectable::ApplyTint(UIGraphic& g) const {
+    const Color* tint = &normalColor;
+    if (transition != Transition::None) {
+        // Disabled controls are dimmed whatever their press feedback.
+        if (!IsInteractable()) tint = &disabledColor;
+        else if (pressed_ && transition == Transition::ColorTint) tint = &pressedColor;
+    }
+    g.stateTint = *tint;
+}
+
+void Selectable::LateUpdate(float) {
+    // The colours and the transition are plain fields that may change any frame, so the tint is
+    // worked out every frame; only finding the graphic waits for the tree to change.
+    const Scene* s = scene();
+    if (lookGraphic_ && s && lookVersion_ == s->structureVersion()) {
+        ApplyTint(*lookGraphic_);
+        return;
+    }
+    UpdateVisual();
+}
 
 void Selectable::SetPressed(bool pressed) {
     if (pressed_ == pressed) return;
@@ -83,14 +101,10 @@ void Selectable::SetPressed(bool pressed) {
 
 void Selectable::UpdateVisual() {
     UIGraphic* g = targetGraphic();
-    if (!g) return;
-    Color tint = normalColor;
-    if (transition != Transition::None) {
-        // Disabled controls are dimmed whatever their press feedback.
-        if (!IsInteractable()) tint = disabledColor;
-        else if (pressed_ && transition == Transition::ColorTint) tint = pressedColor;
-    }
-    g->stateTint = tint;
+    const Scene* s = scene();
+    lookGraphic_ = s ? g : nullptr;
+    lookVersion_ = s ? s->structureVersion() : 0;
+    if (g) ApplyTint(*g);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Math.h"
 #include "engine/input/IPointerHandler.h"
 
@@ -26,7 +27,12 @@ public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool value);
     // Interactable and not inside a canvas group that turned its controls off.
-    bool IsInteractable() const;
+    bool IsInteractable() const {
+        if (!interactable_) return false;
+        // Most controls sit under no canvas group: nothing to walk while the tree stands.
+        if (groups_.empty() && scene() && groupsVersion_ == scene()->structureVersion()) return true;
+        return GroupsAllowInteraction();
+    }
     bool isPressed() const { return pressed_; }
 
     // The graphic the looks apply to; the node's own UI graphic unless set.
@@ -44,6 +50,8 @@ protected:
 private:
     void SetPressed(bool pressed);
     void FindGroups() const;
+    bool GroupsAllowInteraction() const;
+    void ApplyTint(UIGraphic& g) const;
     bool interactable_ = true;
     bool pressed_ = false;
     bool scaled_ = false;
@@ -57,6 +65,10 @@ private:
     // The canvas groups above this control, as found at the scene's structure version.
     mutable std::vector<std::pair<const Component*, const IRaycastGroup*>> groups_;
     mutable unsigned long long groupsVersion_ = 0;
+    // The graphic the last look went to and the tree version it was found at: until the tree
+    // changes, a frame's look needs no lookup.
+    UIGraphic* lookGraphic_ = nullptr;
+    unsigned long long lookVersion_ = 0;
 };
 
 }  // namespace engine

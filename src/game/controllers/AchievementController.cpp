@@ -83,6 +83,16 @@ void AchievementController::SetValue(AchieveType achieveType, int val) {
     }
 }
 
+bool AchievementController::StillCounts(AchieveType achieveType) {
+    std::vector<AchieveModel>* models = Models();
+    if (!models) return true;
+    for (size_t i : PositionsOf(achieveType, *models)) {
+        const AchieveModel& model = (*models)[i];
+        if (model.achieveData && model.achieveData->achieveType == achieveType && !model.IsComplete) return true;
+    }
+    return false;
+}
+
 void AchievementController::CheckAvaliableAchieves() {
     const std::vector<AchieveModel>* models = Models();
     if (!models) return;

@@ -54,6 +54,9 @@ public:
     void Start() override;
 
     void SetValue(AchieveType achieveType, int val);
+    // Whether counting this kind can still change anything: false once every achievement of
+    // the kind is complete (completion is never undone). True while the list is unavailable.
+    bool StillCounts(AchieveType achieveType);
 
     // The achievements button: counts the opening, fills the list and shows it.
     void Open();

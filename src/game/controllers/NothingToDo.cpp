@@ -22,16 +22,24 @@ AchievementController* NothingToDo::Achievements() {
     return achievements_;
 }
 
+void NothingToDo::Count(AchieveType type, int amount, bool& finished) {
+    if (finished) return;
+    AchievementController* achievements = Achievements();
+    achievements->SetValue(type, amount);
+    finished = !achievements->StillCounts(type);
+}
+
 void NothingToDo::Update(float dt) {
     auto* input = Input();
     if (input && input->AnyTouching()) {
         timer = 0;
+        finished10_ = finished25_ = false;
         return;
     }
     timer += dt;
-    // Every frame past the mark adds again; a finished achievement simply stops counting.
-    if (timer >= TIME10) Achievements()->SetValue(AchieveType::NothingToDo10, 10);
-    if (timer >= TIME25) Achievements()->SetValue(AchieveType::NothingToDo25, 25);
+    // Every frame past the mark adds again, until every achievement of the kind is complete.
+    if (timer >= TIME10) Count(AchieveType::NothingToDo10, 10, finished10_);
+    if (timer >= TIME25) Count(AchieveType::NothingToDo25, 25, finished25_);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/data/AchieveType.h"
 
 namespace engine {
 class PointerInput;
@@ -27,10 +28,16 @@ private:
     // Found once and kept while they live: a scene lookup every frame costs more than the count.
     engine::PointerInput* Input();
     AchievementController* Achievements();
+    // Adds to the counter unless it can no longer change anything.
+    void Count(AchieveType type, int amount, bool& finished);
     engine::PointerInput* input_ = nullptr;
     std::weak_ptr<const void> inputLife_;
     AchievementController* achievements_ = nullptr;
     std::weak_ptr<const void> achievementsLife_;
+    // Every achievement of the kind was complete at the last addition: the rest of this idle
+    // stretch adds nothing. Looked at again after the next touch.
+    bool finished10_ = false;
+    bool finished25_ = false;
 };
 
 }  // namespace game

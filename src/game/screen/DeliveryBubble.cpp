@@ -18,7 +18,9 @@ void DeliveryBubble::LateUpdate(float dt) {
     }
     if (!fill) return;
     const float amount = engine::Clamp01(fill->fillAmount);
-    clock_ = std::fmod(clock_ + dt, 1000.f);
+    clock_ += dt;
+    // fmod leaves a clock inside the bound as it is: only the rare wrap needs it.
+    if (!(std::fabs(clock_) < 1000.f)) clock_ = std::fmod(clock_, 1000.f);
     // A sharp drop means the countdown started over: a box went out (or the room filled up).
     if (lastFill_ - amount > 0.5f) popLeft_ = POP_TIME;
     lastFill_ = amount;
@@ -32,7 +34,8 @@ void DeliveryBubble::LateUpdate(float dt) {
 
     if (icon) {
         float eager = amount > EAGER_FILL ? (amount - EAGER_FILL) / (1 - EAGER_FILL) : 0;
-        float s = 1 + 0.07f * eager * std::sin(clock_ * 16);
+        // At rest the jiggle is exactly 1 whatever the sine says.
+        float s = eager == 0 ? 1.f : 1 + 0.07f * eager * std::sin(clock_ * 16);
         icon->setLocalScale(engine::Vec3{s, 2 - s, 1});
     }
 }

@@ -1,6 +1,8 @@
 #include "game/screen/SafeAreaFitter.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -14,7 +16,15 @@ bool Finite(const engine::Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
+bool SameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
 }  // namespace
+
+bool SafeAreaFitter::SameBits(const Inputs& a, const Inputs& b) {
+    return a.services == b.services && SameFloat(a.safe.x, b.safe.x) && SameFloat(a.safe.y, b.safe.y) &&
+           SameFloat(a.safe.w, b.safe.w) && SameFloat(a.safe.h, b.safe.h) && SameFloat(a.window.x, b.window.x) &&
+           SameFloat(a.window.y, b.window.y) && SameFloat(a.canvas.x, b.canvas.x) && SameFloat(a.canvas.y, b.canvas.y);
+}
 
 SafeAreaFitter::Insets SafeAreaFitter::InsetsFor(engine::Rect safe, engine::Vec2 window, engine::Vec2 canvas) {
     if (!Finite(safe) || safe.w <= 0 || safe.h <= 0 || window.x <= 0 || window.y <= 0 || canvas.x <= 0 ||
@@ -52,8 +62,16 @@ void SafeAreaFitter::Fit() {
     engine::Scene* s = scene();
     if (!s || !node()) return;
     const engine::Vec2 canvas = s->canvasSize();
+    const engine::Services* services = s->services();
+    const engine::Rect safe = services ? services->safeArea : engine::Rect{};
+    const engine::Vec2 window = services ? WindowPixels() : engine::Vec2{};
+    // The window, the canvas and the safe area change seldom: the insets stand until one does.
+    // Compared bit for bit, so a NaN the platform reports counts as unchanged too.
+    const Inputs inputs{services != nullptr, safe, window, canvas};
+    if (fitted_ && SameBits(inputs, inputs_)) return;
+    inputs_ = inputs;
     Insets in;
-    if (const engine::Services* services = s->services()) in = InsetsFor(services->safeArea, WindowPixels(), canvas);
+    if (services) in = InsetsFor(safe, window, canvas);
     if (fitted_ && in == insets_) return;
     fitted_ = true;
     insets_ = in;

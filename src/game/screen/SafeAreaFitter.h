@@ -37,6 +37,16 @@ private:
     void Fit();
     engine::Vec2 WindowPixels();
 
+    // What the insets were last worked out from.
+    struct Inputs {
+        bool services = false;
+        engine::Rect safe{};
+        engine::Vec2 window{};
+        engine::Vec2 canvas{};
+    };
+    static bool SameBits(const Inputs& a, const Inputs& b);
+
+    Inputs inputs_;
     Insets insets_;
     bool fitted_ = false;
     engine::Camera* camera_ = nullptr;

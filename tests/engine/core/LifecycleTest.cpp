@@ -178,6 +178,32 @@ TEST_F(LifecycleTest, EnablingAndDisablingDuringUpdateKeepsTheOrder) {
                                                "late:LateUpdate"}));
 }
 
+// The first of a step leaving during its own call (one without an Update of its own on its
+// first visit, one disabling itself) makes the step skip or repeat no one.
+TEST_F(LifecycleTest, TheFirstOfAStepLeavingDuringItsCallSkipsNoOne) {
+    struct Quitter : Tracer {
+        using Tracer::Tracer;
+        void Update(float) override {
+            Rec("Update");
+            setEnabled(false);
+        }
+    };
+    struct Bare : Component {};
+    Scene scene;
+    Node* n = scene.root().AddChild("n");
+    n->AddComponent<Bare>()->setExecutionOrder(-100);
+    n->AddComponent<Quitter>("quit", -50);
+    n->AddComponent<Tracer>("a");
+    n->AddComponent<Tracer>("b", 10);
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"quit:Start", "a:Start", "b:Start", "quit:Update", "quit:OnDisable",
+                                               "a:Update", "b:Update"}));
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Update", "b:Update"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     struct Thrower : Component {
         void Update(float) override { throw std::runtime_error("boom"); }

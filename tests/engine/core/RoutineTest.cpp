@@ -125,4 +125,37 @@ TEST(RoutineTest, EachWaitEndsOnItsOwnFrameWhateverElseRuns) {
                                                 "late start@11", "outer frame@12", "late zero@12", "late time@14"}));
 }
 
+
+// Frames pass over routines that all wait for later; one started between frames, stopped, or
+// waiting for less than the others still resumes on its own frame.
+struct Sleepy : engine::Component {
+    std::vector<std::string> log;
+    void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(scene()->time().frameCount())); }
+    Routine After(float seconds, std::string what) {
+        co_await WaitForSeconds{seconds};
+        Note(what);
+    }
+    Routine Frames(int n, std::string what) {
+        for (int i = 0; i < n; ++i) co_await NextFrame{};
+        Note(what);
+    }
+};
+
+TEST(RoutineTest, RoutinesStartedBetweenFramesWakeOnTimeBesideLongWaits) {
+    engine::Scene scene;
+    auto* s = scene.root().AddChild("s")->AddComponent<Sleepy>();
+    scene.Frame(0.1f);
+    s->StartRoutine(s->After(10, "long"));
+    const int soon = s->StartRoutine(s->After(0.3f, "stopped"));
+    scene.Frame(0.1f);
+    scene.Frame(0.1f);
+    s->StopRoutine(soon);
+    s->StartRoutine(s->Frames(2, "two frames"));
+    for (int i = 0; i < 3; ++i) scene.Frame(0.1f);
+    s->StartRoutine(s->After(0.25f, "quarter"));
+    for (int i = 0; i < 100; ++i) scene.Frame(0.1f);
+    EXPECT_EQ(s->log, (std::vector<std::string>{"two frames@5", "quarter@9", "long@101"}));
+    EXPECT_EQ(scene.routines().count(), 0);
+}
+
 }  // namespace

@@ -123,6 +123,26 @@ TEST_F(ControlsTest, LookFollowsTheGraphicAndTheFlagAfterChanges) {
     EXPECT_EQ(second->stateTint, b->normalColor);
 }
 
+// The looks are plain fields: a colour or a transition changed between frames shows on the
+// next frame though nothing else changed.
+TEST_F(ControlsTest, ColoursChangedBetweenFramesShowOnTheNextFrame) {
+    Button* b = MakeButton({0, 0, 100, 100});
+    scene.Frame(0.016f);
+    b->normalColor = Color{1, 0, 0, 1};
+    scene.Frame(0.016f);
+    EXPECT_EQ(image->stateTint, b->normalColor);
+    b->setInteractable(false);
+    b->disabledColor = Color{0, 0, 1, 1};
+    scene.Frame(0.016f);
+    EXPECT_EQ(image->stateTint, b->disabledColor);
+    b->transition = Selectable::Transition::None;
+    scene.Frame(0.016f);
+    EXPECT_EQ(image->stateTint, b->normalColor);
+    image->stateTint = Color{0, 1, 0, 1};  // written over by someone else
+    scene.Frame(0.016f);
+    EXPECT_EQ(image->stateTint, b->normalColor);
+}
+
 TEST_F(ControlsTest, ScalePressFeedbackRestoresTheScale) {
     Button* b = MakeButton({0, 0, 100, 100});
     b->transition = Selectable::Transition::Scale;

@@ -109,6 +109,20 @@ TEST_F(Achievements, AReplacedListIsCountedWhereItsAchievementsNowStand) {
     }
 }
 
+// A kind still counts while one of its achievements is short of its target, whichever it is.
+TEST_F(Achievements, AKindStillCountsUntilEveryAchievementOfItIsComplete) {
+    EXPECT_TRUE(controller->StillCounts(AchieveType::TapOnAnimal));
+    controller->SetValue(AchieveType::TapOnAnimal, 1);
+    EXPECT_TRUE(model(TAP_1).IsComplete);
+    EXPECT_TRUE(controller->StillCounts(AchieveType::TapOnAnimal)) << "tap_3 is not there yet";
+    controller->SetValue(AchieveType::TapOnAnimal, 2);
+    EXPECT_FALSE(controller->StillCounts(AchieveType::TapOnAnimal));
+    EXPECT_FALSE(controller->StillCounts(AchieveType::BuyPlanet)) << "no achievement of the kind";
+    // The tutorial holds counting back, but the achievements still wait for it.
+    game.manager->SetTutorialComplete(false);
+    EXPECT_TRUE(controller->StillCounts(AchieveType::MergeAnimal));
+}
+
 TEST_F(Achievements, ProgressCompletesOnTheNthOtherCompletionBeforeItIsReported) {
     controller->SetValue(AchieveType::TapOnAnimal, 1);
     controller->SetValue(AchieveType::MergeAnimal, 2);

@@ -197,4 +197,20 @@ TEST(Idle, TenUntouchedSecondsCountEveryFrameUntilATouch) {
     EXPECT_EQ(f.Achieved(game::AchieveType::NothingToDo25), 0);
 }
 
+// An idle stretch that begins in the tutorial counts from the moment the tutorial ends,
+// without a touch in between.
+TEST(Idle, AnIdleStretchCountsOnceTheTutorialEnds) {
+    FieldScene f;
+    f.manager->SetTutorialComplete(false);
+    f.scene.root().AddChild("NothingToDo")->AddComponent<game::NothingToDo>();
+    f.Start();
+    f.Run(12, 0.25f);
+    EXPECT_EQ(f.Achieved(game::AchieveType::NothingToDo10), 0);
+    f.manager->SetTutorialComplete(true);
+    f.Run(0.5f, 0.25f);
+    EXPECT_EQ(f.Achieved(game::AchieveType::NothingToDo10), 20);
+    f.Run(15, 0.25f);
+    EXPECT_EQ(f.Achieved(game::AchieveType::NothingToDo25), 11 * 25);  // from 25 s to 27.5 s
+}
+
 }  // namespace

@@ -72,6 +72,10 @@ struct TweenRecord {
     uint8_t watch = 0;  // a top-level timeline's TweenWatch
     double deferredAt = 0;
     double watchEnd = 0;  // d * loops, the local time the timeline ends at; infinite when endless
+    // A started sequence with no callback of its own steps only the part under way (cursor, the
+    // first part not settled at its end; kNoTween until the next full step finds it again).
+    bool chain = false;
+    uint32_t cursor = kNoTween;
 
     // --- value
     Node* node = nullptr;
@@ -147,6 +151,8 @@ public:
             TweenRecord* root = &r;
             while (root->parent != kNoTween) root = &at(root->parent);
             if (root->deferred) CatchUp(*root);
+            // A handle may change the part, so its sequence looks at every part again.
+            at(r.parent).cursor = kNoTween;
         }
     }
     // Something that decides whether a timeline may wait changed (callbacks, targets, parts).
@@ -225,6 +231,11 @@ private:
     void RenderLocal(TweenRecord& r, double local, bool fire);
     void RenderLoop(TweenRecord& r, int loopIndex, double position, bool fire);
     void RenderChildren(TweenRecord& r, double seqPos, bool fire);
+    // RenderChildren's forward step when only the cursor part moves and the parts after it
+    // wait; false, untouched, otherwise.
+    bool StepChain(TweenRecord& r, double seqPos);
+    void FindCursor(TweenRecord& r);
+    void Reset(TweenRecord& r);
     void RewindChildren(TweenRecord& r);
     bool Fire(TweenRecord& r, const std::function<void()>& fn);
 

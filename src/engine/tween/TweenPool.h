@@ -143,6 +143,9 @@ public:
     // The frame step of a top-level timeline: true when its nodes are all hidden and only its
     // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
     bool Defer(TweenRecord& r, double dt);
+    // Defer for a timeline that waited last frame: true when it keeps waiting. Anything a handle
+    // does brings it up to date first, so only its death, its nodes and its end need a look.
+    bool StillWaiting(TweenRecord& r, double dt);
     // Renders a waiting timeline (the one holding r) where it would stand had it been played.
     void Settle(TweenRecord& r) {
         if (r.deferred) {

@@ -19,7 +19,6 @@ void TweenRunner::OnDestroy() {
     KillEverything();
 }
 
-// Here, where the frame loop can have it inlined.
 bool TweenPool::StillWaiting(TweenRecord& r, double dt) {
     if (!r.deferred || r.killed || !Alive(r)) return false;
     for (const Node* node : r.watched)

@@ -51,19 +51,49 @@ void TweenPool::Free(uint32_t index) {
     for (auto& item : r.items)
         if (item.part != kNoTween) Free(item.part);
     Unkey(r);
-    auto items = std::move(r.items);
-    auto lives = std::move(r.lives);
-    auto watched = std::move(r.watched);
-    items.clear();
-    lives.clear();
-    watched.clear();
-    const uint32_t generation = r.generation + 1 == 0 ? 1 : r.generation + 1;
-    r = TweenRecord{};
-    r.generation = generation;
-    r.items = std::move(items);
-    r.lives = std::move(lives);
-    r.watched = std::move(watched);
+    Reset(r);
     free_.push_back(index);
+}
+
+// What a fresh TweenRecord holds, but the buffers keep their room and the generation moves on
+// so old handles stop reaching the record. from, end and to are left: a tween writes the ones
+// its property reads before reading them.
+void TweenPool::Reset(TweenRecord& r) {
+    r.killed = r.paused = r.complete = r.nested = r.captured = r.isSequence = r.linked = r.unscaled = false;
+    r.prop = TweenProp::None;
+    r.ease = Ease::OutQuad;
+    r.loopType = LoopType::Restart;
+    r.autoKill = true;
+    r.loops = 1;
+    r.completedLoops = 0;
+    r.duration = r.delay = 0;
+    r.elapsed = 0;
+    r.seqPos = -1;
+    r.loopDuration = -1;
+    r.deferred = false;
+    r.watch = kWatchUnknown;
+    r.deferredAt = r.watchEnd = 0;
+    r.chain = false;
+    r.cursor = kNoTween;
+    r.node = nullptr;
+    r.graphic = nullptr;
+    r.life.reset();
+    r.items.clear();
+    r.lives.clear();
+    r.watched.clear();
+    r.livesDirty = false;
+    r.self = r.parent = kNoTween;
+    r.lastAppendAt = 0;
+    r.generation = r.generation + 1 == 0 ? 1 : r.generation + 1;
+    r.inUse = false;
+    r.relative = false;
+    r.targetKey = nullptr;
+    r.keyPrev = r.keyNext = kNoTween;
+    r.serial = 0;
+    if (r.getter) r.getter = nullptr;
+    if (r.setter) r.setter = nullptr;
+    if (r.onComplete) r.onComplete = nullptr;
+    if (r.onStepComplete) r.onStepComplete = nullptr;
 }
 
 void TweenPool::Unkey(TweenRecord& r) {
@@ -286,8 +316,13 @@ void TweenPool::Capture(TweenRecord& r) {
         std::stable_sort(r.items.begin(), r.items.end(), [](const TweenRecord::Item& a, const TweenRecord::Item& b) {
             return a.at < b.at;
         });
-        for (auto& item : r.items)
-            if (item.part != kNoTween) item.full = FullDuration(at(item.part));
+        r.chain = true;
+        for (auto& item : r.items) {
+            if (item.part != kNoTween)
+                item.full = FullDuration(at(item.part));
+            else if (item.callback)
+                r.chain = false;
+        }
         r.loopDuration = SequenceDuration(r);
         return;
     }
@@ -381,8 +416,64 @@ bool TweenPool::StepSequenceInsideLoop(TweenRecord& r, double t, double local) {
     double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
     const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1;
     if (backward) f = 1.0 - f;
-    RenderChildren(r, f >= 1.0 ? d : f * d, !backward);
+    const double pos = f >= 1.0 ? d : f * d;
+    if (backward || !r.chain || r.cursor == kNoTween || pos < r.seqPos || !StepChain(r, pos))
+        RenderChildren(r, pos, !backward);
     return true;
+}
+
+namespace {
+
+// RenderChildren's test for a part that only notes the time before its start.
+bool Waiting(const TweenRecord& part, double t) {
+    return !part.killed && part.items.empty() && t < std::max(0.f, part.delay) &&
+           (!part.captured || t >= part.elapsed);
+}
+
+}  // namespace
+
+bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
+    // Called with the sequence alive and nothing fired since that was checked, so the parts'
+    // lives need no look; the parts before the cursor sit at their ends and stay there.
+    auto partTime = [seqPos](const TweenRecord::Item& item) {
+        return seqPos >= item.at + item.full ? item.full : seqPos - item.at;
+    };
+    const size_t n = r.items.size();
+    const size_t c = r.cursor;
+    for (size_t j = c + 1; j < n; ++j) {
+        const TweenRecord::Item& item = r.items[j];
+        if (item.record && !Waiting(*item.record, seqPos - item.at)) return false;
+    }
+    TweenRecord::Item& item = r.items[c];
+    TweenRecord& part = *item.record;
+    const double t = partTime(item);
+    if (part.isSequence) return false;
+    if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, t))) {
+        if (!Waiting(part, t)) return false;
+        part.elapsed = t;
+    }
+    r.seqPos = seqPos;
+    for (size_t j = c + 1; j < n; ++j) {
+        TweenRecord::Item& next = r.items[j];
+        if (next.record) next.record->elapsed = seqPos - next.at;
+    }
+    return true;
+}
+
+void TweenPool::FindCursor(TweenRecord& r) {
+    const size_t n = r.items.size();
+    for (size_t i = 0; i < n; ++i) {
+        const TweenRecord::Item& item = r.items[i];
+        if (!item.record) continue;
+        const TweenRecord& part = *item.record;
+        const bool settled = part.complete && !part.killed && !part.isSequence && part.items.empty() &&
+                             part.elapsed == item.full && r.seqPos >= item.at + item.full;
+        if (!settled) {
+            r.cursor = static_cast<uint32_t>(i);
+            return;
+        }
+    }
+    r.cursor = kNoTween;
 }
 
 void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
@@ -488,6 +579,7 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
     const double from = r.seqPos;
     const double stamp = r.elapsed;
     r.seqPos = seqPos;
+    r.cursor = kNoTween;
     auto partTime = [seqPos](const TweenRecord::Item& item) {
         return seqPos >= item.at + item.full ? item.full : seqPos - item.at;
     };
@@ -525,12 +617,14 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             if (r.killed || r.elapsed != stamp) return;
         }
     }
+    if (r.chain) FindCursor(r);
 }
 
 void TweenPool::RewindChildren(TweenRecord& r) {
     for (size_t i = r.items.size(); i-- > 0;)
         if (r.items[i].part != kNoTween) Goto(at(r.items[i].part), -r.items[i].at, false);
     r.seqPos = -1;
+    r.cursor = kNoTween;
 }
 
 void TweenPool::Complete(TweenRecord& r) {

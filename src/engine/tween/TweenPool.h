@@ -72,6 +72,10 @@ struct TweenRecord {
     uint8_t watch = 0;  // a top-level timeline's TweenWatch
     double deferredAt = 0;
     double watchEnd = 0;  // d * loops, the local time the timeline ends at; infinite when endless
+    // A started sequence with no callback of its own steps only the part under way (cursor, the
+    // first part not settled at its end; kNoTween until the next full step finds it again).
+    bool chain = false;
+    uint32_t cursor = kNoTween;
 
     // --- value
     Node* node = nullptr;
@@ -139,6 +143,9 @@ public:
     // The frame step of a top-level timeline: true when its nodes are all hidden and only its
     // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
     bool Defer(TweenRecord& r, double dt);
+    // Defer for a timeline that waited last frame: true when it keeps waiting. Anything a handle
+    // does brings it up to date first, so only its death, its nodes and its end need a look.
+    bool StillWaiting(TweenRecord& r, double dt);
     // Renders a waiting timeline (the one holding r) where it would stand had it been played.
     void Settle(TweenRecord& r) {
         if (r.deferred) {
@@ -147,6 +154,8 @@ public:
             TweenRecord* root = &r;
             while (root->parent != kNoTween) root = &at(root->parent);
             if (root->deferred) CatchUp(*root);
+            // A handle may change the part, so its sequence looks at every part again.
+            at(r.parent).cursor = kNoTween;
         }
     }
     // Something that decides whether a timeline may wait changed (callbacks, targets, parts).
@@ -225,6 +234,11 @@ private:
     void RenderLocal(TweenRecord& r, double local, bool fire);
     void RenderLoop(TweenRecord& r, int loopIndex, double position, bool fire);
     void RenderChildren(TweenRecord& r, double seqPos, bool fire);
+    // RenderChildren's forward step when only the cursor part moves and the parts after it
+    // wait; false, untouched, otherwise.
+    bool StepChain(TweenRecord& r, double seqPos);
+    void FindCursor(TweenRecord& r);
+    void Reset(TweenRecord& r);
     void RewindChildren(TweenRecord& r);
     bool Fire(TweenRecord& r, const std::function<void()>& fn);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Node.h"
+
 namespace engine {
 
 void TweenRunner::Awake() {
@@ -17,6 +19,16 @@ void TweenRunner::OnDestroy() {
     KillEverything();
 }
 
+bool TweenPool::StillWaiting(TweenRecord& r, double dt) {
+    if (!r.deferred || r.killed || !Alive(r)) return false;
+    for (const Node* node : r.watched)
+        if (node->activeInHierarchy()) return false;
+    const double t = r.deferredAt + dt;
+    if (r.watchEnd <= t - std::max(0.f, r.delay)) return false;
+    r.deferredAt = t;
+    return true;
+}
+
 void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     // Callbacks may add tweens (they wait for the next frame) or kill any tween (just a flag).
     // Records are freed only after the loop, so none moves or changes hands under a callback;
@@ -27,6 +39,11 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     for (size_t i = 0; i < n; ++i) {
         TweenRecord* record = tweens_[i];
         TweenRecord& r = *record;
+        if (r.deferred && pool.StillWaiting(r, r.unscaled ? unscaledDt : dt)) {
+            tweens_[i] = nullptr;
+            tweens_[kept++] = record;
+            continue;
+        }
         if (!(r.killed || r.nested || r.paused || r.complete)) {
             const float step = r.unscaled ? unscaledDt : dt;
             // Only timelines that loop may wait (their first loop has read every start value).

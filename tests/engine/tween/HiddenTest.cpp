@@ -242,6 +242,26 @@ TEST(HiddenTweenTest, CallbacksKeepPlayingWhileHidden) {
     EXPECT_GT(late, 2);
 }
 
+// Shown again, a timeline takes its old turn among the others: a tween made later on the same
+// node, which went on playing while the timeline waited, still writes last.
+TEST(HiddenTweenTest, ShownAgainItKeepsItsTurn) {
+    for (int hidden : {1, 4, 30}) {
+        SCOPED_TRACE("hidden " + std::to_string(hidden));
+        Twins t(Shape::Pulse);
+        t.Steps(45);
+        Tweens::Scale(t.seen, 3, 2);
+        Tweens::Scale(t.hid, 3, 2);
+        t.Steps(3);
+        t.cover->SetActive(false);
+        t.Steps(hidden);
+        t.cover->SetActive(true);
+        for (int i = 0; i < 12; ++i) {
+            t.Step();
+            t.ExpectSame();
+        }
+    }
+}
+
 }  // namespace
 
 // A world move goes through the parent as it stands when written: one whose parent moved

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+// One sequence built twice in a scene. Asking a part's handle about anything makes its sequence
+// look at every part on the next frame, so `plain` (asked every frame) takes the full step
+// while `fast` steps only the part under way; both must agree to the bit, frame after frame.
+struct ChainTwins {
+    using Build = std::function<Sequence(Scene&, Node*, std::vector<Tween>& parts)>;
+    Scene scene;
+    Node* fast = scene.root().AddChild("fast");
+    Node* plain = scene.root().AddChild("plain");
+    std::vector<Tween> fastParts, plainParts;
+    Sequence fastSeq, plainSeq;
+
+    explicit ChainTwins(const Build& build) {
+        Log::SetEcho(false);
+        fastSeq = build(scene, fast, fastParts);
+        plainSeq = build(scene, plain, plainParts);
+    }
+    void Step(float dt) {
+        for (auto& part : plainParts) part.IsActive();
+        scene.Frame(dt);
+        EXPECT_EQ(fast->localScale(), plain->localScale());
+        EXPECT_EQ(fast->localPosition(), plain->localPosition());
+    }
+    void ExpectSameAnswers() const {
+        for (size_t i = 0; i < fastParts.size(); ++i) {
+            SCOPED_TRACE("part " + std::to_string(i));
+            EXPECT_EQ(fastParts[i].Elapsed(), plainParts[i].Elapsed());
+            EXPECT_EQ(fastParts[i].IsComplete(), plainParts[i].IsComplete());
+            EXPECT_EQ(fastParts[i].IsActive(), plainParts[i].IsActive());
+        }
+        EXPECT_EQ(fastSeq.Elapsed(), plainSeq.Elapsed());
+        EXPECT_EQ(fastSeq.CompletedLoops(), plainSeq.CompletedLoops());
+        EXPECT_EQ(fastSeq.IsActive(), plainSeq.IsActive());
+    }
+};
+
+Sequence Squash(Scene& scene, Node* node, std::vector<Tween>& parts) {
+    parts = {Tweens::Scale(node, Vec3{1.3f, 0.8f, 1}, 0.25f), Tweens::Scale(node, Vec3{1, 1, 1}, 0.25f)};
+    Sequence seq = Tweens::MakeSequence(scene);
+    seq.Append(parts[0]).Append(parts[1]);
+    return seq;
+}
+
+// Gaps, a delayed part, a looping part and parts of two properties.
+Sequence Mixed(Scene& scene, Node* node, std::vector<Tween>& parts) {
+    parts = {Tweens::Scale(node, 1.7f, 0.3f).SetEase(Ease::InOutSine),
+             Tweens::LocalMoveX(node, 2.5f, 0.2f).SetDelay(0.05f),
+             Tweens::Scale(node, 0.6f, 0.15f).SetLoops(3, LoopType::Yoyo),
+             Tweens::LocalMove(node, {-1, 4, 0}, 0.35f).SetEase(Ease::OutCubic)};
+    Sequence seq = Tweens::MakeSequence(scene);
+    seq.Append(parts[0]).AppendInterval(0.1f).Append(parts[1]).Append(parts[2]).Append(parts[3]).AppendInterval(0.05f);
+    return seq;
+}
+
+struct StepCase {
+    const char* name;
+    ChainTwins::Build build;
+    int loops;
+    std::vector<float> steps;  // repeated until the sequence has ended
+};
+
+// Uneven frames, frames landing exactly on every hand-over, long frames crossing several parts,
+// a sequence that loops forever: the part under way and the parts waiting behind it end up
+// exactly where the full step puts them.
+TEST(ChainTest, PartUnderWayStepsLikeTheFullStep) {
+    const std::vector<StepCase> cases = {
+        {"squash, uneven frames", Squash, 1, {0.016f, 0.0173f, 0.0186f, 0.0199f}},
+        {"squash, frames on the hand-over", Squash, 1, {0.125f}},
+        {"squash, endless", Squash, -1, {0.016f, 0.0173f, 0.0186f}},
+        {"mixed, uneven frames", Mixed, 1, {0.016f, 0.0173f, 0.0186f, 0.0199f, 0.0212f}},
+        {"mixed, frames on the hand-overs", Mixed, 2, {0.05f, 0.0625f, 0.0125f}},
+        {"mixed, long frames", Mixed, 3, {0.02f, 0.61f, 0.017f, 0.33f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainTwins t([&](Scene& s, Node* n, std::vector<Tween>& parts) {
+            Sequence seq = c.build(s, n, parts);
+            if (c.loops != 1) seq.SetLoops(c.loops, LoopType::Restart);
+            return seq;
+        });
+        for (int frame = 0; frame < 400 && t.plainSeq.IsActive(); ++frame) {
+            t.Step(c.steps[frame % c.steps.size()]);
+            if (frame % 7 == 6) t.ExpectSameAnswers();  // now and then, or `fast` would never be fast
+        }
+        t.ExpectSameAnswers();
+    }
+}
+
+// Callbacks of a part run from the full step and may change the parts after it.
+TEST(ChainTest, CallbacksOfAPartChangeWhatFollows) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Tween>&, Sequence&)> onFirstEnd;
+    };
+    const std::vector<Case> cases = {
+        {"kills the next part", [](std::vector<Tween>& parts, Sequence&) { parts[1].Kill(); }},
+        {"completes the next part", [](std::vector<Tween>& parts, Sequence&) { parts[1].Complete(); }},
+        {"kills the sequence", [](std::vector<Tween>&, Sequence& seq) { seq.Kill(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Tween>* partsOf[2] = {};
+        Sequence* seqOf[2] = {};
+        int built = 0;
+        ChainTwins t([&](Scene& s, Node* n, std::vector<Tween>& parts) {
+            Sequence seq = Mixed(s, n, parts);
+            const int which = built++;
+            parts[0].OnComplete([&, which] { c.onFirstEnd(*partsOf[which], *seqOf[which]); });
+            return seq;
+        });
+        partsOf[0] = &t.fastParts;
+        partsOf[1] = &t.plainParts;
+        seqOf[0] = &t.fastSeq;
+        seqOf[1] = &t.plainSeq;
+        for (int frame = 0; frame < 120; ++frame) t.Step(0.016f + 0.0013f * static_cast<float>(frame % 5));
+        t.ExpectSameAnswers();
+    }
+}
+
+}  // namespace

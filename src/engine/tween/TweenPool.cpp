@@ -122,6 +122,15 @@ void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
     }
 }
 
+void TweenPool::SettleWaitingOn(const void* key) {
+    if (!key || byKey_.empty()) return;
+    const size_t base = settling_.size();  // a catch-up never starts another capture, but be safe
+    RootsOf(key, settling_);
+    for (size_t i = base; i < settling_.size(); ++i)
+        if (settling_[i]->deferred) CatchUp(*settling_[i]);
+    settling_.resize(base);
+}
+
 void TweenPool::Link(TweenRecord& r, const void* key, std::weak_ptr<const void> token) {
     if (r.targetKey != key) {
         Unkey(r);
@@ -325,6 +334,20 @@ void TweenPool::Capture(TweenRecord& r) {
         }
         r.loopDuration = SequenceDuration(r);
         return;
+    }
+    // A timeline waiting behind the hidden node still owes it its writes: a new tween must
+    // start from the value that node would have had.
+    switch (r.prop) {
+        case TweenProp::None:
+        case TweenProp::Custom: break;
+        case TweenProp::Color:
+        case TweenProp::Alpha: SettleWaitingOn(static_cast<const Component*>(r.graphic)); break;
+        case TweenProp::Position:
+        case TweenProp::PositionX:
+        case TweenProp::PositionY:
+            for (const Node* n = r.node; n; n = n->parent()) SettleWaitingOn(n);
+            break;
+        default: SettleWaitingOn(r.node); break;
     }
     float* from = r.from;
     switch (r.prop) {

@@ -193,6 +193,8 @@ private:
         Goto(r, t, true);
     }
     void CatchUp(TweenRecord& r);
+    // Brings up to date every waiting timeline tied to key.
+    void SettleWaitingOn(const void* key);
     // Decides r.watch and gathers r.watched; false when a part has not started yet.
     bool Watch(TweenRecord& r);
     bool WatchParts(TweenRecord& r, TweenRecord& part);
@@ -248,6 +250,7 @@ private:
     // First record of each target key. Keys left without records stay (kNoTween) so pooled
     // objects tweened again and again cost no allocation; they are cleared once they pile up.
     std::unordered_map<const void*, uint32_t> byKey_;
+    std::vector<TweenRecord*> settling_;
     size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
 };

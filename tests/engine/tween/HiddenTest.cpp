@@ -284,3 +284,32 @@ TEST(HiddenTweenTest, WorldMovesKeepPlayingWhileHidden) {
     hiddenCover->SetActive(true);
     EXPECT_EQ(shown->localPosition(), hidden->localPosition());
 }
+
+// A tween started on a node whose pulse waits reads the value the pulse would have written,
+// on the node itself (scale) and through it (a child's world move, a fade of its graphic).
+TEST(HiddenTweenTest, ANewTweenOnAWaitingNodeStartsFromThePlayedValue) {
+    for (Shape shape : {Shape::Pulse, Shape::YoyoMove, Shape::Fade}) {
+        SCOPED_TRACE("shape " + std::to_string(static_cast<int>(shape)));
+        Twins t(shape);
+        t.Steps(45);
+        t.cover->SetActive(false);
+        t.Steps(17);
+        auto start = [&](Node* node) {
+            if (shape == Shape::Pulse) return Tweens::Scale(node, 2.f, 0.3f);
+            if (shape == Shape::Fade) return Tweens::Fade(node->GetComponent<Swatch>(), 1.f, 0.3f);
+            return Tweens::Move(node->AddChild("pin"), {5, 5, 0}, 0.3f);
+        };
+        // The pulse plays on underneath; the newer tween writes after it each frame.
+        start(t.seen);
+        start(t.hid);
+        t.Step();
+        t.cover->SetActive(true);
+        for (int i = 0; i < 5; ++i) {
+            t.Step();
+            t.ExpectSame();
+            if (shape == Shape::YoyoMove) {
+                EXPECT_EQ(t.seen->child(0)->position(), t.hid->child(0)->position() - t.cover->position());
+            }
+        }
+    }
+}

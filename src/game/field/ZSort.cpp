@@ -71,15 +71,11 @@ engine::Node::Pose ZSort::Pose() {
     return pose;
 }
 
-float ZSort::LocalHeight() {
-    const void* picture = _spriteRenderer->sprite.get();
-    if (!heightKept_ || picture != heightPicture_ || !(_spriteRenderer->size == heightSize_)) {
-        localHeight_ = _spriteRenderer->localSize().y;
-        heightPicture_ = picture;
-        heightSize_ = _spriteRenderer->size;
-        heightKept_ = true;
-    }
-    return localHeight_;
+void ZSort::KeepLocalHeight() {
+    localHeight_ = _spriteRenderer->localSize().y;
+    heightPicture_ = _spriteRenderer->sprite.get();
+    heightSize_ = _spriteRenderer->size;
+    heightKept_ = true;
 }
 
 void ZSort::Layer() {

@@ -2,9 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
-class SpriteRenderer;
 class Tween;
 }
 
@@ -36,7 +36,12 @@ private:
     // Where the node stands and how it is scaled and turned, the ancestors' part taken from
     // chain_ while it holds.
     engine::Node::Pose Pose();
-    float LocalHeight();
+    float LocalHeight() {
+        if (!heightKept_ || _spriteRenderer->sprite.get() != heightPicture_ || !(_spriteRenderer->size == heightSize_))
+            KeepLocalHeight();
+        return localHeight_;
+    }
+    void KeepLocalHeight();
 
     // What the ancestors add to the node's position while none of them is scaled or turned:
     // their offsets bottom-up, each sum as the walk up the tree does it. Kept until the parent

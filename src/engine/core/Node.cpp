@@ -30,6 +30,7 @@ Node* Node::AddChild(std::string name) {
     auto child = std::make_unique<Node>(scene_, std::move(name));
     Node* raw = child.get();
     raw->parent_ = this;
+    raw->worldStamp_ = worldStamp_;
     raw->activeInHierarchy_ = activeInHierarchy_;
     raw->TouchRect();  // a new child is measured against this node
     children_.push_back(std::move(child));
@@ -40,6 +41,13 @@ Node* Node::Instantiate(const Prefab& prefab, std::string name) {
     Node* n = AddChild(std::move(name));
     if (prefab) prefab(*n);
     return n;
+}
+
+void Node::StampChildren(unsigned long long stamp) {
+    for (auto& c : children_) {
+        c->worldStamp_ = stamp;
+        if (!c->children_.empty()) c->StampChildren(stamp);
+    }
 }
 
 Node* Node::child(int index) const {

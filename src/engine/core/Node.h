@@ -95,13 +95,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Grows whenever the world transform of this node may have changed (its own local
     // position, scale or rotation, its parent, or any of that along its ancestors): lets a
-    // component skip work that depends only on where the node stands.
-    unsigned long long worldStamp() const {
-        unsigned long long stamp = transformStamp_;
-        for (const Node* n = parent_; n; n = n->parent_)
-            if (n->transformStamp_ > stamp) stamp = n->transformStamp_;
-        return stamp;
-    }
+    // component skip work that depends only on where the node stands. Kept up to date by the
+    // writes, so reading it costs no walk up the tree.
+    unsigned long long worldStamp() const { return worldStamp_; }
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
@@ -184,7 +180,13 @@ private:
     std::unique_ptr<Node> Detach();
     // One clock for every node of the thread, so a stamp taken under one parent can never be
     // met again under another.
-    void Touch() { transformStamp_ = ++transformClock_; }
+    void Touch() {
+        transformStamp_ = ++transformClock_;
+        worldStamp_ = transformStamp_;
+        if (!children_.empty()) StampChildren(transformStamp_);
+    }
+    // The newest stamp of the chain is this one: the whole subtree takes it.
+    void StampChildren(unsigned long long stamp);
     void TouchRect();
     static inline thread_local unsigned long long transformClock_ = 0;
     static inline thread_local unsigned long long rectClock_ = 0;
@@ -205,6 +207,7 @@ private:
     bool unscaled_ = true;
     bool unturned_ = true;
     unsigned long long transformStamp_ = 0;
+    unsigned long long worldStamp_ = 0;  // the newest transformStamp_ of this node and its ancestors
     std::optional<RectTransform> rect_;
     unsigned long long rectStamp_ = 0;
     unsigned long long treeRectStamp_ = 0;  // the newest rectStamp_ of the subtree

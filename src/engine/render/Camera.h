@@ -30,6 +30,12 @@ public:
     static Camera* main(class Scene& scene);
 
 private:
+    // Where the camera's node stands; worked out again only when its world stamp moves, since
+    // every pop-up asks each frame and the camera moves only between rooms.
+    Vec3 Position() const;
+    mutable Vec3 position_{};
+    mutable unsigned long long positionStamp_ = 0;
+    mutable bool positionKept_ = false;
     int viewportW_ = 540;
     int viewportH_ = 960;
 };

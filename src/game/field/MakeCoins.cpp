@@ -1,5 +1,7 @@
 #include "game/field/MakeCoins.h"
 
+#include <bit>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -31,7 +33,14 @@ void MakeCoins::CreatePopup() {
     try {
         auto* popup = scene()->Singleton<Pool>()->Alloc<PopUpActor>(PoolObject::POPUP);
         popup->node()->setPosition(node()->position());
-        popup->Init("+ " + GameUtils::FormatPrice(animalModel->Income(), true));
+        const double income = animalModel->Income();
+        // Compared bit for bit: a zero of either sign has its own text.
+        if (!popupTextKept_ || std::bit_cast<unsigned long long>(income) != std::bit_cast<unsigned long long>(popupIncome_)) {
+            popupText_ = "+ " + GameUtils::FormatPrice(income, true);
+            popupIncome_ = income;
+            popupTextKept_ = true;
+        }
+        popup->Init(popupText_);
     } catch (const std::exception& e) {
         // No pop-up template: the figure is only decoration.
         engine::Log::Warning(std::string("income pop-up: ") + e.what());

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -39,6 +40,12 @@ public:
     void OnPointerClick(engine::PointerEventData& data) override;
 
     std::string typeName() const override { return "MakeCoins"; }
+
+private:
+    // The pop-up text of the last income shown: incomes change far less often than pop-ups.
+    std::string popupText_;
+    double popupIncome_ = 0;
+    bool popupTextKept_ = false;
 };
 
 }  // namespace game

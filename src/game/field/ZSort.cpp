@@ -25,17 +25,66 @@ float ZSort::HalfHeight(const engine::SpriteRenderer& sprite) {
 void ZSort::Update(float) {
     if (!_spriteRenderer) _spriteRenderer = node()->GetComponent<engine::SpriteRenderer>();
     if (!_spriteRenderer) return;
-    engine::Node* n = node();
     // Most field sprites stand still most of the time: nothing to redo until the node (or an
     // ancestor) moves, the picture changes or someone else wrote the order.
-    if (layered_ && n->worldStamp() == stamp_ && _spriteRenderer->sprite.get() == picture_ &&
+    if (layered_ && node()->worldStamp() == stamp_ && _spriteRenderer->sprite.get() == picture_ &&
         _spriteRenderer->size == size_ && _spriteRenderer->sortingOrder == order_)
         return;
-    // A moving cat comes here every frame: one walk up the tree gives all HalfHeight reads.
-    const engine::Node::Pose pose = n->WorldPose();
+    Layer();
+}
+
+namespace {
+
+// Two additions of zero in a row give what one addition of this zero gives.
+float MergedZero(float a, float b) { return std::signbit(a) && std::signbit(b) ? -0.f : 0.f; }
+
+}  // namespace
+
+engine::Node::Pose ZSort::Pose() {
+    engine::Node* n = node();
+    const engine::Node* parent = n->parent();
+    if (!parent) return n->WorldPose();
+    if (chain_.parent != parent || chain_.stamp != parent->worldStamp()) {
+        chain_ = Chain{parent, parent->worldStamp(), true, 0, {}};
+        bool lastZero = false;
+        for (const engine::Node* a = parent; a; a = a->parent()) {
+            const engine::Vec3 p = a->localPosition();
+            const bool zero = p == engine::Vec3{0, 0, 0};
+            if (!(a->localScale() == engine::Vec3{1, 1, 1}) || a->localRotation() != 0 ||
+                (chain_.count == kMaxChain && !(zero && lastZero))) {
+                chain_.plain = false;
+                break;
+            }
+            if (zero && lastZero) {
+                engine::Vec3& o = chain_.offsets[chain_.count - 1];
+                o = {MergedZero(o.x, p.x), MergedZero(o.y, p.y), MergedZero(o.z, p.z)};
+                continue;
+            }
+            chain_.offsets[chain_.count++] = p;
+            lastZero = zero;
+        }
+    }
+    if (!chain_.plain) return n->WorldPose();
+    // Unscaled, unturned ancestors leave the scale as it is and add only zeros to the turn.
+    engine::Node::Pose pose{n->localPosition(), n->localScale(), n->localRotation(), n->worldStamp()};
+    for (int i = 0; i < chain_.count; ++i) pose.position = pose.position + chain_.offsets[i];
+    return pose;
+}
+
+void ZSort::KeepLocalHeight() {
+    localHeight_ = _spriteRenderer->localSize().y;
+    heightPicture_ = _spriteRenderer->sprite.get();
+    heightSize_ = _spriteRenderer->size;
+    heightKept_ = true;
+}
+
+void ZSort::Layer() {
+    engine::Node* n = node();
+    // A moving cat comes here every frame: the ancestors stand still meanwhile.
+    const engine::Node::Pose pose = Pose();
     const engine::Vec3 p = pose.position;
     const float half = pose.rotation != 0 ? _spriteRenderer->extents().y
-                                          : std::fabs(_spriteRenderer->localSize().y * pose.lossyScale.y) / 2;
+                                          : std::fabs(LocalHeight() * pose.lossyScale.y) / 2;
     _spriteRenderer->sortingOrder = SortingOrderFor(p.y - half);
     if (positionTween && positionTween->IsPlaying() && positionTween->Elapsed() > 0) {
         layered_ = false;  // the depth is ours again the frame after it ends

@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
-class SpriteRenderer;
 class Tween;
 }
 
@@ -31,6 +32,35 @@ public:
     std::string typeName() const override { return "ZSort"; }
 
 private:
+    void Layer();
+    // Where the node stands and how it is scaled and turned, the ancestors' part taken from
+    // chain_ while it holds.
+    engine::Node::Pose Pose();
+    float LocalHeight() {
+        if (!heightKept_ || _spriteRenderer->sprite.get() != heightPicture_ || !(_spriteRenderer->size == heightSize_))
+            KeepLocalHeight();
+        return localHeight_;
+    }
+    void KeepLocalHeight();
+
+    // What the ancestors add to the node's position while none of them is scaled or turned:
+    // their offsets bottom-up, each sum as the walk up the tree does it. Kept until the parent
+    // changes or its world stamp moves (which any change along the chain does).
+    static constexpr int kMaxChain = 8;
+    struct Chain {
+        const engine::Node* parent = nullptr;
+        unsigned long long stamp = 0;
+        bool plain = false;
+        int count = 0;
+        engine::Vec3 offsets[kMaxChain];
+    };
+    Chain chain_;
+    // localSize().y of the last picture and size seen.
+    const void* heightPicture_ = nullptr;
+    engine::Vec2 heightSize_{};
+    float localHeight_ = 0;
+    bool heightKept_ = false;
+
     // What the last layering was computed from; while it stands the result would be the same.
     bool layered_ = false;
     unsigned long long stamp_ = 0;

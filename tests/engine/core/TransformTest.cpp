@@ -43,6 +43,12 @@ TEST(WorldStamp, ChangesWithTheNodeOrAnyAncestorAndNotOtherwise) {
     Node* fresh = c.scene.root().AddChild("fresh");
     EXPECT_TRUE(changes([&] { c.leaf->SetParent(fresh); }));
     EXPECT_TRUE(changes([&] { c.leaf->SetParent(c.inner); }));
+    EXPECT_TRUE(changes([&] { c.inner->SetParent(fresh); })) << "a grandparent's new parent";
+    EXPECT_FALSE(changes([&] { c.leaf->AddChild("child")->setLocalPosition({1, 0, 0}); })) << "a child moving";
+    Node* child = c.leaf->AddChild("late");
+    EXPECT_EQ(child->worldStamp(), c.leaf->worldStamp()) << "a new child stands where its parent does";
+    fresh->setLocalPosition({0, 6, 0});
+    EXPECT_EQ(child->worldStamp(), fresh->worldStamp()) << "a move reaches the grandchildren";
 }
 
 // Unscaled, unturned parents are skipped over; scaled and turned ones still count.

@@ -255,3 +255,19 @@ TEST(SceneRendererNoCamera, ClearsAndStillDrawsTheUi) {
 }
 
 }  // namespace
+
+// The camera keeps where it stands between questions; a move of its node or of an ancestor
+// must show in the next answer.
+TEST(CameraPlace, FollowsItsNodeAndItsAncestors) {
+    engine::Scene scene;
+    engine::Node* rig = scene.root().AddChild("rig");
+    auto* cam = rig->AddChild("cam")->AddComponent<engine::Camera>();
+    auto screenOfOrigin = [&] { return cam->WorldToScreen({0, 0, 0}); };
+    const engine::Vec2 centred = screenOfOrigin();
+    EXPECT_EQ(centred, (engine::Vec2{270, 480}));
+    rig->setLocalPosition({0, 4, 0});
+    EXPECT_EQ(screenOfOrigin(), (engine::Vec2{270, 480 + 4 * cam->pixelsPerUnit()})) << "the ancestor moved";
+    cam->node()->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(cam->ScreenToWorld({270, 480}), (engine::Vec3{1, 4, 0})) << "the node moved";
+    EXPECT_EQ(cam->WorldView().x, 1 - cam->WorldView().w / 2);
+}

@@ -6,6 +6,7 @@
 #include "game/field/GodView.h"
 #include "game/field/WorldLabel.h"
 #include "game/field/FieldFixture.h"
+#include "game/utils/GameUtils.h"
 #include "game/ui/effects/PopUpActor.h"
 #include "game/ui/effects/PuffFx.h"
 
@@ -198,9 +199,17 @@ TEST(Merge, TapShowsTheIncomePopupAndSquashesAtOnce) {
     ASSERT_EQ(f.automation->TapCat(0, 0), "");
     auto popups = f.Playing<game::PopUpActor>();
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0]->label->text.rfind("+ ", 0), 0u);
+    EXPECT_EQ(popups[0]->label->text, "+ " + game::GameUtils::FormatPrice(f.Cat(0, 0).animalModel->Income(), true));
     f.Run(0.15f);
     EXPECT_GT(f.Cat(0, 0).node()->localScale().x, 1.05f);
+
+    // A new income shows in the next pop-up.
+    f.Run(1.f);
+    f.Cat(0, 0).animalModel->startIncome = 1500;
+    ASSERT_EQ(f.automation->TapCat(0, 0), "");
+    popups = f.Playing<game::PopUpActor>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->label->text, "+ 1.5K");
 }
 
 TEST(Drag, ClampsTheCatAtTheRoomsEdgeAndPausesItsWalk) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -99,6 +104,92 @@ INSTANTIATE_TEST_SUITE_P(
                     c.node()->SetParent(f.Room(1).node(), true);
                 }}),
     [](const ::testing::TestParamInfo<Relayer>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// However the ancestors stand, a layered sprite ends up with the bits of the plain walk: the
+// order from WorldPose and the depth written through setPosition.
+struct AncestorShape {
+    const char* what;
+    std::vector<engine::Vec3> offsets;  // outermost first
+    engine::Vec3 scale{1, 1, 1};        // of the outermost
+    float turn = 0;                     // of the outermost
+    engine::Vec3 local;
+    engine::Vec3 root{};  // the scene root's own offset, the last one added
+};
+
+void PrintTo(const AncestorShape& s, std::ostream* os) { *os << s.what; }
+
+class ZSortUnderAncestors : public ::testing::TestWithParam<AncestorShape> {};
+
+engine::Node* BuildChain(engine::Scene& scene, const AncestorShape& shape) {
+    engine::Node* n = &scene.root();
+    n->setLocalPosition(shape.root);
+    for (size_t i = 0; i < shape.offsets.size(); ++i) {
+        n = n->AddChild("level");
+        n->setLocalPosition(shape.offsets[i]);
+        if (i == 0) {
+            n->setLocalScale(shape.scale);
+            n->setLocalRotation(shape.turn);
+        }
+    }
+    engine::Node* leaf = n->AddChild("sprite");
+    leaf->setLocalPosition(shape.local);
+    auto* sprite = leaf->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::Picture::Solid(40, 90, 0xffffffff);
+    return leaf;
+}
+
+TEST_P(ZSortUnderAncestors, GivesTheBitsOfTheWalk) {
+    engine::Scene sorted, walked;
+    engine::Node* leaf = BuildChain(sorted, GetParam());
+    auto* zsort = leaf->AddComponent<game::ZSort>();
+    engine::Node* reference = BuildChain(walked, GetParam());
+    auto* refSprite = reference->GetComponent<engine::SpriteRenderer>();
+
+    for (int step = 0; step < 3; ++step) {
+        // The second step moves the sprite, the third its outermost ancestor.
+        if (step == 1)
+            for (engine::Node* n : {leaf, reference}) n->setLocalPosition(n->localPosition() + engine::Vec3{0.25f, -1.5f, 0});
+        if (step == 2)
+            for (engine::Node* n : {leaf, reference}) {
+                engine::Node* top = n;
+                while (top->parent()->parent()) top = top->parent();
+                top->setLocalPosition(top->localPosition() + engine::Vec3{0, 2, 0});
+            }
+        zsort->Update(0);
+        const engine::Node::Pose pose = reference->WorldPose();
+        const float half = pose.rotation != 0 ? refSprite->extents().y
+                                              : std::fabs(refSprite->localSize().y * pose.lossyScale.y) / 2;
+        refSprite->sortingOrder = game::ZSort::SortingOrderFor(pose.position.y - half);
+        const float z = (pose.position.y - game::ZSort::sizeY) / 100.f;
+        if (!(z == pose.position.z)) reference->setPosition({pose.position.x, pose.position.y, z});
+
+        EXPECT_EQ(leaf->GetComponent<engine::SpriteRenderer>()->sortingOrder, refSprite->sortingOrder)
+            << GetParam().what << ", step " << step;
+        const engine::Vec3 got = leaf->localPosition(), want = reference->localPosition();
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << GetParam().what << ", step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ZSortUnderAncestors,
+    ::testing::Values(
+        AncestorShape{"negative zeros all the way", {{-0.f, -0.f, -0.f}, {-0.f, -0.f, -0.f}, {-0.f, 7.3f, -0.f}},
+                      {1, 1, 1}, 0, {-0.f, 0.1f, -0.f}, {-0.f, -0.f, -0.f}},
+        AncestorShape{"a positive zero among negative ones", {{-0.f, -0.f, -0.f}, {0, -0.f, 0}, {-0.f, -0.f, -0.f}},
+                      {1, 1, 1}, 0, {-0.f, 10.f, -0.f}, {-0.f, -0.f, -0.f}},
+        AncestorShape{"offsets that round", {{0.1f, 1e7f, 0}, {0, 0, 0}, {0.2f, 0.3f, 0}}, {1, 1, 1}, 0,
+                      {0.7f, 1.1f, 0}},
+        AncestorShape{"deeper than the kept chain",
+                      {{1, 0, 0}, {0, 2, 0}, {3, 0, 0}, {0, 4, 0}, {5, 0, 0}, {0, 6, 0}, {7, 0, 0}, {0, 8, 0}, {9, 0, 0}},
+                      {1, 1, 1}, 0, {0.5f, 0.5f, 0}},
+        AncestorShape{"scaled", {{0, 3, 0}, {1, 0, 0}}, {2, 0.5f, 1}, 0, {0.3f, 0.6f, 0}},
+        AncestorShape{"turned", {{0, 3, 0}, {1, 0, 0}}, {1, 1, 1}, 30, {0.3f, 0.6f, 0}}),
+    [](const ::testing::TestParamInfo<AncestorShape>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
             if (ch == ' ') ch = '_';

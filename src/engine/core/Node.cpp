@@ -30,7 +30,9 @@ Node* Node::AddChild(std::string name) {
     auto child = std::make_unique<Node>(scene_, std::move(name));
     Node* raw = child.get();
     raw->parent_ = this;
-    raw->worldStamp_ = worldStamp_;
+    // A stamp of its own, newer than every other: a node built where a destroyed one stood
+    // must not pass for it in a cache keyed by address and stamp.
+    raw->Touch();
     raw->activeInHierarchy_ = activeInHierarchy_;
     raw->TouchRect();  // a new child is measured against this node
     children_.push_back(std::move(child));

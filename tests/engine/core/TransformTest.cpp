@@ -46,7 +46,7 @@ TEST(WorldStamp, ChangesWithTheNodeOrAnyAncestorAndNotOtherwise) {
     EXPECT_TRUE(changes([&] { c.inner->SetParent(fresh); })) << "a grandparent's new parent";
     EXPECT_FALSE(changes([&] { c.leaf->AddChild("child")->setLocalPosition({1, 0, 0}); })) << "a child moving";
     Node* child = c.leaf->AddChild("late");
-    EXPECT_EQ(child->worldStamp(), c.leaf->worldStamp()) << "a new child stands where its parent does";
+    EXPECT_GT(child->worldStamp(), c.leaf->worldStamp()) << "a new node has a stamp no node had before";
     fresh->setLocalPosition({0, 6, 0});
     EXPECT_EQ(child->worldStamp(), fresh->worldStamp()) << "a move reaches the grandchildren";
 }

@@ -196,6 +196,33 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A parent destroyed and replaced (the allocator hands the same address back) is a new chain:
+// the offsets kept for the old one must not be reused.
+TEST(ZSort, ANewParentAtAnOldAddressIsMeasuredAgain) {
+    engine::Scene scene;
+    engine::Node* room = scene.root().AddChild("room");
+    engine::Node* shelf = scene.root().AddChild("shelf");
+    engine::Node* old = room->AddChild("old");
+    old->setLocalPosition({0, 3, 0});
+    room->setLocalPosition({1, 0, 0});  // the old parent's stamp is now the room's
+    engine::Node* cat = old->AddChild("cat");
+    cat->AddComponent<engine::SpriteRenderer>()->sprite = engine::Picture::Solid(40, 90, 0xffffffff);
+    auto* zsort = cat->AddComponent<game::ZSort>();
+    zsort->Update(0);
+    cat->SetParent(shelf);
+    const void* was = old;
+    old->Destroy();
+    engine::Node* fresh = room->AddChild("new");
+    if (static_cast<const void*>(fresh) != was) GTEST_SKIP() << "the allocator gave another address";
+    cat->SetParent(fresh);
+    cat->setLocalPosition({0, 0, 0});
+    zsort->Update(0);
+    const engine::Vec3 p = cat->position();
+    EXPECT_EQ(p.y, 0.f);
+    EXPECT_EQ(cat->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+              game::ZSort::SortingOrderFor(p.y - game::ZSort::HalfHeight(*cat->GetComponent<engine::SpriteRenderer>())));
+}
+
 // Runs frames until the cat's hop starts; nothing else in the scene draws random numbers.
 game::AnimalMoving& WaitForHop(FieldScene& f, game::AnimalView& cat) {
     auto& moving = *cat.node()->GetComponent<game::AnimalMoving>();

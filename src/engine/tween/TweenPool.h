@@ -76,6 +76,9 @@ struct TweenRecord {
     // first part not settled at its end; kNoTween until the next full step finds it again).
     bool chain = false;
     uint32_t cursor = kNoTween;
+    // Below this sequence position only the cursor part moves and the later parts keep waiting
+    // (minus infinity when some later part could do more than wait).
+    double chainUntil = 0;
 
     // --- value
     Node* node = nullptr;
@@ -164,6 +167,37 @@ public:
         while (root->parent != kNoTween) root = &at(root->parent);
         root->watch = kWatchUnknown;
     }
+    // The frame step of a started top-level sequence with a cursor part under way: the writes
+    // Advance would make, or false, untouched, when the full step is needed.
+    bool StepCursor(TweenRecord& r, double dt) {
+        const double t = r.elapsed + dt;
+        if (t < r.elapsed) return false;
+        const double local = t - std::max(0.f, r.delay);
+        const double d = r.loopDuration;
+        if (!(local >= 0) || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+        if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) return false;
+        const double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        const double pos = f >= 1.0 ? d : f * d;
+        if (pos < r.seqPos || !(pos < r.chainUntil) || !Alive(r)) return false;
+        TweenRecord::Item* items = r.items.data();
+        const size_t n = r.items.size();
+        for (size_t j = r.cursor + 1; j < n; ++j) {
+            const TweenRecord* next = items[j].record;
+            if (next && (next->killed || (next->captured && pos - items[j].at < next->elapsed))) return false;
+        }
+        TweenRecord::Item& item = items[r.cursor];
+        TweenRecord& part = *item.record;
+        const double tp = pos - item.at;
+        if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, tp))) {
+            if (!Waiting(part, tp)) return false;
+            part.elapsed = tp;
+        }
+        r.elapsed = t;
+        r.seqPos = pos;
+        for (size_t j = r.cursor + 1; j < n; ++j)
+            if (items[j].record) items[j].record->elapsed = pos - items[j].at;
+        return true;
+    }
     void Complete(TweenRecord& r);
     void Kill(TweenRecord& r, bool completeFirst);
     // Marks this and every nested part dead, without callbacks.
@@ -228,6 +262,11 @@ private:
         return true;
     }
     bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);
+    // RenderChildren's test for a part that only notes the time before its start.
+    static bool Waiting(const TweenRecord& part, double t) {
+        return !part.killed && part.items.empty() && t < std::max(0.f, part.delay) &&
+               (!part.captured || t >= part.elapsed);
+    }
     void Unkey(TweenRecord& r);
     void GatherLives(TweenRecord& into, TweenRecord& from);
     double SequenceDuration(TweenRecord& r);
@@ -240,6 +279,8 @@ private:
     // wait; false, untouched, otherwise.
     bool StepChain(TweenRecord& r, double seqPos);
     void FindCursor(TweenRecord& r);
+    // Sets r.chainUntil for the cursor FindCursor chose.
+    void ChainLimit(TweenRecord& r);
     void Reset(TweenRecord& r);
     void RewindChildren(TweenRecord& r);
     bool Fire(TweenRecord& r, const std::function<void()>& fn);

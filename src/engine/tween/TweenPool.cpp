@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-// a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
-float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
-
 int Width(TweenProp prop) {
     switch (prop) {
         case TweenProp::Position:

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -169,7 +170,7 @@ public:
     }
     // The frame step of a started top-level sequence with a cursor part under way: the writes
     // Advance would make, or false, untouched, when the full step is needed.
-    bool StepCursor(TweenRecord& r, double dt) {
+    [[gnu::always_inline]] bool StepCursor(TweenRecord& r, double dt) {
         const double t = r.elapsed + dt;
         if (t < r.elapsed) return false;
         const double local = t - std::max(0.f, r.delay);
@@ -219,6 +220,8 @@ public:
     bool TimingOpen(TweenRecord& r);
 
 private:
+    // a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
+    static float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
     static constexpr uint32_t kChunkBits = 6;
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
@@ -258,7 +261,15 @@ private:
         r.elapsed = t;
         double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
-        Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+        const float eased = static_cast<float>(f);
+        // The default ease and the squashes' scale, without the general switches.
+        const float e = r.ease == Ease::OutQuad && eased > 0 && eased < 1
+                            ? tweeny::easing::quadraticOut.run(eased, 0.f, 1.f)
+                            : EaseValue(r.ease, eased);
+        if (r.prop == TweenProp::Scale)
+            r.node->setLocalScale(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
+        else
+            Apply(r, e);
         return true;
     }
     bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);

@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-// a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
-float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
-
 int Width(TweenProp prop) {
     switch (prop) {
         case TweenProp::Position:
@@ -75,6 +72,7 @@ void TweenPool::Reset(TweenRecord& r) {
     r.deferredAt = r.watchEnd = 0;
     r.chain = false;
     r.cursor = kNoTween;
+    r.chainUntil = 0;
     r.node = nullptr;
     r.graphic = nullptr;
     r.life.reset();
@@ -445,16 +443,6 @@ bool TweenPool::StepSequenceInsideLoop(TweenRecord& r, double t, double local) {
     return true;
 }
 
-namespace {
-
-// RenderChildren's test for a part that only notes the time before its start.
-bool Waiting(const TweenRecord& part, double t) {
-    return !part.killed && part.items.empty() && t < std::max(0.f, part.delay) &&
-           (!part.captured || t >= part.elapsed);
-}
-
-}  // namespace
-
 bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
     // Called with the sequence alive and nothing fired since that was checked, so the parts'
     // lives need no look; the parts before the cursor sit at their ends and stay there.
@@ -483,6 +471,23 @@ bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
     return true;
 }
 
+void TweenPool::ChainLimit(TweenRecord& r) {
+    // Waiting's `t < delay` is `pos - at < 0`, the same test as `pos < at`, only for parts
+    // without a delay; a later part with one, or with parts, takes StepChain's look instead.
+    const TweenRecord::Item& cursor = r.items[r.cursor];
+    double limit = cursor.record->isSequence ? -std::numeric_limits<double>::infinity() : cursor.at + cursor.full;
+    for (size_t j = r.cursor + 1; j < r.items.size(); ++j) {
+        const TweenRecord* next = r.items[j].record;
+        if (!next) continue;
+        if (!next->items.empty() || std::max(0.f, next->delay) != 0) {
+            limit = -std::numeric_limits<double>::infinity();
+            break;
+        }
+        limit = std::min(limit, r.items[j].at);
+    }
+    r.chainUntil = limit;
+}
+
 void TweenPool::FindCursor(TweenRecord& r) {
     const size_t n = r.items.size();
     for (size_t i = 0; i < n; ++i) {
@@ -493,6 +498,7 @@ void TweenPool::FindCursor(TweenRecord& r) {
                              part.elapsed == item.full && r.seqPos >= item.at + item.full;
         if (!settled) {
             r.cursor = static_cast<uint32_t>(i);
+            ChainLimit(r);
             return;
         }
     }

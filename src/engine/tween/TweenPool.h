@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ struct TweenRecord {
     // first part not settled at its end; kNoTween until the next full step finds it again).
     bool chain = false;
     uint32_t cursor = kNoTween;
+    // Below this sequence position only the cursor part moves and the later parts keep waiting
+    // (minus infinity when some later part could do more than wait).
+    double chainUntil = 0;
 
     // --- value
     Node* node = nullptr;
@@ -164,6 +168,37 @@ public:
         while (root->parent != kNoTween) root = &at(root->parent);
         root->watch = kWatchUnknown;
     }
+    // The frame step of a started top-level sequence with a cursor part under way: the writes
+    // Advance would make, or false, untouched, when the full step is needed.
+    [[gnu::always_inline]] bool StepCursor(TweenRecord& r, double dt) {
+        const double t = r.elapsed + dt;
+        if (t < r.elapsed) return false;
+        const double local = t - std::max(0.f, r.delay);
+        const double d = r.loopDuration;
+        if (!(local >= 0) || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+        if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) return false;
+        const double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        const double pos = f >= 1.0 ? d : f * d;
+        if (pos < r.seqPos || !(pos < r.chainUntil) || !Alive(r)) return false;
+        TweenRecord::Item* items = r.items.data();
+        const size_t n = r.items.size();
+        for (size_t j = r.cursor + 1; j < n; ++j) {
+            const TweenRecord* next = items[j].record;
+            if (next && (next->killed || (next->captured && pos - items[j].at < next->elapsed))) return false;
+        }
+        TweenRecord::Item& item = items[r.cursor];
+        TweenRecord& part = *item.record;
+        const double tp = pos - item.at;
+        if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, tp))) {
+            if (!Waiting(part, tp)) return false;
+            part.elapsed = tp;
+        }
+        r.elapsed = t;
+        r.seqPos = pos;
+        for (size_t j = r.cursor + 1; j < n; ++j)
+            if (items[j].record) items[j].record->elapsed = pos - items[j].at;
+        return true;
+    }
     void Complete(TweenRecord& r);
     void Kill(TweenRecord& r, bool completeFirst);
     // Marks this and every nested part dead, without callbacks.
@@ -185,6 +220,8 @@ public:
     bool TimingOpen(TweenRecord& r);
 
 private:
+    // a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
+    static float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
     static constexpr uint32_t kChunkBits = 6;
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
@@ -224,10 +261,23 @@ private:
         r.elapsed = t;
         double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
-        Apply(r, EaseValue(r.ease, static_cast<float>(f)));
+        const float eased = static_cast<float>(f);
+        // The default ease and the squashes' scale, without the general switches.
+        const float e = r.ease == Ease::OutQuad && eased > 0 && eased < 1
+                            ? tweeny::easing::quadraticOut.run(eased, 0.f, 1.f)
+                            : EaseValue(r.ease, eased);
+        if (r.prop == TweenProp::Scale)
+            r.node->setLocalScale(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
+        else
+            Apply(r, e);
         return true;
     }
     bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);
+    // RenderChildren's test for a part that only notes the time before its start.
+    static bool Waiting(const TweenRecord& part, double t) {
+        return !part.killed && part.items.empty() && t < std::max(0.f, part.delay) &&
+               (!part.captured || t >= part.elapsed);
+    }
     void Unkey(TweenRecord& r);
     void GatherLives(TweenRecord& into, TweenRecord& from);
     double SequenceDuration(TweenRecord& r);
@@ -240,6 +290,8 @@ private:
     // wait; false, untouched, otherwise.
     bool StepChain(TweenRecord& r, double seqPos);
     void FindCursor(TweenRecord& r);
+    // Sets r.chainUntil for the cursor FindCursor chose.
+    void ChainLimit(TweenRecord& r);
     void Reset(TweenRecord& r);
     void RewindChildren(TweenRecord& r);
     bool Fire(TweenRecord& r, const std::function<void()>& fn);

@@ -47,7 +47,13 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
         if (!(r.killed || r.nested || r.paused || r.complete)) {
             const float step = r.unscaled ? unscaledDt : dt;
             // Only timelines that loop may wait (their first loop has read every start value).
-            if (!(r.completedLoops > 0 && r.watch != kWatchNever && pool.Defer(r, step))) {
+            const bool mayWait = r.completedLoops > 0 && r.watch != kWatchNever;
+            if (r.cursor != kNoTween && !mayWait && r.captured && pool.StepCursor(r, step)) {
+                tweens_[i] = nullptr;
+                tweens_[kept++] = record;
+                continue;
+            }
+            if (!(mayWait && pool.Defer(r, step))) {
                 pool.Advance(r, step);
                 if (r.complete && r.autoKill) pool.MarkKilled(r);
             }

@@ -54,6 +54,15 @@ Sequence Squash(Scene& scene, Node* node, std::vector<Tween>& parts) {
     return seq;
 }
 
+// A pause between the two halves: the second waits as the part under way.
+Sequence GappedSquash(Scene& scene, Node* node, std::vector<Tween>& parts) {
+    parts = {Tweens::Scale(node, Vec3{1.3f, 0.8f, 1}, 0.25f).SetEase(Ease::InOutSine),
+             Tweens::Scale(node, Vec3{1, 1, 1}, 0.2f)};
+    Sequence seq = Tweens::MakeSequence(scene);
+    seq.Append(parts[0]).AppendInterval(0.1f).Append(parts[1]);
+    return seq;
+}
+
 // Gaps, a delayed part, a looping part and parts of two properties.
 Sequence Mixed(Scene& scene, Node* node, std::vector<Tween>& parts) {
     parts = {Tweens::Scale(node, 1.7f, 0.3f).SetEase(Ease::InOutSine),
@@ -70,6 +79,7 @@ struct StepCase {
     ChainTwins::Build build;
     int loops;
     std::vector<float> steps;  // repeated until the sequence has ended
+    int restartAt = -1;        // the frame before which both sequences restart
 };
 
 // Uneven frames, frames landing exactly on every hand-over, long frames crossing several parts,
@@ -80,6 +90,9 @@ TEST(ChainTest, PartUnderWayStepsLikeTheFullStep) {
         {"squash, uneven frames", Squash, 1, {0.016f, 0.0173f, 0.0186f, 0.0199f}},
         {"squash, frames on the hand-over", Squash, 1, {0.125f}},
         {"squash, endless", Squash, -1, {0.016f, 0.0173f, 0.0186f}},
+        {"squash, restarted half way", Squash, 1, {0.016f, 0.0173f}, 17},
+        {"gapped squash, uneven frames", GappedSquash, 2, {0.016f, 0.0173f, 0.0186f, 0.0199f}},
+        {"gapped squash, restarted in the gap", GappedSquash, 1, {0.02f}, 16},
         {"mixed, uneven frames", Mixed, 1, {0.016f, 0.0173f, 0.0186f, 0.0199f, 0.0212f}},
         {"mixed, frames on the hand-overs", Mixed, 2, {0.05f, 0.0625f, 0.0125f}},
         {"mixed, long frames", Mixed, 3, {0.02f, 0.61f, 0.017f, 0.33f}},
@@ -92,6 +105,10 @@ TEST(ChainTest, PartUnderWayStepsLikeTheFullStep) {
             return seq;
         });
         for (int frame = 0; frame < 400 && t.plainSeq.IsActive(); ++frame) {
+            if (frame == c.restartAt) {
+                t.fastSeq.Restart();
+                t.plainSeq.Restart();
+            }
             t.Step(c.steps[frame % c.steps.size()]);
             if (frame % 7 == 6) t.ExpectSameAnswers();  // now and then, or `fast` would never be fast
         }

@@ -230,6 +230,15 @@ game::AnimalMoving& WaitForHop(FieldScene& f, game::AnimalView& cat) {
     return moving;
 }
 
+// A lone cat standing at the middle of the first room, caught as its first hop starts.
+game::AnimalMoving& FirstHopAtTheMiddle(FieldScene& f) {
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    f.Place(cat, 0, 0);
+    return WaitForHop(f, cat);
+}
+
 TEST(Hop, GivesUpAfterFortyNineRandomPointsAndHeadsForTheCentre) {
     FieldScene f;
     f.Populate(0, 1);
@@ -255,11 +264,8 @@ TEST(Hop, GivesUpAfterFortyNineRandomPointsAndHeadsForTheCentre) {
 
 TEST(Hop, LandsWithinReachInsideTheRoom) {
     FieldScene f;
-    f.Populate(0, 1);
-    f.Start();
+    game::AnimalMoving& moving = FirstHopAtTheMiddle(f);
     game::AnimalView& cat = f.Cat(0, 0);
-    f.Place(cat, 0, 0);
-    game::AnimalMoving& moving = WaitForHop(f, cat);
     ASSERT_TRUE(moving.moveTween.IsActive());
     const engine::Vec2 target = moving.targetPoint;
     EXPECT_TRUE(f.Room(0).bounds.InRect(target));
@@ -294,11 +300,8 @@ class DepthAfterAHop : public ::testing::TestWithParam<HopEnd> {};
 
 TEST_P(DepthAfterAHop, IsLayeredAgainTheNextFrame) {
     FieldScene f;
-    f.Populate(0, 1);
-    f.Start();
+    game::AnimalMoving& moving = FirstHopAtTheMiddle(f);
     game::AnimalView& cat = f.Cat(0, 0);
-    f.Place(cat, 0, 0);
-    game::AnimalMoving& moving = WaitForHop(f, cat);
     ASSERT_TRUE(moving.moveTween.IsActive());
     f.Run(0.4f);
     const engine::Vec3 mid = cat.node()->position();

@@ -113,11 +113,7 @@ void TweenPool::Unkey(TweenRecord& r) {
 void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
     auto found = byKey_.find(key);
     if (found == byKey_.end()) return;
-    for (uint32_t i = found->second; i != kNoTween; i = at(i).keyNext) {
-        TweenRecord* root = &at(i);
-        while (root->parent != kNoTween) root = &at(root->parent);
-        out.push_back(root);
-    }
+    for (uint32_t i = found->second; i != kNoTween; i = at(i).keyNext) out.push_back(&RootOf(at(i)));
 }
 
 void TweenPool::SettleWaitingOn(const void* key) {
@@ -255,6 +251,16 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
         return false;
     }
     r.deferred = true;
+    r.deferredAt = t;
+    return true;
+}
+
+bool TweenPool::StillWaiting(TweenRecord& r, double dt) {
+    if (!r.deferred || r.killed || !Alive(r)) return false;
+    for (const Node* node : r.watched)
+        if (node->activeInHierarchy()) return false;
+    const double t = r.deferredAt + dt;
+    if (r.watchEnd <= t - std::max(0.f, r.delay)) return false;
     r.deferredAt = t;
     return true;
 }
@@ -455,20 +461,9 @@ bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
         const TweenRecord::Item& item = r.items[j];
         if (item.record && !Waiting(*item.record, seqPos - item.at)) return false;
     }
-    TweenRecord::Item& item = r.items[c];
-    TweenRecord& part = *item.record;
-    const double t = partTime(item);
-    if (part.isSequence) return false;
-    if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, t))) {
-        if (!Waiting(part, t)) return false;
-        part.elapsed = t;
-    }
-    r.seqPos = seqPos;
-    for (size_t j = c + 1; j < n; ++j) {
-        TweenRecord::Item& next = r.items[j];
-        if (next.record) next.record->elapsed = seqPos - next.at;
-    }
-    return true;
+    const TweenRecord::Item& item = r.items[c];
+    if (item.record->isSequence) return false;
+    return MoveCursorTo(r, seqPos, partTime(item));
 }
 
 void TweenPool::ChainLimit(TweenRecord& r) {

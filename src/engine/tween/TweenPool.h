@@ -147,27 +147,22 @@ public:
     // The frame step of a top-level timeline: true when its nodes are all hidden and only its
     // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
     bool Defer(TweenRecord& r, double dt);
-    // Defer for a timeline that waited last frame: true when it keeps waiting. Anything a handle
-    // does brings it up to date first, so only its death, its nodes and its end need a look.
-    bool StillWaiting(TweenRecord& r, double dt);
     // Renders a waiting timeline (the one holding r) where it would stand had it been played.
     void Settle(TweenRecord& r) {
         if (r.deferred) {
             CatchUp(r);
         } else if (r.nested) {
-            TweenRecord* root = &r;
-            while (root->parent != kNoTween) root = &at(root->parent);
-            if (root->deferred) CatchUp(*root);
+            TweenRecord& root = RootOf(r);
+            if (root.deferred) CatchUp(root);
             // A handle may change the part, so its sequence looks at every part again.
             at(r.parent).cursor = kNoTween;
         }
     }
     // Something that decides whether a timeline may wait changed (callbacks, targets, parts).
-    void Changed(TweenRecord& r) {
-        TweenRecord* root = &r;
-        while (root->parent != kNoTween) root = &at(root->parent);
-        root->watch = kWatchUnknown;
-    }
+    void Changed(TweenRecord& r) { RootOf(r).watch = kWatchUnknown; }
+    // Defer for a timeline that waited last frame: true when it keeps waiting. Anything a handle
+    // does brings it up to date first, so only its death, its nodes and its end need a look.
+    bool StillWaiting(TweenRecord& r, double dt);
     // The frame step of a started top-level sequence with a cursor part under way: the writes
     // Advance would make, or false, untouched, when the full step is needed.
     [[gnu::always_inline]] bool StepCursor(TweenRecord& r, double dt) {
@@ -186,17 +181,8 @@ public:
             const TweenRecord* next = items[j].record;
             if (next && (next->killed || (next->captured && pos - items[j].at < next->elapsed))) return false;
         }
-        TweenRecord::Item& item = items[r.cursor];
-        TweenRecord& part = *item.record;
-        const double tp = pos - item.at;
-        if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, tp))) {
-            if (!Waiting(part, tp)) return false;
-            part.elapsed = tp;
-        }
+        if (!MoveCursorTo(r, pos, pos - items[r.cursor].at)) return false;
         r.elapsed = t;
-        r.seqPos = pos;
-        for (size_t j = r.cursor + 1; j < n; ++j)
-            if (items[j].record) items[j].record->elapsed = pos - items[j].at;
         return true;
     }
     void Complete(TweenRecord& r);
@@ -228,6 +214,27 @@ private:
     void MoveTo(TweenRecord& r, double t) {
         if (r.captured && !r.complete && !r.killed && StepInsideLoop(r, t)) return;
         Goto(r, t, true);
+    }
+    TweenRecord& RootOf(TweenRecord& r) {
+        TweenRecord* root = &r;
+        while (root->parent != kNoTween) root = &at(root->parent);
+        return *root;
+    }
+    // Moves a sequence's cursor part to its time tp and the waiting parts after it to theirs at
+    // sequence position pos; false, with nothing written, when the part can neither step inside
+    // its loop nor wait.
+    [[gnu::always_inline]] bool MoveCursorTo(TweenRecord& r, double pos, double tp) {
+        TweenRecord::Item* items = r.items.data();
+        const size_t n = r.items.size();
+        TweenRecord& part = *items[r.cursor].record;
+        if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, tp))) {
+            if (!Waiting(part, tp)) return false;
+            part.elapsed = tp;
+        }
+        r.seqPos = pos;
+        for (size_t j = r.cursor + 1; j < n; ++j)
+            if (TweenRecord* next = items[j].record) next->elapsed = pos - items[j].at;
+        return true;
     }
     void CatchUp(TweenRecord& r);
     // Brings up to date every waiting timeline tied to key.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Node.h"
-
 namespace engine {
 
 void TweenRunner::Awake() {
@@ -17,16 +15,6 @@ void TweenRunner::OnDestroy() {
     if (registered_ && scene()) scene()->RemoveFrameHook(this);
     registered_ = false;
     KillEverything();
-}
-
-bool TweenPool::StillWaiting(TweenRecord& r, double dt) {
-    if (!r.deferred || r.killed || !Alive(r)) return false;
-    for (const Node* node : r.watched)
-        if (node->activeInHierarchy()) return false;
-    const double t = r.deferredAt + dt;
-    if (r.watchEnd <= t - std::max(0.f, r.delay)) return false;
-    r.deferredAt = t;
-    return true;
 }
 
 void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -66,5 +67,13 @@ struct Rect {
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
+
+// Bit for bit, for plain structs of floats: the very same numbers compare equal (a NaN too),
+// while 0 and -0 differ. For caches whose answer must be the one those numbers give.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(float) == 0, "no padding");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <cstring>
-
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -19,13 +17,6 @@ void CollectGroups(Node& node, std::vector<LayoutGroup*>& out) {
     for (int i = 0; i < node.childCount(); ++i) CollectGroups(*node.child(i), out);
     for (auto& c : node.components())
         if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) out.push_back(g);
-}
-
-// Bit for bit: a layout fed the very same numbers gives the very same answer.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(float) == 0, "no padding");
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace

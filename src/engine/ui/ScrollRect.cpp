@@ -1,7 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -88,7 +87,7 @@ void ScrollRect::SetContentPosition(Vec2 anchored) {
     if (!horizontal) anchored.x = now.anchoredPosition.x;
     if (!vertical) anchored.y = now.anchoredPosition.y;
     // A list at rest is not written each frame: rect() counts as a change of the layout.
-    if (std::memcmp(&anchored, &now.anchoredPosition, sizeof anchored) != 0) c->rect().anchoredPosition = anchored;
+    if (!SameBits(anchored, now.anchoredPosition)) c->rect().anchoredPosition = anchored;
 }
 
 void ScrollRect::MoveContent(Vec2 delta) {

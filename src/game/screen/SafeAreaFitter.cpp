@@ -1,8 +1,6 @@
 #include "game/screen/SafeAreaFitter.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -16,14 +14,11 @@ bool Finite(const engine::Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
-bool SameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
 }  // namespace
 
 bool SafeAreaFitter::SameBits(const Inputs& a, const Inputs& b) {
-    return a.services == b.services && SameFloat(a.safe.x, b.safe.x) && SameFloat(a.safe.y, b.safe.y) &&
-           SameFloat(a.safe.w, b.safe.w) && SameFloat(a.safe.h, b.safe.h) && SameFloat(a.window.x, b.window.x) &&
-           SameFloat(a.window.y, b.window.y) && SameFloat(a.canvas.x, b.canvas.x) && SameFloat(a.canvas.y, b.canvas.y);
+    return a.services == b.services && engine::SameBits(a.safe, b.safe) && engine::SameBits(a.window, b.window) &&
+           engine::SameBits(a.canvas, b.canvas);
 }
 
 SafeAreaFitter::Insets SafeAreaFitter::InsetsFor(engine::Rect safe, engine::Vec2 window, engine::Vec2 canvas) {

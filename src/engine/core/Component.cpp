@@ -26,6 +26,18 @@ void Component::LateUpdate(float) {
 }
 
 
+void Component::Sleep() {
+    if (scene_) scene_->Sleep(this, -1);
+}
+
+void Component::SleepUntilFrame(long long frame) {
+    if (scene_) scene_->Sleep(this, frame);
+}
+
+void Component::Wake() {
+    if (scene_) scene_->Wake(this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return node_ && !destroyed_ && enabled_ && node_->activeInHierarchy();
 }

@@ -55,6 +55,15 @@ public:
     void StopRoutine(int id);
     void StopAllRoutines();
 
+    // Off the Update and LateUpdate lists while it has nothing to do, without being disabled
+    // (no OnDisable, still active and enabled): back on from Wake, at the start of the given
+    // frame (SleepUntilFrame, frame as Time::frameCount counts it), or on its next enabling.
+    // Woken during a step it is called in it by the rule for enabling. Ignored while disabled.
+    void Sleep();
+    void SleepUntilFrame(long long frame);
+    void Wake();
+    bool asleep() const { return asleep_; }
+
     // Expires when the component (or its node) is destroyed.
     std::weak_ptr<const void> lifetime() const { return lifeToken_; }
 
@@ -76,6 +85,9 @@ private:
     bool noLateUpdate_ = false;  // ... nor LateUpdate
     bool inUpdating_ = false;    // on the scene's Update list
     bool inLateUpdating_ = false;
+    bool asleep_ = false;
+    unsigned long long alarm_ = 0;  // the scene's alarm that wakes it; 0 = none
+    int alarmsQueued_ = 0;          // its entries in the scene's alarms, stale ones included
     int executionOrder_ = 0;
     long long addSerial_ = 0;
     std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);

@@ -28,6 +28,7 @@ Scene::~Scene() {
     lateUpdating_.items.clear();
     pendingStart_.clear();
     routines_.Clear();
+    alarms_.clear();
     pendingDestroy_.clear();
     pendingComponents_.clear();
     root_.reset();
@@ -160,12 +161,15 @@ void Scene::OnComponentActivated(Component* c) {
 void Scene::OnComponentDeactivated(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    c->asleep_ = false;
+    c->alarm_ = 0;
     Unlist(c);
     routines_.StopAll(c);
     Guard("OnDisable", [c] { c->OnDisable(); });
 }
 
 void Scene::List(Component* c) {
+    if (c->asleep_) return;
     if (!c->noUpdate_ && !c->inUpdating_) {
         c->inUpdating_ = true;
         updating_.Insert(c);
@@ -195,6 +199,47 @@ void Scene::Unlist(Component* c) {
     c->inUpdating_ = c->inLateUpdating_ = false;
 }
 
+bool Scene::LaterAlarm(const Alarm& a, const Alarm& b) { return a.frame != b.frame ? a.frame > b.frame : a.id > b.id; }
+
+void Scene::Sleep(Component* c, long long frame) {
+    if (c->destroyed_ || !c->enabledCalled_ || tearingDown_) return;
+    c->asleep_ = true;
+    Unlist(c);
+    c->alarm_ = 0;
+    if (frame < 0) return;
+    c->alarm_ = ++alarmSerial_;
+    ++c->alarmsQueued_;
+    alarms_.push_back({frame, c->alarm_, c});
+    std::push_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
+}
+
+void Scene::Wake(Component* c) {
+    if (!c->asleep_) return;
+    c->asleep_ = false;
+    c->alarm_ = 0;
+    if (c->enabledCalled_ && c->started_ && !c->destroyed_) List(c);
+}
+
+void Scene::WakeDue() {
+    const long long now = time_.frameCount();
+    while (!alarms_.empty() && alarms_.front().frame <= now) {
+        std::pop_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
+        Alarm due = alarms_.back();
+        alarms_.pop_back();
+        --due.component->alarmsQueued_;
+        if (due.component->alarm_ == due.id) Wake(due.component);
+    }
+}
+
+// A destroyed component is freed soon after: none of its entries may outlive it.
+void Scene::DropAlarms(Component* c) {
+    if (c->alarmsQueued_ == 0) return;
+    std::erase_if(alarms_, [c](const Alarm& a) { return a.component == c; });
+    std::make_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
+    c->alarmsQueued_ = 0;
+    c->alarm_ = 0;
+}
+
 void Scene::OnComponentDestroyed(Component* c) {
     if (c->destroyed_) return;
     ++structureVersion_;
@@ -208,6 +253,7 @@ void Scene::OnComponentDestroyed(Component* c) {
     // keep their entries (each one skipped as destroyed) until the scene drops them whole.
     if (tearingDown_) return;
     std::erase(pendingStart_, c);
+    DropAlarms(c);
     for (auto& p : components_)
         if (p == c) p = nullptr;
     needsSort_ = true;
@@ -244,6 +290,7 @@ void Scene::Frame(float unscaledDt) {
 
     RunPendingStarts();
     SortIfNeeded();
+    if (!alarms_.empty()) WakeDue();
 
     Visit(updating_, "Update", [dt](Component* c) { c->Update(dt); });
     Visit(lateUpdating_, "LateUpdate", [dt](Component* c) { c->LateUpdate(dt); });

@@ -133,6 +133,10 @@ private:
     void StopUpdating(Component* c);
     void StopLateUpdating(Component* c);
     void Unlist(Component* c);
+    void Sleep(Component* c, long long frame);
+    void Wake(Component* c);
+    void WakeDue();
+    void DropAlarms(Component* c);
     void RunPendingStarts();
     void FlushDestroyed();
     void SortIfNeeded();
@@ -159,6 +163,16 @@ private:
     std::vector<Component*> pendingStart_;
     RunList updating_;
     RunList lateUpdating_;
+    // Sleepers waiting for a frame: a heap, earliest first. An entry whose id is no longer its
+    // component's alarm is stale and skipped.
+    struct Alarm {
+        long long frame;
+        unsigned long long id;
+        Component* component;
+    };
+    static bool LaterAlarm(const Alarm& a, const Alarm& b);
+    std::vector<Alarm> alarms_;
+    unsigned long long alarmSerial_ = 0;
     std::vector<std::unique_ptr<Node>> pendingDestroy_;
     std::vector<std::unique_ptr<Component>> pendingComponents_;
     std::vector<Component*> singletons_;  // by TypeSlot; null = not looked up yet

@@ -204,6 +204,73 @@ TEST_F(LifecycleTest, TheFirstOfAStepLeavingDuringItsCallSkipsNoOne) {
     EXPECT_EQ(trace, (std::vector<std::string>{"a:Update", "b:Update"}));
 }
 
+// A sleeper keeps its enabled state and leaves the steps until woken: by a call (in this step
+// when it comes later than the caller), at its frame, or by being enabled again.
+TEST_F(LifecycleTest, ASleeperIsCalledAgainOnlyOnceWoken) {
+    struct Waker : Tracer {
+        using Tracer::Tracer;
+        std::vector<Component*> wake;
+        void Update(float) override {
+            Rec("Update");
+            for (auto* c : wake) c->Wake();
+            wake.clear();
+        }
+    };
+    Scene scene;
+    Node* n = scene.root().AddChild("n");
+    auto* early = n->AddComponent<Tracer>("early", -10);
+    auto* waker = n->AddComponent<Waker>("waker");
+    auto* late = n->AddComponent<Tracer>("late", 10);
+    scene.Frame(0.016f);
+    early->Sleep();
+    late->Sleep();
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"waker:Update"}));
+    EXPECT_TRUE(early->isActiveAndEnabled() && early->asleep());
+
+    trace.clear();
+    waker->wake = {early, late};
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"waker:Update", "late:Update"}));
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"early:Update", "waker:Update", "late:Update"}));
+
+    // Due at a frame: called in that frame, in order; an earlier Wake or a disabling cancels it.
+    const long long now = scene.time().frameCount();
+    early->SleepUntilFrame(now + 2);
+    late->SleepUntilFrame(now + 1);
+    waker->SleepUntilFrame(now + 3);
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"late:Update"}));
+    trace.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"early:Update", "late:Update"}));
+    early->SleepUntilFrame(now + 4);
+    early->Wake();
+    early->SleepUntilFrame(now + 6);
+    waker->setEnabled(false);
+    waker->setEnabled(true);
+    EXPECT_FALSE(waker->asleep());
+    trace.clear();
+    for (int i = 0; i < 4; ++i) scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"waker:Update", "late:Update", "waker:Update", "late:Update", "waker:Update",
+                                               "late:Update", "early:Update", "waker:Update", "late:Update"}));
+
+    // Destroyed with an alarm queued: the alarm goes with it; asleep while disabled is ignored.
+    late->SleepUntilFrame(scene.time().frameCount() + 1);
+    n->RemoveComponent(late);
+    early->setEnabled(false);
+    early->Sleep();
+    early->setEnabled(true);
+    trace.clear();
+    scene.Frame(0.016f);
+    scene.Frame(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"early:Update", "waker:Update", "early:Update", "waker:Update"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     struct Thrower : Component {
         void Update(float) override { throw std::runtime_error("boom"); }

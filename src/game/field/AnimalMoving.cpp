@@ -29,8 +29,20 @@ void AnimalMoving::Move() {
         targetPoint = {x, y};
         if (++attempts >= MAX_ITERATIONS) targetPoint = bounds.Center();
     }
-    CreateMoveScaleAction();
-    CreateMoveAction();
+    if (roomView->IsSeen()) {
+        CreateMoveScaleAction();
+        CreateMoveAction();
+    } else {
+        Land();
+    }
+}
+
+void AnimalMoving::Land() {
+    // Where the move tween would leave the cat, written the way it writes it; the scale is
+    // left alone, since a squash ends where it began.
+    moveTween.Kill();
+    node()->setPosition({targetPoint.x, targetPoint.y, 0});
+    ResetTargetPoint();
 }
 
 void AnimalMoving::CreateMoveScaleAction() {

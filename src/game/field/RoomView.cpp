@@ -87,8 +87,11 @@ bool RoomView::IsSeen() {
     if (seenKept_ && key == seenKey_) return seen_;
     const engine::Rect area = DrawnArea();
     const engine::Rect& view = key.view;
-    // An area that only touches the view's edge shows no pixel of it.
-    seen_ = area.x < view.xMax() && view.x < area.xMax() && area.y < view.yMax() && view.y < area.yMax();
+    // Touching is not seeing, nor is an overlap too thin for the renderer to draw (it culls
+    // by the same rule): neighbouring rooms' backgrounds meet at the view's edges.
+    constexpr float kSliver = 1e-3f;
+    seen_ = area.x + kSliver < view.xMax() && view.x + kSliver < area.xMax() && area.y + kSliver < view.yMax() &&
+            view.y + kSliver < area.yMax();
     seenKey_ = key;
     seenKept_ = true;
     return seen_;

@@ -65,8 +65,8 @@ public:
     // Measures the walkable rectangle once the camera knows the screen; later calls do nothing.
     void EnsureBounds();
 
-    // Whether the main camera shows any of the room (touching the edge of the view is not
-    // showing). Worked out again only when the view, the room or its background changed, so
+    // Whether the main camera shows any of the room (touching the edge of the view, or an
+    // overlap thinner than the renderer draws, is not showing). Worked out again only when the view, the room or its background changed, so
     // asking is cheap. Without a camera every room counts as seen.
     bool IsSeen();
     // What the room draws: its background and its walking area grown by the largest item.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -142,6 +143,8 @@ struct Peek {
     bool animates;
 };
 
+void PrintTo(const Peek& p, std::ostream* os) { *os << p.overlap << " units in"; }
+
 class CameraOnItsWay : public ::testing::TestWithParam<Peek> {};
 
 // On the way to a room the camera sees it from its first pixel; touching is not seeing.
@@ -174,6 +177,30 @@ TEST_P(CameraOnItsWay, ShowsTheRoomFromItsFirstPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Overlaps, CameraOnItsWay,
                          ::testing::Values(Peek{-0.5f, false}, Peek{-0.01f, false}, Peek{0.01f, true}, Peek{3, true}));
+
+struct Screen {
+    int w, h;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+
+class NeighbourRooms : public ::testing::TestWithParam<Screen> {};
+
+// Rooms are spaced so that their backgrounds meet at the view's edges: the camera on one room
+// must not count its neighbours as seen, whatever the screen's shape.
+TEST_P(NeighbourRooms, AreNotSeenFromTheRoomBetweenThem) {
+    FieldScene f(GetParam().w, GetParam().h);
+    f.Start();
+    ASSERT_EQ(f.automation->ShowRoom(1), "");
+    EXPECT_FALSE(f.Room(0).IsSeen());
+    EXPECT_TRUE(f.Room(1).IsSeen());
+    EXPECT_FALSE(f.Room(2).IsSeen());
+    EXPECT_FALSE(f.Room(4).IsSeen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NeighbourRooms,
+                         ::testing::Values(Screen{540, 960}, Screen{540, 1170}, Screen{720, 960}, Screen{1080, 2400},
+                                           Screen{1280, 800}));
 
 TEST(UnseenRoom, TheTitanStandsWhereTheBobPutsItTheFrameItsRoomShows) {
     FieldScene f;

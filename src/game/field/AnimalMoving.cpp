@@ -38,8 +38,8 @@ void AnimalMoving::Move() {
 }
 
 void AnimalMoving::Land() {
-    // Where the move tween would leave the cat, written the way it writes it; the scale is
-    // left alone, since a squash ends where it began.
+    // The move tween's last step, through the same world write, so the cat stands on the very
+    // bits a watched hop ends on; the scale is left alone, since a squash ends where it began.
     moveTween.Kill();
     node()->setPosition({targetPoint.x, targetPoint.y, 0});
     ResetTargetPoint();

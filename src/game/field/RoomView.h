@@ -66,8 +66,9 @@ public:
     void EnsureBounds();
 
     // Whether the main camera shows any of the room (touching the edge of the view, or an
-    // overlap thinner than the renderer draws, is not showing). Worked out again only when the view, the room or its background changed, so
-    // asking is cheap. Without a camera every room counts as seen.
+    // overlap thinner than the renderer draws, is not showing). Worked out again only when
+    // the view, the room or its background changed, so asking is cheap. Without a camera
+    // every room counts as seen.
     bool IsSeen();
     // What the room draws: its background and its walking area grown by the largest item.
     engine::Rect DrawnArea() const;

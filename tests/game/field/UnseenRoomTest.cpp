@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -234,6 +235,27 @@ TEST(UnseenRoom, APopupCopyLentForAnUnseenCatComesBack) {
     f.Cat(1, 0).Remove();
     f.Run(game::PopUpActor::FADE_DELAY + game::PopUpActor::FADE_TIME + 0.05f);
     EXPECT_EQ(pool->IdleCount(game::PoolObject::POPUP), idle);
+}
+
+}  // namespace
+
+namespace {
+
+// A lend the pool cannot make fails as a take would, and leaves its copies as they were.
+TEST(PoolLend, RefusesAKindWithoutTheComponentOrWithoutARecord) {
+    engine::Scene scene;
+    auto* pool = scene.Singleton<game::Pool>();
+    game::PoolData record;
+    record.poolObject = game::PoolObject::POPUP;
+    record.objectTemplate = [](engine::Node&) {};
+    record.count = 2;
+    pool->objectForPool.push_back(record);
+    scene.Frame(1.f / 60);
+    EXPECT_THROW(pool->Hold<game::PopUpActor>(game::PoolObject::POPUP, {0.5f}), std::logic_error);
+    EXPECT_EQ(pool->IdleCount(game::PoolObject::POPUP), 2u);
+    EXPECT_THROW(pool->Hold<game::PopUpActor>(game::PoolObject::FLY_CAT, {0.5f}), std::out_of_range);
+    for (int i = 0; i < 60; ++i) scene.Frame(1.f / 60);
+    EXPECT_EQ(pool->IdleCount(game::PoolObject::POPUP), 2u);
 }
 
 }  // namespace

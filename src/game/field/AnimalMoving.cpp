@@ -29,8 +29,20 @@ void AnimalMoving::Move() {
         targetPoint = {x, y};
         if (++attempts >= MAX_ITERATIONS) targetPoint = bounds.Center();
     }
-    CreateMoveScaleAction();
-    CreateMoveAction();
+    if (roomView->IsSeen()) {
+        CreateMoveScaleAction();
+        CreateMoveAction();
+    } else {
+        Land();
+    }
+}
+
+void AnimalMoving::Land() {
+    // The move tween's last step, through the same world write, so the cat stands on the very
+    // bits a watched hop ends on; the scale is left alone, since a squash ends where it began.
+    moveTween.Kill();
+    node()->setPosition({targetPoint.x, targetPoint.y, 0});
+    ResetTargetPoint();
 }
 
 void AnimalMoving::CreateMoveScaleAction() {

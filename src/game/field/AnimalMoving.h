@@ -35,7 +35,11 @@ public:
     void OnEnable() override;
     void Update(float dt) override;
 
+    // A hop: animated where a camera sees the room, else the cat lands at once.
     void Move();
+    // Ends a hop at once, as the move tween's completion would: the cat at the destination,
+    // no destination left.
+    void Land();
     void CreateMoveScaleAction();
     void CreateMoveAction();
     void ResetTargetPoint() { targetPoint = kNoTarget; }

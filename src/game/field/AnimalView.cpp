@@ -41,6 +41,7 @@ void AnimalView::OnDisable() {
 void AnimalView::SetParent(RoomView& room) {
     roomView = &room;
     node()->SetParent(room.node());
+    if (makeCoins) makeCoins->roomView = &room;
 }
 
 void AnimalView::Stop() {

@@ -28,7 +28,9 @@ void GodMoving::ComputeEndPoints() {
 }
 
 void GodMoving::Update(float) {
-    if (!roomView) return;
+    // The bob follows the global clock: unseen, the titan is simply placed again in the
+    // first frame its room shows.
+    if (!roomView || !roomView->IsSeen()) return;
     if (!computed_) ComputeEndPoints();
     const float t = Phase(scene()->time().time());
     const engine::Vec2 p = topPoint + (bottomPoint - topPoint) * t;

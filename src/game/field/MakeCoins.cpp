@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/core/Log.h"
+#include "game/field/RoomView.h"
 #include "game/pool/Pool.h"
 #include "game/ui/effects/PopUpActor.h"
 #include "game/models/AnimalModel.h"
@@ -28,9 +29,17 @@ void MakeCoins::OnEnable() {
 
 void MakeCoins::Update(float dt) { makeCoinTimer->Update(dt); }
 
+bool MakeCoins::Seen() { return !roomView || roomView->IsSeen(); }
+
 void MakeCoins::CreatePopup() {
     if (!animalModel) return;
     try {
+        if (!Seen()) {
+            // Nobody would see it; the pool still lends a copy for as long as the pop-up lives.
+            scene()->Singleton<Pool>()->Hold<PopUpActor>(PoolObject::POPUP,
+                                                         {PopUpActor::FADE_DELAY, PopUpActor::FADE_TIME});
+            return;
+        }
         auto* popup = scene()->Singleton<Pool>()->Alloc<PopUpActor>(PoolObject::POPUP);
         popup->node()->setPosition(node()->position());
         const double income = animalModel->Income();
@@ -48,6 +57,8 @@ void MakeCoins::CreatePopup() {
 }
 
 void MakeCoins::CreatePopupAction() {
+    // A pulse under way finishes on its own; the cat ends at rest either way.
+    if (!Seen()) return;
     scaleSequence.Kill();
     scaleSequence = engine::Tweens::MakeSequence(*scene());
     scaleSequence.Append(engine::Tweens::Scale(node(), coinActionScale, coinActionTime))

@@ -10,6 +10,7 @@
 namespace game {
 
 class AnimalModel;
+class RoomView;
 class Timer;
 
 // Shows a cat's income above it every few seconds and on a tap. It only shows the figure:
@@ -27,6 +28,9 @@ public:
     float coinActionTime = 0.15f;
     engine::Sequence scaleSequence;
     AnimalModel* animalModel = nullptr;
+    // The room the cat stands in, set with the cat's parent; a cat no camera sees neither
+    // pulses nor shows its pop-up (its income does not depend on either).
+    RoomView* roomView = nullptr;
 
     void OnEnable() override;
     void Update(float dt) override;
@@ -42,6 +46,7 @@ public:
     std::string typeName() const override { return "MakeCoins"; }
 
 private:
+    bool Seen();
     // The pop-up text of the last income shown: incomes change far less often than pop-ups.
     std::string popupText_;
     double popupIncome_ = 0;

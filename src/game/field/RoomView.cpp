@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,11 +48,53 @@ void RoomView::EnsureBounds() {
         bounds = Rectangle(-moveArea.x, y - moveArea.y, 2 * moveArea.x, 2 * moveArea.y);
     }
     boundsReady_ = true;
+    seenKept_ = false;
 }
 
 void RoomView::RefreshBounds() {
     boundsReady_ = false;
     EnsureBounds();
+}
+
+engine::Rect RoomView::DrawnArea() const {
+    // A squash widens a cat by a fifth.
+    const engine::Vec2 grow = cameraController ? cameraController->itemHalfSize * 1.2f : engine::Vec2{0, 0};
+    float x0 = bounds.X() - grow.x, y0 = bounds.MinY() - grow.y;
+    float x1 = bounds.X() + bounds.Width() + grow.x, y1 = bounds.MaxY() + grow.y;
+    engine::Rect back;
+    if (spriteRenderer && spriteRenderer->sprite && spriteRenderer->WorldBounds(back)) {
+        x0 = std::min(x0, back.x);
+        y0 = std::min(y0, back.y);
+        x1 = std::max(x1, back.xMax());
+        y1 = std::max(y1, back.yMax());
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RoomView::IsSeen() {
+    engine::Camera* cam = cameraController ? cameraController->cam : nullptr;
+    if (!cam) cam = engine::Camera::main(*scene());
+    if (!cam || !cam->node() || cam->node()->isDestroyed()) return true;
+    EnsureBounds();
+    SeenKey key;
+    key.view = cam->WorldView();
+    key.roomStamp = node()->worldStamp();
+    if (backTransform) key.backStamp = backTransform->worldStamp();
+    if (spriteRenderer) {
+        key.picture = spriteRenderer->sprite.get();
+        key.backSize = spriteRenderer->size;
+    }
+    if (seenKept_ && key == seenKey_) return seen_;
+    const engine::Rect area = DrawnArea();
+    const engine::Rect& view = key.view;
+    // Touching is not seeing, nor is an overlap too thin for the renderer to draw (it culls
+    // by the same rule): neighbouring rooms' backgrounds meet at the view's edges.
+    constexpr float kSliver = 1e-3f;
+    seen_ = area.x + kSliver < view.xMax() && view.x + kSliver < area.xMax() && area.y + kSliver < view.yMax() &&
+            view.y + kSliver < area.yMax();
+    seenKey_ = key;
+    seenKept_ = true;
+    return seen_;
 }
 
 int RoomView::Capacity() const { return roomModel && roomModel->roomData ? roomModel->roomData->maxAnimalsOnScreen : 0; }
@@ -61,6 +104,7 @@ void RoomView::SetModel(RoomModel& model) {
     roomModel = &model;
     if (backTransform && !spriteRenderer) spriteRenderer = backTransform->GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer && model.roomData) spriteRenderer->sprite = FieldPictures::Room(pictures, *model.roomData);
+    seenKept_ = false;
     ScaleBack();
     ClearRoom();
     FillRoom();

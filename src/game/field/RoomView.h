@@ -65,10 +65,31 @@ public:
     // Measures the walkable rectangle once the camera knows the screen; later calls do nothing.
     void EnsureBounds();
 
+    // Whether the main camera shows any of the room (touching the edge of the view, or an
+    // overlap thinner than the renderer draws, is not showing). Worked out again only when
+    // the view, the room or its background changed, so asking is cheap. Without a camera
+    // every room counts as seen.
+    bool IsSeen();
+    // What the room draws: its background and its walking area grown by the largest item.
+    engine::Rect DrawnArea() const;
+
     std::string typeName() const override { return "RoomView"; }
 
 private:
     bool boundsReady_ = false;
+
+    // What IsSeen last worked its answer out from.
+    struct SeenKey {
+        engine::Rect view;
+        unsigned long long roomStamp = 0;
+        unsigned long long backStamp = 0;
+        const void* picture = nullptr;
+        engine::Vec2 backSize;
+        bool operator==(const SeenKey&) const = default;
+    };
+    SeenKey seenKey_;
+    bool seenKept_ = false;
+    bool seen_ = true;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/pool/Pool.h"
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
 #include "game/pool/IPoolable.h"
 
 namespace game {
@@ -52,13 +54,40 @@ void Pool::Fill() {
 }
 
 engine::Node* Pool::Alloc(PoolObject poolObject) {
+    engine::Node* copy = TakeIdle(poolObject);
+    copy->SetActive(true);
+    return copy;
+}
+
+engine::Node* Pool::TakeIdle(PoolObject poolObject) {
     // A component may ask in a Start that runs before ours.
     Fill();
     auto it = pools.find(static_cast<int>(poolObject));
     if (it == pools.end()) throw std::out_of_range("Pool: no record for kind " + KindName(poolObject));
-    engine::Node* copy = it->second->Pop();
-    copy->SetActive(true);
-    return copy;
+    return it->second->Pop();
+}
+
+void Pool::GiveBack(PoolObject poolObject, engine::Node* copy) {
+    // Never shown, so nothing to reset.
+    auto it = pools.find(static_cast<int>(poolObject));
+    if (it != pools.end() && copy && !copy->isDestroyed()) it->second->Push(copy);
+}
+
+namespace {
+
+engine::Routine HoldRoutine(std::vector<float> waits, std::function<void()> giveBack) {
+    for (float seconds : waits) co_await engine::WaitForSeconds{seconds};
+    giveBack();
+}
+
+}  // namespace
+
+void Pool::HoldFor(PoolObject poolObject, engine::Node* copy, std::vector<float> waits) {
+    // A copy destroyed while held is skipped by the stack as any other.
+    std::weak_ptr<const void> alive = copy->lifetime();
+    StartRoutine(HoldRoutine(std::move(waits), [this, poolObject, copy, alive] {
+        if (!alive.expired()) GiveBack(poolObject, copy);
+    }));
 }
 
 void Pool::Free(PoolObject poolObject, engine::Node* go) {

@@ -40,6 +40,19 @@ public:
         Free(poolObject, copy);
         throw std::logic_error("pool kind " + KindName(poolObject) + " has no component of the asked type");
     }
+    // Takes the copy Alloc would hand out off the idle copies without activating it, and gives
+    // it back after the waits, one after the other as a routine waits them: for a user that
+    // shows nothing but must leave the pool as showing it would (which copy the next user
+    // gets, how many there are). Throws as Alloc<T> does; the copy is then idle again.
+    template <class T>
+    void Hold(PoolObject poolObject, std::vector<float> waits) {
+        engine::Node* copy = TakeIdle(poolObject);
+        if (!copy->GetComponent<T>()) {
+            GiveBack(poolObject, copy);
+            throw std::logic_error("pool kind " + KindName(poolObject) + " has no component of the asked type");
+        }
+        HoldFor(poolObject, copy, std::move(waits));
+    }
     // Gives a copy back as the kind it was allocated under: reset, moved under the pool's
     // node, deactivated, pushed. A copy freed twice is pushed once.
     void Free(PoolObject poolObject, engine::Node* go);
@@ -52,6 +65,9 @@ public:
 
 private:
     void Fill();
+    engine::Node* TakeIdle(PoolObject poolObject);
+    void GiveBack(PoolObject poolObject, engine::Node* copy);
+    void HoldFor(PoolObject poolObject, engine::Node* copy, std::vector<float> waits);
 
     std::map<int, std::unique_ptr<PoolStack>> pools;
     bool _filled = false;

@@ -362,12 +362,14 @@ TEST(TitanBob, MovesBetweenItsEndPointsInTheRoomsMiddle) {
     FieldScene f;
     f.Populate(24, 1);
     f.Start();
+    ASSERT_EQ(f.automation->ShowRoom(4), "");
+    f.Frame();
     auto& moving = *f.Cat(4, 0).node()->GetComponent<game::GodMoving>();
     const game::Rectangle& bounds = f.Room(4).bounds;
     // The titan picture is 4 units high.
     EXPECT_EQ(moving.topPoint, (engine::Vec2{bounds.Center().x, bounds.MaxY() - 1}));
     EXPECT_EQ(moving.bottomPoint, (engine::Vec2{bounds.Center().x, bounds.MinY() + 2}));
-    f.Run(2 - 1.f / 60);
+    f.Run(2 - 2.f / 60);
     EXPECT_NEAR(f.Cat(4, 0).node()->position().y, moving.bottomPoint.y, 0.05f);
 }
 

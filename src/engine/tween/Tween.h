@@ -50,15 +50,15 @@ public:
 
     bool IsActive() const {
         auto* r = record();
-        return r && !r->killed;
+        return r && !r->state.killed;
     }
     bool IsPlaying() const {
         auto* r = record();
-        return r && !r->killed && !r->paused && !r->complete;
+        return r && !r->state.killed && !r->state.paused && !r->state.complete;
     }
     bool IsComplete() const {
         auto* r = record();
-        return r && r->complete;
+        return r && r->state.complete;
     }
     int CompletedLoops() const {
         auto* r = record();

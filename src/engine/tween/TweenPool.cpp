@@ -56,6 +56,7 @@ void TweenPool::Free(uint32_t index) {
 // so old handles stop reaching the record. from, end and to are left: a tween writes the ones
 // its property reads before reading them.
 void TweenPool::Reset(TweenRecord& r) {
+    Unwait(r);
     r.state.killed = r.state.paused = r.state.complete = r.state.nested = r.state.captured = r.state.isSequence = r.linked = r.state.unscaled = false;
     r.prop = TweenProp::None;
     r.ease = Ease::OutQuad;
@@ -117,7 +118,7 @@ void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
 }
 
 void TweenPool::SettleWaitingOn(const void* key) {
-    if (!key || byKey_.empty()) return;
+    if (!key || !(waitingKeys_ & KeyBit(key))) return;
     const size_t base = settling_.size();  // a catch-up never starts another capture, but be safe
     RootsOf(key, settling_);
     for (size_t i = base; i < settling_.size(); ++i)
@@ -233,7 +234,7 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
     if (r.watch != kWatchMay || !Alive(r)) {
         // The ordinary step kills it for a dead target, from the time it had reached.
         if (r.state.deferred) {
-            r.state.deferred = false;
+            Unwait(r);
             r.elapsed = r.deferredAt;
         }
         return false;
@@ -250,13 +251,23 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
         if (r.state.deferred) CatchUp(r);
         return false;
     }
-    r.state.deferred = true;
+    if (!r.state.deferred) {
+        r.state.deferred = true;
+        ++waiting_;
+        NoteWaitingKeys(r);
+    }
     r.deferredAt = t;
     return true;
 }
 
+void TweenPool::NoteWaitingKeys(const TweenRecord& r) {
+    if (r.targetKey) waitingKeys_ |= KeyBit(r.targetKey);
+    for (const auto& item : r.items)
+        if (item.record) NoteWaitingKeys(*item.record);
+}
+
 void TweenPool::CatchUp(TweenRecord& r) {
-    r.state.deferred = false;
+    Unwait(r);
     if (r.state.killed) return;
     const double t = r.deferredAt;
     const double local = t - std::max(0.f, r.delay);

@@ -270,6 +270,18 @@ private:
         return true;
     }
     void CatchUp(TweenRecord& r);
+    void Unwait(TweenRecord& r) {
+        if (!r.state.deferred) return;
+        r.state.deferred = false;
+        if (--waiting_ == 0) waitingKeys_ = 0;
+    }
+    // A bit per key, so that starting a tween need not look up every node it touches while
+    // no waiting timeline can be tied to them.
+    static uint64_t KeyBit(const void* key) {
+        const auto v = reinterpret_cast<uintptr_t>(key);
+        return uint64_t{1} << ((v >> 4 ^ v >> 10) & 63);
+    }
+    void NoteWaitingKeys(const TweenRecord& r);
     // Brings up to date every waiting timeline tied to key.
     void SettleWaitingOn(const void* key);
     // Decides r.watch and gathers r.watched; false when a part has not started yet.
@@ -298,7 +310,7 @@ private:
         const double local = t - std::max(0.f, r.delay);
         return local >= 0 && StepSequenceInsideLoop(r, t, local);
     }
-    bool StepValueInsideLoop(TweenRecord& r, double t) {
+    [[gnu::always_inline]] bool StepValueInsideLoop(TweenRecord& r, double t) {
         if (t < r.elapsed) return false;
         const double local = t - std::max(0.f, r.delay);
         if (local < 0) return false;
@@ -353,6 +365,10 @@ private:
     // objects tweened again and again cost no allocation; they are cleared once they pile up.
     std::unordered_map<const void*, uint32_t> byKey_;
     std::vector<TweenRecord*> settling_;
+    // Timelines waiting behind hidden nodes, and the bits of the keys they were tied to when
+    // they began to wait (cleared once none waits).
+    size_t waiting_ = 0;
+    uint64_t waitingKeys_ = 0;
     size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
 };

@@ -118,7 +118,7 @@ void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
 }
 
 void TweenPool::SettleWaitingOn(const void* key) {
-    if (!key || !(waitingKeys_ & KeyBit(key))) return;
+    if (!key || !MayWaitOn(key)) return;
     const size_t base = settling_.size();  // a catch-up never starts another capture, but be safe
     RootsOf(key, settling_);
     for (size_t i = base; i < settling_.size(); ++i)
@@ -261,7 +261,10 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
 }
 
 void TweenPool::NoteWaitingKeys(const TweenRecord& r) {
-    if (r.targetKey) waitingKeys_ |= KeyBit(r.targetKey);
+    if (r.targetKey) {
+        const uint32_t slot = KeySlot(r.targetKey);
+        waitingKeys_[slot >> 6] |= uint64_t{1} << (slot & 63);
+    }
     for (const auto& item : r.items)
         if (item.record) NoteWaitingKeys(*item.record);
 }

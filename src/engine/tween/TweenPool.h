@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -273,13 +274,16 @@ private:
     void Unwait(TweenRecord& r) {
         if (!r.state.deferred) return;
         r.state.deferred = false;
-        if (--waiting_ == 0) waitingKeys_ = 0;
+        if (--waiting_ == 0) std::fill(std::begin(waitingKeys_), std::end(waitingKeys_), 0);
     }
     // A bit per key, so that starting a tween need not look up every node it touches while
     // no waiting timeline can be tied to them.
-    static uint64_t KeyBit(const void* key) {
-        const auto v = reinterpret_cast<uintptr_t>(key);
-        return uint64_t{1} << ((v >> 4 ^ v >> 10) & 63);
+    static uint32_t KeySlot(const void* key) {
+        return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 54);
+    }
+    bool MayWaitOn(const void* key) const {
+        const uint32_t slot = KeySlot(key);
+        return (waitingKeys_[slot >> 6] >> (slot & 63)) & 1;
     }
     void NoteWaitingKeys(const TweenRecord& r);
     // Brings up to date every waiting timeline tied to key.
@@ -368,7 +372,7 @@ private:
     // Timelines waiting behind hidden nodes, and the bits of the keys they were tied to when
     // they began to wait (cleared once none waits).
     size_t waiting_ = 0;
-    uint64_t waitingKeys_ = 0;
+    uint64_t waitingKeys_[16] = {};
     size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
 };

@@ -58,6 +58,12 @@ inline bool Running(const TweenState& s) {
     constexpr uint64_t started = StateBits({.captured = true});
     return (StateBits(s) & (held | started)) == started;
 }
+// Started and neither ended nor killed: a part its sequence may step inside its loop.
+inline bool Stepping(const TweenState& s) {
+    constexpr uint64_t done = StateBits({.killed = true, .complete = true});
+    constexpr uint64_t started = StateBits({.captured = true});
+    return (StateBits(s) & (done | started)) == started;
+}
 
 // One timeline in a pool: a value tween or a sequence of parts (other records of the same
 // pool) and callbacks. Its state is a function of its elapsed time, so a frame of any length
@@ -261,7 +267,8 @@ private:
         TweenRecord::Item* items = r.items.data();
         const size_t n = r.items.size();
         TweenRecord& part = *items[r.cursor].record;
-        if (!(part.state.captured && !part.state.complete && !part.state.killed && StepValueInsideLoop(part, tp))) {
+        // The sequence was found alive, and with it every part's target.
+        if (!(Stepping(part.state) && StepValueInsideLoop<false>(part, tp))) {
             if (!Waiting(part, tp)) return false;
             part.elapsed = tp;
         }
@@ -314,14 +321,17 @@ private:
         const double local = t - std::max(0.f, r.delay);
         return local >= 0 && StepSequenceInsideLoop(r, t, local);
     }
+    template <bool kCheckLife = true>
     [[gnu::always_inline]] bool StepValueInsideLoop(TweenRecord& r, double t) {
         if (t < r.elapsed) return false;
-        const double local = t - std::max(0.f, r.delay);
+        // Neither is ever negative (the setters clamp them), so a tween of no length fails the
+        // loop test and the delay needs no clamp.
+        const double local = t - r.delay;
         if (local < 0) return false;
-        // Never negative (the factories clamp it), so a tween of no length fails the loop test.
         const double d = r.duration;
         if (r.prop == TweenProp::None || d * (r.completedLoops + 1) <= local) return false;
-        if (r.linked && r.life.expired()) return false;
+        if constexpr (kCheckLife)
+            if (r.linked && r.life.expired()) return false;
         r.elapsed = t;
         double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;

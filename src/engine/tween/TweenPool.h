@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/Graphic.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
 
-class Node;
-class Graphic;
 
 enum class LoopType : uint8_t { Restart, Yoyo };
 
@@ -340,12 +339,23 @@ private:
         const float e = r.ease == Ease::OutQuad && eased > 0 && eased < 1
                             ? tweeny::easing::quadraticOut.run(eased, 0.f, 1.f)
                             : EaseValue(r.ease, eased);
-        if (r.prop == TweenProp::Scale)
-            r.node->setLocalScale(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
-        else if (r.prop == TweenProp::Position)
-            r.node->setPosition(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
-        else
-            Apply(r, e);
+        // The field's squashes, hops, rising pop-ups and fades without the call.
+        switch (r.prop) {
+            case TweenProp::Scale:
+                r.node->setLocalScale(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
+                break;
+            case TweenProp::Position:
+                r.node->setPosition(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
+                break;
+            case TweenProp::PositionY: {
+                Vec3 p = r.node->position();
+                p.y = Mix(r.from[0], r.end[0], e);
+                r.node->setPosition(p);
+                break;
+            }
+            case TweenProp::Alpha: r.graphic->color.a = Mix(r.from[0], r.end[0], e); break;
+            default: Apply(r, e); break;
+        }
         return true;
     }
     bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);

@@ -549,6 +549,8 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
         RenderLocal(r, local, false);
         return;
     }
+    // A value tween's first frame nearly always lands inside its first loop.
+    if (!r.state.isSequence && !r.state.complete && StepValueInsideLoop(r, t)) return;
 
     while (!r.state.complete) {
         double end = d * (r.completedLoops + 1);

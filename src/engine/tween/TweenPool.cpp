@@ -71,6 +71,8 @@ void TweenPool::Reset(TweenRecord& r) {
     r.state.deferred = false;
     r.watch = kWatchUnknown;
     r.deferredAt = r.watchEnd = 0;
+    r.waitNode = nullptr;
+    r.waitLife = nullptr;
     r.chain = false;
     r.cursor = kNoTween;
     r.chainUntil = 0;
@@ -255,6 +257,13 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
         r.state.deferred = true;
         ++waiting_;
         NoteWaitingKeys(r);
+        // Nothing but a handle (which brings it up to date first) changes its nodes or lives
+        // while it waits, and an endless one never reaches its end.
+        if (r.watched.size() == 1 && r.watchEnd == std::numeric_limits<double>::infinity() &&
+            (!r.state.isSequence || r.lives.size() == 1)) {
+            r.waitNode = r.watched[0];
+            r.waitLife = r.state.isSequence ? &r.lives[0] : &r.life;
+        }
     }
     r.deferredAt = t;
     return true;

@@ -93,6 +93,9 @@ struct TweenRecord {
     double loopDuration = -1;  // a started sequence's, fixed
     uint8_t watch = 0;  // a top-level timeline's TweenWatch
     double deferredAt = 0;
+    // While an endless one waits behind a single node: that node and the one life it hangs on.
+    Node* waitNode = nullptr;
+    const std::weak_ptr<const void>* waitLife = nullptr;
     double watchEnd = 0;  // d * loops, the local time the timeline ends at; infinite when endless
     // A started sequence with no callback of its own steps only the part under way (cursor, the
     // first part not settled at its end; kNoTween until the next full step finds it again).
@@ -184,7 +187,13 @@ public:
     // Defer for a timeline that waited last frame: true when it keeps waiting. Anything a handle
     // does brings it up to date first, so only its death, its nodes and its end need a look.
     [[gnu::always_inline]] bool StillWaiting(TweenRecord& r, double dt) {
-        if (!r.state.deferred || r.state.killed || !Alive(r)) return false;
+        if (!r.state.deferred || r.state.killed) return false;
+        if (r.waitNode) {
+            if (r.waitLife->expired() || r.waitNode->activeInHierarchy()) return false;
+            r.deferredAt += dt;
+            return true;
+        }
+        if (!Alive(r)) return false;
         for (const Node* node : r.watched)
             if (node->activeInHierarchy()) return false;
         const double t = r.deferredAt + dt;
@@ -280,6 +289,7 @@ private:
     void Unwait(TweenRecord& r) {
         if (!r.state.deferred) return;
         r.state.deferred = false;
+        r.waitNode = nullptr;
         if (--waiting_ == 0) std::fill(std::begin(waitingKeys_), std::end(waitingKeys_), 0);
     }
     // A bit per key, so that starting a tween need not look up every node it touches while

@@ -57,7 +57,8 @@ void TweenPool::Free(uint32_t index) {
 // its property reads before reading them.
 void TweenPool::Reset(TweenRecord& r) {
     Unwait(r);
-    r.state.killed = r.state.paused = r.state.complete = r.state.nested = r.state.captured = r.state.isSequence = r.linked = r.state.unscaled = false;
+    r.state = {};
+    r.linked = false;
     r.prop = TweenProp::None;
     r.ease = Ease::OutQuad;
     r.loopType = LoopType::Restart;
@@ -68,7 +69,6 @@ void TweenPool::Reset(TweenRecord& r) {
     r.elapsed = 0;
     r.seqPos = -1;
     r.loopDuration = -1;
-    r.state.deferred = false;
     r.watch = kWatchUnknown;
     r.deferredAt = r.watchEnd = 0;
     r.waitNode = nullptr;

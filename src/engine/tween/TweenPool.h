@@ -14,7 +14,6 @@
 
 namespace engine {
 
-
 enum class LoopType : uint8_t { Restart, Yoyo };
 
 // What a value tween writes. The common node and graphic properties are written directly;

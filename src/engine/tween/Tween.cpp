@@ -42,13 +42,13 @@ Tween& Tween::OnStepComplete(std::function<void()> fn) {
 }
 
 Tween& Tween::SetUpdate(bool unscaledTime) {
-    if (auto* r = record()) r->unscaled = unscaledTime;
+    if (auto* r = record()) r->state.unscaled = unscaledTime;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
     auto* r = record();
-    if (r && !r->captured) r->relative = relative;
+    if (r && !r->state.captured) r->relative = relative;
     return *this;
 }
 
@@ -78,11 +78,11 @@ void Tween::Complete() {
 }
 
 void Tween::Pause() {
-    if (auto* r = record()) r->paused = true;
+    if (auto* r = record()) r->state.paused = true;
 }
 
 void Tween::Play() {
-    if (auto* r = record()) r->paused = false;
+    if (auto* r = record()) r->state.paused = false;
 }
 
 void Tween::Restart() {

@@ -19,7 +19,8 @@ class Component;
 class Tween {
 public:
     Tween() = default;
-    Tween(std::shared_ptr<TweenPool> pool, TweenId id) : pool_(std::move(pool)), id_(id) {}
+    Tween(std::shared_ptr<TweenPool> pool, TweenId id)
+        : pool_(std::move(pool)), id_(id), record_(pool_ ? pool_->Find(id_) : nullptr) {}
 
     Tween& SetEase(Ease ease);
     // Waits this long before the first loop only.
@@ -50,15 +51,15 @@ public:
 
     bool IsActive() const {
         auto* r = record();
-        return r && !r->killed;
+        return r && !r->state.killed;
     }
     bool IsPlaying() const {
         auto* r = record();
-        return r && !r->killed && !r->paused && !r->complete;
+        return r && !r->state.killed && !r->state.paused && !r->state.complete;
     }
     bool IsComplete() const {
         auto* r = record();
-        return r && r->complete;
+        return r && r->state.complete;
     }
     int CompletedLoops() const {
         auto* r = record();
@@ -78,13 +79,17 @@ public:
 protected:
     // A timeline waiting behind hidden targets is brought up to date before anyone looks.
     TweenRecord* record() const {
-        TweenRecord* r = pool_ ? pool_->Find(id_) : nullptr;
-        if (r) pool_->Settle(*r);
+        TweenRecord* r = record_;
+        if (!r || !r->inUse || r->generation != id_.generation) return nullptr;
+        pool_->Settle(*r);
         return r;
     }
 
     std::shared_ptr<TweenPool> pool_;
     TweenId id_;
+    // Records never move while their pool lives, and the handle keeps it alive; the generation
+    // tells whether the record still holds this tween.
+    TweenRecord* record_ = nullptr;
 };
 
 }  // namespace engine

@@ -56,7 +56,9 @@ void TweenPool::Free(uint32_t index) {
 // so old handles stop reaching the record. from, end and to are left: a tween writes the ones
 // its property reads before reading them.
 void TweenPool::Reset(TweenRecord& r) {
-    r.killed = r.paused = r.complete = r.nested = r.captured = r.isSequence = r.linked = r.unscaled = false;
+    Unwait(r);
+    r.state = {};
+    r.linked = false;
     r.prop = TweenProp::None;
     r.ease = Ease::OutQuad;
     r.loopType = LoopType::Restart;
@@ -67,9 +69,10 @@ void TweenPool::Reset(TweenRecord& r) {
     r.elapsed = 0;
     r.seqPos = -1;
     r.loopDuration = -1;
-    r.deferred = false;
     r.watch = kWatchUnknown;
     r.deferredAt = r.watchEnd = 0;
+    r.waitNode = nullptr;
+    r.waitLife = nullptr;
     r.chain = false;
     r.cursor = kNoTween;
     r.chainUntil = 0;
@@ -117,11 +120,11 @@ void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
 }
 
 void TweenPool::SettleWaitingOn(const void* key) {
-    if (!key || byKey_.empty()) return;
+    if (!key || !MayWaitOn(key)) return;
     const size_t base = settling_.size();  // a catch-up never starts another capture, but be safe
     RootsOf(key, settling_);
     for (size_t i = base; i < settling_.size(); ++i)
-        if (settling_[i]->deferred) CatchUp(*settling_[i]);
+        if (settling_[i]->state.deferred) CatchUp(*settling_[i]);
     settling_.resize(base);
 }
 
@@ -153,7 +156,7 @@ void TweenPool::Link(TweenRecord& r, const void* key, std::weak_ptr<const void> 
 
 bool TweenPool::TimingOpen(TweenRecord& r) {
     for (uint32_t p = r.parent; p != kNoTween; p = at(p).parent)
-        if (at(p).captured) return false;
+        if (at(p).state.captured) return false;
     return true;
 }
 
@@ -185,7 +188,7 @@ bool TweenPool::WatchParts(TweenRecord& r, TweenRecord& part) {
     const bool world = part.prop == TweenProp::Position || part.prop == TweenProp::PositionX ||
                        part.prop == TweenProp::PositionY;
     // Nested sequences keep the plain step: their rewinds are not worth proving alike.
-    const bool nestedSequence = part.isSequence && &part != &r;
+    const bool nestedSequence = part.state.isSequence && &part != &r;
     if (part.onComplete || part.onStepComplete || part.prop == TweenProp::Custom || world || nestedSequence) {
         r.watch = kWatchNever;
         return true;
@@ -198,7 +201,7 @@ bool TweenPool::WatchParts(TweenRecord& r, TweenRecord& part) {
         }
         if (std::find(r.watched.begin(), r.watched.end(), node) == r.watched.end()) r.watched.push_back(node);
     }
-    bool started = part.captured;
+    bool started = part.state.captured;
     for (auto& item : part.items) {
         if (item.part == kNoTween) {
             if (item.callback) r.watch = kWatchNever;
@@ -217,7 +220,7 @@ bool TweenPool::Watch(TweenRecord& r) {
     if (r.watch == kWatchNever) return true;
     // With two lives, one target could die and leave another showing a frame it never got.
     const double d = LoopDuration(r);
-    if (r.watched.empty() || !Alive(r) || (r.isSequence ? r.lives.size() != 1 : !r.linked) || !(d > 0)) {
+    if (r.watched.empty() || !Alive(r) || (r.state.isSequence ? r.lives.size() != 1 : !r.linked) || !(d > 0)) {
         r.watch = kWatchNever;
         return true;
     }
@@ -232,55 +235,65 @@ bool TweenPool::Defer(TweenRecord& r, double dt) {
     if (r.watch == kWatchUnknown && !Watch(r)) return false;
     if (r.watch != kWatchMay || !Alive(r)) {
         // The ordinary step kills it for a dead target, from the time it had reached.
-        if (r.deferred) {
-            r.deferred = false;
+        if (r.state.deferred) {
+            Unwait(r);
             r.elapsed = r.deferredAt;
         }
         return false;
     }
     for (Node* node : r.watched) {
         if (node->activeInHierarchy()) {
-            if (r.deferred) CatchUp(r);
+            if (r.state.deferred) CatchUp(r);
             return false;
         }
     }
-    const double t = (r.deferred ? r.deferredAt : r.elapsed) + dt;
+    const double t = (r.state.deferred ? r.deferredAt : r.elapsed) + dt;
     // A step that ends the timeline is played, so it ends (and is dropped) on the same frame.
     if (r.watchEnd <= t - std::max(0.f, r.delay)) {
-        if (r.deferred) CatchUp(r);
+        if (r.state.deferred) CatchUp(r);
         return false;
     }
-    r.deferred = true;
+    if (!r.state.deferred) {
+        r.state.deferred = true;
+        ++waiting_;
+        NoteWaitingKeys(r);
+        // Nothing but a handle (which brings it up to date first) changes its nodes or lives
+        // while it waits, and an endless one never reaches its end.
+        if (r.watched.size() == 1 && r.watchEnd == std::numeric_limits<double>::infinity() &&
+            (!r.state.isSequence || r.lives.size() == 1)) {
+            r.waitNode = r.watched[0];
+            r.waitLife = r.state.isSequence ? &r.lives[0] : &r.life;
+        }
+    }
     r.deferredAt = t;
     return true;
 }
 
-bool TweenPool::StillWaiting(TweenRecord& r, double dt) {
-    if (!r.deferred || r.killed || !Alive(r)) return false;
-    for (const Node* node : r.watched)
-        if (node->activeInHierarchy()) return false;
-    const double t = r.deferredAt + dt;
-    if (r.watchEnd <= t - std::max(0.f, r.delay)) return false;
-    r.deferredAt = t;
-    return true;
+void TweenPool::NoteWaitingKeys(const TweenRecord& r) {
+    if (r.targetKey) {
+        const uint32_t slot = KeySlot(r.targetKey);
+        waitingKeys_[slot >> 6] |= uint64_t{1} << (slot & 63);
+    }
+    for (const auto& item : r.items)
+        if (item.record) NoteWaitingKeys(*item.record);
 }
 
 void TweenPool::CatchUp(TweenRecord& r) {
-    r.deferred = false;
-    if (r.killed) return;
+    Unwait(r);
+    if (r.state.killed) return;
     const double t = r.deferredAt;
     const double local = t - std::max(0.f, r.delay);
     const double d = LoopDuration(r);
     // Loop ends crossed while hidden fire nothing and each restart leaves the parts in the same
     // state, so only the last one is played (a yoyo sequence keeps its loop by loop path).
-    if (d > 0 && local >= 0 && local / d < 1e9 && (!r.isSequence || r.loopType == LoopType::Restart)) {
+    if (d > 0 && local >= 0 && local / d < 1e9 && (!r.state.isSequence || r.loopType == LoopType::Restart)) {
         // The loop count the step's own `d * (loops + 1) <= local` test reaches.
         int k = static_cast<int>(std::floor(local / d));
         while (k > 0 && d * k > local) --k;
         while (d * (k + 1) <= local) ++k;
         const int n = r.loopCount();
         if ((n < 0 || k < n) && k - r.completedLoops >= 2) {
-            if (r.isSequence) RewindChildren(r);
+            if (r.state.isSequence) RewindChildren(r);
             r.completedLoops = k;
         }
     }
@@ -301,7 +314,7 @@ double TweenPool::SequenceDuration(TweenRecord& r) {
 }
 
 double TweenPool::LoopDuration(TweenRecord& r) {
-    if (!r.isSequence) return r.duration > 0 ? r.duration : 0;
+    if (!r.state.isSequence) return r.duration > 0 ? r.duration : 0;
     return r.loopDuration >= 0 ? r.loopDuration : SequenceDuration(r);
 }
 
@@ -320,12 +333,12 @@ bool TweenPool::Fire(TweenRecord& r, const std::function<void()>& fn) {
             Log::CurrentException("tween callback");
         }
     }
-    return !r.killed;
+    return !r.state.killed;
 }
 
 void TweenPool::Capture(TweenRecord& r) {
-    r.captured = true;
-    if (r.isSequence) {
+    r.state.captured = true;
+    if (r.state.isSequence) {
         std::stable_sort(r.items.begin(), r.items.end(), [](const TweenRecord::Item& a, const TweenRecord::Item& b) {
             return a.at < b.at;
         });
@@ -462,7 +475,7 @@ bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
         if (item.record && !Waiting(*item.record, seqPos - item.at)) return false;
     }
     const TweenRecord::Item& item = r.items[c];
-    if (item.record->isSequence) return false;
+    if (item.record->state.isSequence) return false;
     return MoveCursorTo(r, seqPos, partTime(item));
 }
 
@@ -470,7 +483,7 @@ void TweenPool::ChainLimit(TweenRecord& r) {
     // Waiting's `t < delay` is `pos - at < 0`, the same test as `pos < at`, only for parts
     // without a delay; a later part with one, or with parts, takes StepChain's look instead.
     const TweenRecord::Item& cursor = r.items[r.cursor];
-    double limit = cursor.record->isSequence ? -std::numeric_limits<double>::infinity() : cursor.at + cursor.full;
+    double limit = cursor.record->state.isSequence ? -std::numeric_limits<double>::infinity() : cursor.at + cursor.full;
     for (size_t j = r.cursor + 1; j < r.items.size(); ++j) {
         const TweenRecord* next = r.items[j].record;
         if (!next) continue;
@@ -489,7 +502,7 @@ void TweenPool::FindCursor(TweenRecord& r) {
         const TweenRecord::Item& item = r.items[i];
         if (!item.record) continue;
         const TweenRecord& part = *item.record;
-        const bool settled = part.complete && !part.killed && !part.isSequence && part.items.empty() &&
+        const bool settled = part.state.complete && !part.state.killed && !part.state.isSequence && part.items.empty() &&
                              part.elapsed == item.full && r.seqPos >= item.at + item.full;
         if (!settled) {
             r.cursor = static_cast<uint32_t>(i);
@@ -501,7 +514,7 @@ void TweenPool::FindCursor(TweenRecord& r) {
 }
 
 void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
-    if (r.killed) return;
+    if (r.state.killed) return;
     if (!Alive(r)) {
         MarkKilled(r);
         return;
@@ -510,7 +523,7 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
     r.elapsed = t;
     double local = t - std::max(0.f, r.delay);
     // The usual step goes forward inside the loop under way: no loop end, no callback.
-    if (r.captured && !r.complete && t >= prev && local >= 0) {
+    if (r.state.captured && !r.state.complete && t >= prev && local >= 0) {
         const double d = LoopDuration(r);
         if (d > 0 && d * (r.completedLoops + 1) > local) {
             RenderLoop(r, r.completedLoops, std::clamp(local - d * r.completedLoops, 0.0, d), fire);
@@ -519,16 +532,16 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
     }
     if (local < 0) {
         // Before its start: only a rewind shows the start value again.
-        if (r.captured && t < prev) {
+        if (r.state.captured && t < prev) {
             r.completedLoops = 0;
-            r.complete = false;
+            r.state.complete = false;
             RenderLoop(r, 0, 0, false);
         }
         return;
     }
-    if (!r.captured) {
+    if (!r.state.captured) {
         Capture(r);
-        if (r.killed) return;
+        if (r.state.killed) return;
     }
     const double d = LoopDuration(r);
     const int n = r.loopCount();
@@ -541,36 +554,38 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
         } else {
             r.completedLoops = n >= 0 ? n : 0;
         }
-        r.complete = n >= 0 && r.completedLoops >= n;
+        r.state.complete = n >= 0 && r.completedLoops >= n;
         RenderLocal(r, local, false);
         return;
     }
+    // A value tween's first frame nearly always lands inside its first loop.
+    if (!r.state.isSequence && !r.state.complete && StepValueInsideLoop(r, t)) return;
 
-    while (!r.complete) {
+    while (!r.state.complete) {
         double end = d * (r.completedLoops + 1);
         if (end > local) break;
         RenderLoop(r, r.completedLoops, d, fire);
-        if (r.killed || r.elapsed != t) return;
+        if (r.state.killed || r.elapsed != t) return;
         ++r.completedLoops;
         bool last = n >= 0 && r.completedLoops >= n;
-        if (last) r.complete = true;
+        if (last) r.state.complete = true;
         if (fire && !Fire(r, r.onStepComplete)) return;
         if (last) {
             if (fire) Fire(r, r.onComplete);
             return;
         }
-        if (r.complete || r.elapsed != t) return;  // a callback moved the timeline
-        if (r.isSequence && r.loopType == LoopType::Restart) RewindChildren(r);
+        if (r.state.complete || r.elapsed != t) return;  // a callback moved the timeline
+        if (r.state.isSequence && r.loopType == LoopType::Restart) RewindChildren(r);
         if (d <= 0) break;  // an endless loop of zero length ends once per move
     }
-    if (r.complete) return;
+    if (r.state.complete) return;
     RenderLocal(r, local, fire);
 }
 
 void TweenPool::RenderLocal(TweenRecord& r, double local, bool fire) {
     const double d = LoopDuration(r);
     const int n = r.loopCount();
-    if (r.complete && n >= 0) {
+    if (r.state.complete && n >= 0) {
         RenderLoop(r, n - 1, d, false);
         return;
     }
@@ -587,12 +602,12 @@ void TweenPool::RenderLoop(TweenRecord& r, int loopIndex, double position, bool 
     double f = d > 0 ? std::clamp(position / d, 0.0, 1.0) : 1.0;
     bool backward = r.loopType == LoopType::Yoyo && (loopIndex % 2) == 1;
     if (backward) f = 1.0 - f;
-    if (r.isSequence) {
+    if (r.state.isSequence) {
         RenderChildren(r, f >= 1.0 ? d : f * d, fire && !backward);
     } else if (r.prop != TweenProp::None) {
         // A callback earlier in this move may have destroyed the target.
         if (r.linked && r.life.expired()) {
-            r.killed = true;
+            r.state.killed = true;
             return;
         }
         Apply(r, EaseValue(r.ease, static_cast<float>(f)));
@@ -615,30 +630,30 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             } else {
                 TweenRecord& part = *item.record;
                 const double t = partTime(item);
-                if (part.captured && !part.complete && !part.killed &&
-                    (part.isSequence ? fire && StepInsideLoop(part, t) : StepValueInsideLoop(part, t))) {
-                    if (r.killed || r.elapsed != stamp) return;
+                if (part.state.captured && !part.state.complete && !part.state.killed &&
+                    (part.state.isSequence ? fire && StepInsideLoop(part, t) : StepValueInsideLoop(part, t))) {
+                    if (r.state.killed || r.elapsed != stamp) return;
                     continue;
                 }
                 // A living part still waiting for its start (the first time, or again after a
                 // restart), or finished and staying there, would only note the time: most parts
                 // of a running sequence are one or the other.
-                if (!part.killed && part.items.empty() && !(part.linked && part.life.expired())) {
-                    if (t < std::max(0.f, part.delay) && (!part.captured || t >= part.elapsed)) {
+                if (!part.state.killed && part.items.empty() && !(part.linked && part.life.expired())) {
+                    if (t < std::max(0.f, part.delay) && (!part.state.captured || t >= part.elapsed)) {
                         part.elapsed = t;
                         continue;
                     }
-                    if (part.complete && t == part.elapsed) continue;
+                    if (part.state.complete && t == part.elapsed) continue;
                 }
                 Goto(part, t, fire);
             }
-            if (r.killed || r.elapsed != stamp) return;
+            if (r.state.killed || r.elapsed != stamp) return;
         }
     } else {
         for (size_t i = r.items.size(); i-- > 0;) {
             const TweenRecord::Item& item = r.items[i];
             if (item.part != kNoTween) Goto(at(item.part), partTime(item), false);
-            if (r.killed || r.elapsed != stamp) return;
+            if (r.state.killed || r.elapsed != stamp) return;
         }
     }
     if (r.chain) FindCursor(r);
@@ -652,21 +667,21 @@ void TweenPool::RewindChildren(TweenRecord& r) {
 }
 
 void TweenPool::Complete(TweenRecord& r) {
-    if (r.killed) return;
-    if (!r.complete) {
+    if (r.state.killed) return;
+    if (!r.state.complete) {
         if (r.loopCount() >= 0) {
             Goto(r, FullDuration(r), true);
         } else {
             // Endless: finish the loop under way and stop there.
             double d = LoopDuration(r);
             Goto(r, std::max(0.f, r.delay) + d * (r.completedLoops + 1), true);
-            if (!r.killed && !r.complete) {
-                r.complete = true;
+            if (!r.state.killed && !r.state.complete) {
+                r.state.complete = true;
                 Fire(r, r.onComplete);
             }
         }
     }
-    if (r.complete && r.autoKill) MarkKilled(r);
+    if (r.state.complete && r.autoKill) MarkKilled(r);
 }
 
 void TweenPool::Kill(TweenRecord& r, bool completeFirst) {
@@ -676,18 +691,18 @@ void TweenPool::Kill(TweenRecord& r, bool completeFirst) {
 }
 
 void TweenPool::MarkKilled(TweenRecord& r) {
-    r.killed = true;
+    r.state.killed = true;
     for (auto& item : r.items)
-        if (item.part != kNoTween && !at(item.part).killed) MarkKilled(at(item.part));
+        if (item.part != kNoTween && !at(item.part).state.killed) MarkKilled(at(item.part));
 }
 
 void TweenPool::Restart(TweenRecord& r) {
-    if (r.killed) return;
-    if (r.captured) Goto(r, 0, false);
+    if (r.state.killed) return;
+    if (r.state.captured) Goto(r, 0, false);
     r.elapsed = 0;
     r.completedLoops = 0;
-    r.complete = false;
-    r.paused = false;
+    r.state.complete = false;
+    r.state.paused = false;
     r.seqPos = -1;
 }
 
@@ -704,7 +719,7 @@ bool TweenPool::Insert(TweenRecord& seq, double when, TweenId partId) {
         Log::Warning("Sequence: cannot add to a sequence that has started");
         return false;
     }
-    if (part->nested || part->locked() || part->killed) {
+    if (part->state.nested || part->locked() || part->state.killed) {
         Log::Warning("Sequence: a tween that has started or belongs to another sequence cannot be added");
         return false;
     }
@@ -712,7 +727,7 @@ bool TweenPool::Insert(TweenRecord& seq, double when, TweenId partId) {
         Log::Warning("Sequence: an endless tween inside a sequence plays once");
         part->loops = 1;
     }
-    part->nested = true;
+    part->state.nested = true;
     part->parent = seq.self;
     seq.items.push_back({std::max(0.0, when), 0, partId.index, part, {}});
     for (TweenRecord* p = &seq;; p = &at(p->parent)) {

@@ -1,18 +1,18 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/Graphic.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
-
-class Node;
-class Graphic;
 
 enum class LoopType : uint8_t { Restart, Yoyo };
 
@@ -34,6 +34,35 @@ inline constexpr uint32_t kNoTween = UINT32_MAX;
 // only one that no callback can observe, whose parts have all read their start values.
 enum TweenWatch : uint8_t { kWatchUnknown, kWatchNever, kWatchMay };
 
+// The flags the runner looks at on every visit, in one word so that it tests several at once.
+struct TweenState {
+    bool killed = false;
+    bool paused = false;
+    bool complete = false;
+    bool nested = false;
+    // A timeline whose targets are all hidden only counts its time (deferredAt, where elapsed
+    // would be) and is rendered there when it is shown or asked about.
+    bool deferred = false;
+    bool captured = false;
+    bool isSequence = false;
+    bool unscaled = false;
+};
+static_assert(sizeof(TweenState) == sizeof(uint64_t));
+
+constexpr uint64_t StateBits(const TweenState& s) { return std::bit_cast<uint64_t>(s); }
+// Started, and neither ended, paused, waiting nor a part: a timeline under way.
+inline bool Running(const TweenState& s) {
+    constexpr uint64_t held = StateBits({.killed = true, .paused = true, .complete = true, .nested = true, .deferred = true});
+    constexpr uint64_t started = StateBits({.captured = true});
+    return (StateBits(s) & (held | started)) == started;
+}
+// Started and neither ended nor killed: a part its sequence may step inside its loop.
+inline bool Stepping(const TweenState& s) {
+    constexpr uint64_t done = StateBits({.killed = true, .complete = true});
+    constexpr uint64_t started = StateBits({.captured = true});
+    return (StateBits(s) & (done | started)) == started;
+}
+
 // One timeline in a pool: a value tween or a sequence of parts (other records of the same
 // pool) and callbacks. Its state is a function of its elapsed time, so a frame of any length
 // lands on the same values; callbacks fire for every loop end crossed on the way.
@@ -48,14 +77,8 @@ struct TweenRecord {
 
     // What a frame reads comes first, so a running tween touches few cache lines.
     // --- state
-    bool killed = false;
-    bool paused = false;
-    bool complete = false;
-    bool nested = false;
-    bool captured = false;
-    bool isSequence = false;
+    TweenState state;
     bool linked = false;  // life was set: the tween dies with it
-    bool unscaled = false;
     TweenProp prop = TweenProp::None;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
@@ -67,11 +90,11 @@ struct TweenRecord {
     double elapsed = 0;
     double seqPos = -1;        // last sequence position rendered; -1 = before the start
     double loopDuration = -1;  // a started sequence's, fixed
-    // A timeline whose targets are all hidden only counts its time (deferredAt, where elapsed
-    // would be) and is rendered there when it is shown or asked about.
-    bool deferred = false;
     uint8_t watch = 0;  // a top-level timeline's TweenWatch
     double deferredAt = 0;
+    // While an endless one waits behind a single node: that node and the one life it hangs on.
+    Node* waitNode = nullptr;
+    const std::weak_ptr<const void>* waitLife = nullptr;
     double watchEnd = 0;  // d * loops, the local time the timeline ends at; infinite when endless
     // A started sequence with no callback of its own steps only the part under way (cursor, the
     // first part not settled at its end; kNoTween until the next full step finds it again).
@@ -114,7 +137,7 @@ struct TweenRecord {
     std::function<void()> onComplete;
     std::function<void()> onStepComplete;
 
-    bool locked() const { return captured || elapsed > 0; }
+    bool locked() const { return state.captured || elapsed > 0; }
     int loopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
 };
 
@@ -149,11 +172,11 @@ public:
     bool Defer(TweenRecord& r, double dt);
     // Renders a waiting timeline (the one holding r) where it would stand had it been played.
     void Settle(TweenRecord& r) {
-        if (r.deferred) {
+        if (r.state.deferred) {
             CatchUp(r);
-        } else if (r.nested) {
+        } else if (r.state.nested) {
             TweenRecord& root = RootOf(r);
-            if (root.deferred) CatchUp(root);
+            if (root.state.deferred) CatchUp(root);
             // A handle may change the part, so its sequence looks at every part again.
             at(r.parent).cursor = kNoTween;
         }
@@ -162,7 +185,31 @@ public:
     void Changed(TweenRecord& r) { RootOf(r).watch = kWatchUnknown; }
     // Defer for a timeline that waited last frame: true when it keeps waiting. Anything a handle
     // does brings it up to date first, so only its death, its nodes and its end need a look.
-    bool StillWaiting(TweenRecord& r, double dt);
+    [[gnu::always_inline]] bool StillWaiting(TweenRecord& r, double dt) {
+        if (!r.state.deferred || r.state.killed) return false;
+        if (r.waitNode) {
+            if (r.waitLife->expired() || r.waitNode->activeInHierarchy()) return false;
+            r.deferredAt += dt;
+            return true;
+        }
+        if (!Alive(r)) return false;
+        for (const Node* node : r.watched)
+            if (node->activeInHierarchy()) return false;
+        const double t = r.deferredAt + dt;
+        if (r.watchEnd <= t - std::max(0.f, r.delay)) return false;
+        r.deferredAt = t;
+        return true;
+    }
+    // The frame step of a started top-level timeline that is neither paused, waiting nor ending,
+    // inside the loop under way: the writes Advance would make, or false, untouched, when the
+    // full step is needed.
+    [[gnu::always_inline]] bool StepRunning(TweenRecord& r, double dt) {
+        // A looping one that may wait is stepped here only while one of its nodes shows, where
+        // Defer would let it play on.
+        if (r.completedLoops > 0 && r.watch != kWatchNever && !Shown(r)) return false;
+        if (!r.state.isSequence) return StepValueInsideLoop(r, r.elapsed + dt);
+        return r.cursor != kNoTween && StepCursor(r, dt);
+    }
     // The frame step of a started top-level sequence with a cursor part under way: the writes
     // Advance would make, or false, untouched, when the full step is needed.
     [[gnu::always_inline]] bool StepCursor(TweenRecord& r, double dt) {
@@ -179,7 +226,7 @@ public:
         const size_t n = r.items.size();
         for (size_t j = r.cursor + 1; j < n; ++j) {
             const TweenRecord* next = items[j].record;
-            if (next && (next->killed || (next->captured && pos - items[j].at < next->elapsed))) return false;
+            if (next && (next->state.killed || (next->state.captured && pos - items[j].at < next->elapsed))) return false;
         }
         if (!MoveCursorTo(r, pos, pos - items[r.cursor].at)) return false;
         r.elapsed = t;
@@ -212,7 +259,7 @@ private:
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
     void MoveTo(TweenRecord& r, double t) {
-        if (r.captured && !r.complete && !r.killed && StepInsideLoop(r, t)) return;
+        if (r.state.captured && !r.state.complete && !r.state.killed && StepInsideLoop(r, t)) return;
         Goto(r, t, true);
     }
     TweenRecord& RootOf(TweenRecord& r) {
@@ -227,7 +274,8 @@ private:
         TweenRecord::Item* items = r.items.data();
         const size_t n = r.items.size();
         TweenRecord& part = *items[r.cursor].record;
-        if (!(part.captured && !part.complete && !part.killed && StepValueInsideLoop(part, tp))) {
+        // The sequence was found alive, and with it every part's target.
+        if (!(Stepping(part.state) && StepValueInsideLoop<false>(part, tp))) {
             if (!Waiting(part, tp)) return false;
             part.elapsed = tp;
         }
@@ -237,53 +285,93 @@ private:
         return true;
     }
     void CatchUp(TweenRecord& r);
+    void Unwait(TweenRecord& r) {
+        if (!r.state.deferred) return;
+        r.state.deferred = false;
+        r.waitNode = nullptr;
+        if (--waiting_ == 0) std::fill(std::begin(waitingKeys_), std::end(waitingKeys_), 0);
+    }
+    // A bit per key, so that starting a tween need not look up every node it touches while
+    // no waiting timeline can be tied to them.
+    static uint32_t KeySlot(const void* key) {
+        return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 54);
+    }
+    bool MayWaitOn(const void* key) const {
+        const uint32_t slot = KeySlot(key);
+        return (waitingKeys_[slot >> 6] >> (slot & 63)) & 1;
+    }
+    void NoteWaitingKeys(const TweenRecord& r);
     // Brings up to date every waiting timeline tied to key.
     void SettleWaitingOn(const void* key);
     // Decides r.watch and gathers r.watched; false when a part has not started yet.
     bool Watch(TweenRecord& r);
     bool WatchParts(TweenRecord& r, TweenRecord& part);
     bool Alive(TweenRecord& r) {
-        if (!r.isSequence) return !(r.linked && r.life.expired());
+        if (!r.state.isSequence) return !(r.linked && r.life.expired());
         if (!r.livesDirty && r.lives.size() == 1) return !r.lives[0].expired();  // parts on one target
         return SequenceAlive(r);
     }
     bool SequenceAlive(TweenRecord& r);
+    // Defer's answer "plays on" for a timeline that did not wait last frame.
+    bool Shown(TweenRecord& r) {
+        if (r.watch != kWatchMay || !Alive(r)) return false;
+        for (const Node* node : r.watched)
+            if (node->activeInHierarchy()) return true;
+        return false;
+    }
     bool PartsInvolve(TweenRecord& r, const void* key);
     // Goto(t, true) for a started timeline moving forward inside the loop under way, the step
     // of nearly every frame: no loop end, no callback of its own. False, untouched, for any
     // other move.
     bool StepInsideLoop(TweenRecord& r, double t) {
-        if (!r.isSequence) return StepValueInsideLoop(r, t);
+        if (!r.state.isSequence) return StepValueInsideLoop(r, t);
         if (t < r.elapsed) return false;
         const double local = t - std::max(0.f, r.delay);
         return local >= 0 && StepSequenceInsideLoop(r, t, local);
     }
-    bool StepValueInsideLoop(TweenRecord& r, double t) {
+    template <bool kCheckLife = true>
+    [[gnu::always_inline]] bool StepValueInsideLoop(TweenRecord& r, double t) {
         if (t < r.elapsed) return false;
-        const double local = t - std::max(0.f, r.delay);
+        // Neither is ever negative (the setters clamp them), so a tween of no length fails the
+        // loop test and the delay needs no clamp.
+        const double local = t - r.delay;
         if (local < 0) return false;
-        const double d = r.duration > 0 ? r.duration : 0;
-        if (r.prop == TweenProp::None || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
-        if (r.linked && r.life.expired()) return false;
+        const double d = r.duration;
+        if (r.prop == TweenProp::None || d * (r.completedLoops + 1) <= local) return false;
+        if constexpr (kCheckLife)
+            if (r.linked && r.life.expired()) return false;
         r.elapsed = t;
         double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
         const float eased = static_cast<float>(f);
-        // The default ease and the squashes' scale, without the general switches.
+        // The default ease, the squashes' scale and the hops' move without the general switches.
         const float e = r.ease == Ease::OutQuad && eased > 0 && eased < 1
                             ? tweeny::easing::quadraticOut.run(eased, 0.f, 1.f)
                             : EaseValue(r.ease, eased);
-        if (r.prop == TweenProp::Scale)
-            r.node->setLocalScale(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
-        else
-            Apply(r, e);
+        // The field's squashes, hops, rising pop-ups and fades without the call.
+        switch (r.prop) {
+            case TweenProp::Scale:
+                r.node->setLocalScale(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
+                break;
+            case TweenProp::Position:
+                r.node->setPosition(Vec3{Mix(r.from[0], r.end[0], e), Mix(r.from[1], r.end[1], e), Mix(r.from[2], r.end[2], e)});
+                break;
+            case TweenProp::PositionY: {
+                Vec3 p = r.node->position();
+                p.y = Mix(r.from[0], r.end[0], e);
+                r.node->setPosition(p);
+                break;
+            }
+            case TweenProp::Alpha: r.graphic->color.a = Mix(r.from[0], r.end[0], e); break;
+            default: Apply(r, e); break;
+        }
         return true;
     }
     bool StepSequenceInsideLoop(TweenRecord& r, double t, double local);
     // RenderChildren's test for a part that only notes the time before its start.
     static bool Waiting(const TweenRecord& part, double t) {
-        return !part.killed && part.items.empty() && t < std::max(0.f, part.delay) &&
-               (!part.captured || t >= part.elapsed);
+        return !part.state.killed && part.items.empty() && t < std::max(0.f, part.delay) &&
+               (!part.state.captured || t >= part.elapsed);
     }
     void Unkey(TweenRecord& r);
     void GatherLives(TweenRecord& into, TweenRecord& from);
@@ -310,6 +398,10 @@ private:
     // objects tweened again and again cost no allocation; they are cleared once they pile up.
     std::unordered_map<const void*, uint32_t> byKey_;
     std::vector<TweenRecord*> settling_;
+    // Timelines waiting behind hidden nodes, and the bits of the keys they were tied to when
+    // they began to wait (cleared once none waits).
+    size_t waiting_ = 0;
+    uint64_t waitingKeys_[16] = {};
     size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
 };

@@ -27,29 +27,29 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
     for (size_t i = 0; i < n; ++i) {
         TweenRecord* record = tweens_[i];
         TweenRecord& r = *record;
-        if (r.deferred && pool.StillWaiting(r, r.unscaled ? unscaledDt : dt)) {
+        const float step = r.state.unscaled ? unscaledDt : dt;
+        if (Running(r.state) && pool.StepRunning(r, step)) {
             tweens_[i] = nullptr;
             tweens_[kept++] = record;
             continue;
         }
-        if (!(r.killed || r.nested || r.paused || r.complete)) {
-            const float step = r.unscaled ? unscaledDt : dt;
+        if (r.state.deferred && pool.StillWaiting(r, step)) {
+            tweens_[i] = nullptr;
+            tweens_[kept++] = record;
+            continue;
+        }
+        if (!(r.state.killed || r.state.nested || r.state.paused || r.state.complete)) {
             // Only timelines that loop may wait (their first loop has read every start value).
             const bool mayWait = r.completedLoops > 0 && r.watch != kWatchNever;
-            if (r.cursor != kNoTween && !mayWait && r.captured && pool.StepCursor(r, step)) {
-                tweens_[i] = nullptr;
-                tweens_[kept++] = record;
-                continue;
-            }
             if (!(mayWait && pool.Defer(r, step))) {
                 pool.Advance(r, step);
-                if (r.complete && r.autoKill) pool.MarkKilled(r);
+                if (r.state.complete && r.autoKill) pool.MarkKilled(r);
             }
         }
         tweens_[i] = nullptr;  // what a callback walks over until the list is whole again
         // Parts leave the list for their sequence, which frees them with itself.
-        if (r.nested) continue;
-        if (r.killed)
+        if (r.state.nested) continue;
+        if (r.state.killed)
             dropped_.push_back(r.self);
         else
             tweens_[kept++] = record;
@@ -78,7 +78,7 @@ int TweenRunner::KillAll(const void* target, bool complete) {
     int killed = 0;
     for (size_t i = base; i < end; ++i) {
         TweenRecord& r = *found_[i];
-        if (r.killed || r.nested || !pool_->Involves(r, target)) continue;
+        if (r.state.killed || r.state.nested || !pool_->Involves(r, target)) continue;
         pool_->Kill(r, complete);
         ++killed;
     }
@@ -96,13 +96,13 @@ bool TweenRunner::IsTweening(const void* target) const {
     std::vector<TweenRecord*> roots;
     pool_->RootsOf(target, roots);
     return std::any_of(roots.begin(), roots.end(), [&](TweenRecord* r) {
-        return !r->killed && !r->nested && !r->complete && pool_->Involves(*r, target);
+        return !r->state.killed && !r->state.nested && !r->state.complete && pool_->Involves(*r, target);
     });
 }
 
 int TweenRunner::activeCount() const {
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenRecord* r) {
-        return r && !r->killed && !r->nested && !r->complete;
+        return r && !r->state.killed && !r->state.nested && !r->state.complete;
     }));
 }
 

@@ -132,7 +132,7 @@ Tween Tweens::DelayedCall(Scene& scene, float delay, std::function<void()> fn) {
 
 Sequence Tweens::MakeSequence(Scene& scene) {
     Tween t = Make(&scene, TweenProp::None, nullptr, nullptr, {}, 0);
-    t.pool()->at(t.id().index).isSequence = true;
+    t.pool()->at(t.id().index).state.isSequence = true;
     return Sequence(t.pool(), t.id());
 }
 

@@ -80,6 +80,7 @@ struct StepCase {
     int loops;
     std::vector<float> steps;  // repeated until the sequence has ended
     int restartAt = -1;        // the frame before which both sequences restart
+    bool tied = false;         // tied to its node, as a badge's pulse is: it may wait while hidden
 };
 
 // Uneven frames, frames landing exactly on every hand-over, long frames crossing several parts,
@@ -96,12 +97,15 @@ TEST(ChainTest, PartUnderWayStepsLikeTheFullStep) {
         {"mixed, uneven frames", Mixed, 1, {0.016f, 0.0173f, 0.0186f, 0.0199f, 0.0212f}},
         {"mixed, frames on the hand-overs", Mixed, 2, {0.05f, 0.0625f, 0.0125f}},
         {"mixed, long frames", Mixed, 3, {0.02f, 0.61f, 0.017f, 0.33f}},
+        {"squash tied to its node, endless", Squash, -1, {0.016f, 0.0173f, 0.0186f}, -1, true},
+        {"gapped squash tied to its node", GappedSquash, 4, {0.016f, 0.0173f, 0.0186f, 0.0199f}, -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ChainTwins t([&](Scene& s, Node* n, std::vector<Tween>& parts) {
             Sequence seq = c.build(s, n, parts);
             if (c.loops != 1) seq.SetLoops(c.loops, LoopType::Restart);
+            if (c.tied) seq.SetTarget(n);
             return seq;
         });
         for (int frame = 0; frame < 400 && t.plainSeq.IsActive(); ++frame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,74 @@ TEST_F(TweenTest, LandsExactlyOnEndValuesUnderUnevenSteps) {
         EXPECT_EQ(completions, 1);
         ui->Destroy();
         node->RemoveComponent(swatch);
+    }
+}
+
+// The runner writes the field's common properties itself; a Tweens::To twin writing the same
+// property through its setter takes the general write. Both must agree to the bit on every
+// frame: the first, inside loops, across loop ends and backwards in a yoyo.
+TEST(TweenWrites, DirectWritesMatchTheGeneralWrite) {
+    struct Case {
+        const char* name;
+        std::function<Tween(Node*, Swatch*)> make;
+        std::function<void(Tween&)> timing;  // given to both
+        std::function<float(Node*, Swatch*)> get;
+        std::function<void(Node*, Swatch*, float)> set;
+        float to;
+        std::function<float(Node*, Swatch*)> compared;
+    };
+    auto localX = [](Node* n, Swatch*) { return n->localPosition().x; };
+    auto localY = [](Node* n, Swatch*) { return n->localPosition().y; };
+    const std::vector<Case> cases = {
+        {"scale, yoyo loops", [](Node* n, Swatch*) { return Tweens::Scale(n, 1.6f, 0.37f); },
+         [](Tween& t) { t.SetEase(Ease::InOutSine).SetLoops(4, LoopType::Yoyo); },
+         [](Node* n, Swatch*) { return n->localScale().x; }, [](Node* n, Swatch*, float v) { n->setLocalScale(v); },
+         1.6f, [](Node* n, Swatch*) { return n->localScale().z; }},
+        {"world move, delayed", [](Node* n, Swatch*) { return Tweens::Move(n, {2.9f, 2.9f, 2.9f}, 0.61f); },
+         [](Tween& t) { t.SetDelay(0.07f).SetEase(Ease::OutElastic); },
+         [](Node* n, Swatch*) { return n->position().x; },
+         [](Node* n, Swatch*, float v) { n->setPosition({v, v, v}); }, 2.9f, localX},
+        {"world rise, default ease", [](Node* n, Swatch*) { return Tweens::MoveY(n, -3.3f, 0.5f); },
+         [](Tween& t) { t.SetLoops(2); }, [](Node* n, Swatch*) { return n->position().y; },
+         [](Node* n, Swatch*, float v) {
+             Vec3 p = n->position();
+             p.y = v;
+             n->setPosition(p);
+         },
+         -3.3f, localY},
+        {"fade, restart loops", [](Node*, Swatch* s) { return Tweens::Fade(s, 0.15f, 0.29f); },
+         [](Tween& t) { t.SetLoops(3); }, [](Node*, Swatch* s) { return s->color.a; },
+         [](Node*, Swatch* s, float v) { s->color.a = v; }, 0.15f, [](Node*, Swatch* s) { return s->color.a; }},
+    };
+    Log::SetEcho(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Node* sides[2] = {};
+        Swatch* swatches[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            // A scaled, shifted parent, so world writes go through its inverse.
+            Node* parent = scene.root().AddChild("parent");
+            parent->setLocalPosition({0.3f, -1.7f, 0.2f});
+            parent->setLocalScale(Vec3{1.25f, 0.8f, 1});
+            sides[i] = parent->AddChild("n");
+            sides[i]->setPosition({0.4f, 0.4f, 0.4f});
+            swatches[i] = sides[i]->AddComponent<Swatch>();
+        }
+        Node* general = sides[1];
+        Swatch* gs = swatches[1];
+        Tween made = c.make(sides[0], swatches[0]);
+        Tween twin = Tweens::To(scene, [&] { return c.get(general, gs); }, [&](float v) { c.set(general, gs, v); }, c.to,
+                                made.Duration());
+        twin.SetTarget(general);
+        c.timing(made);
+        c.timing(twin);
+        for (int frame = 0; frame < 200 && made.IsActive(); ++frame) {
+            scene.Frame(0.016f + 0.0013f * static_cast<float>(frame % 5));
+            ASSERT_EQ(c.compared(sides[0], swatches[0]), c.compared(general, gs)) << "frame " << frame;
+        }
+        EXPECT_FALSE(made.IsActive());
+        EXPECT_FALSE(twin.IsActive());
     }
 }
 

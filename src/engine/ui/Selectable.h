@@ -12,17 +12,26 @@ namespace engine {
 
 class UIGraphic;
 class IRaycastGroup;
+struct SelectableWatch;
 
 // Base of the pressable controls: the interactable flag and the pressed and disabled looks.
 class Selectable : public Component, public IPointerHandler {
 public:
     enum class Transition { None, ColorTint, Scale };
 
-    Transition transition = Transition::ColorTint;
-    Color normalColor = Color::White();
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Read only when a press begins.
     float pressedScale = 0.92f;
+
+    // The looks: a control whose looks, state and graphic stand still is not called each frame,
+    // so they change through these, which put the new look on at once.
+    Transition transition() const { return transition_; }
+    void setTransition(Transition value);
+    const Color& normalColor() const { return normalColor_; }
+    void setNormalColor(Color value);
+    const Color& pressedColor() const { return pressedColor_; }
+    void setPressedColor(Color value);
+    const Color& disabledColor() const { return disabledColor_; }
+    void setDisabledColor(Color value);
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool value);
@@ -41,6 +50,7 @@ public:
 
     void OnPointerDown(PointerEventData&) override;
     void OnPointerUp(PointerEventData&) override;
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate(float) override;
 
@@ -52,8 +62,18 @@ private:
     void FindGroups() const;
     bool GroupsAllowInteraction() const;
     void ApplyTint(UIGraphic& g) const;
+    friend struct SelectableWatch;
+    void Join();
+    void Leave();
+
+    Transition transition_ = Transition::ColorTint;
+    Color normalColor_ = Color::White();
+    Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
     bool interactable_ = true;
     bool pressed_ = false;
+    // The scene's enabled controls, while this one is among them.
+    SelectableWatch* watch_ = nullptr;
     bool scaled_ = false;
     Vec3 restScale_{1, 1, 1};
     UIGraphic* target_ = nullptr;

@@ -64,6 +64,7 @@ int RoutineRunner::Start(const void* owner, Routine routine, double now, long lo
     const size_t index = entries_.size();
     const int id = nextId_++;
     entries_.push_back(Entry{id, owner, routine.Release()});
+    owners_ |= OwnerBit(owner);
     // Runs synchronously to the first wait, ignoring the readiness test.
     ++depth_;
     bool finished = Resume(index, now, frame);
@@ -164,7 +165,14 @@ void RoutineRunner::Stop(int id) {
     if (depth_ == 0) Compact();
 }
 
+std::uint64_t RoutineRunner::OwnerBit(const void* owner) {
+    // Fibonacci hashing: the top six bits of the product pick the bit.
+    const auto p = reinterpret_cast<std::uintptr_t>(owner);
+    return std::uint64_t{1} << ((static_cast<std::uint64_t>(p) * 0x9E3779B97F4A7C15ull) >> 58);
+}
+
 void RoutineRunner::StopAll(const void* owner) {
+    if (!(owners_ & OwnerBit(owner))) return;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].owner == owner) MarkStopped(i);
     if (depth_ == 0) Compact();
@@ -184,6 +192,8 @@ void RoutineRunner::Compact() {
         return true;
     });
     entries_.erase(it, entries_.end());
+    owners_ = 0;
+    for (const Entry& e : entries_) owners_ |= OwnerBit(e.owner);
 }
 
 bool RoutineRunner::IsRunning(int id) const {

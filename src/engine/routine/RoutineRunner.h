@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -55,6 +56,10 @@ private:
     long long earliestFrame_ = -1;
     // Some entry is stopped and waits for Compact.
     bool anyStopped_ = false;
+    // A bit per owner of an entry (hashed, so other owners may share one): every component
+    // that is disabled asks StopAll, and most own no routine at all.
+    static std::uint64_t OwnerBit(const void* owner);
+    std::uint64_t owners_ = 0;
 };
 
 }  // namespace engine

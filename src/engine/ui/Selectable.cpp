@@ -11,10 +11,8 @@
 
 namespace engine {
 
-// A control's look changes only through its setters, a press, the tree (its graphic, the
-// groups above it) or a canvas group's switch. The setters and presses put the look on at
-// once; for the other two, one control of the scene, the watcher, stays on the LateUpdate list
-// and looks again for the others, which sleep.
+// The scene's enabled controls; the watcher stays awake and looks again for all of them when
+// the tree or a canvas group changed.
 struct SelectableWatch {
     std::vector<Selectable*> members;  // oldest first
     Selectable* watcher = nullptr;
@@ -32,8 +30,9 @@ struct SelectableWatch {
         if (v == version && g == groupsClock) return;
         version = v;
         groupsClock = g;
+        // One that joined this frame puts its look on in its own LateUpdate.
         for (Selectable* m : members)
-            if (m != watcher && m->asleep()) m->UpdateVisual();
+            if (!m->lookDue_) m->UpdateVisual();
     }
 };
 
@@ -44,6 +43,7 @@ void Selectable::Join() {
     SelectableWatch& w = it->second;
     w.members.push_back(this);
     watch_ = &w;
+    lookDue_ = true;
     if (!w.watcher) {
         w.watcher = this;
         w.version = s->structureVersion();
@@ -158,11 +158,13 @@ inline void Selectable::ApplyTint(UIGraphic& g) const {
 }
 
 void Selectable::LateUpdate(float) {
-    const Scene* s = scene();
-    if (watch_ && watch_->watcher == this && s) watch_->LookAgainIfChanged(*s);
-    if (lookGraphic_ && s && lookVersion_ == s->structureVersion()) ApplyTint(*lookGraphic_);
-    else UpdateVisual();
-    if (watch_ && watch_->watcher != this) Sleep();
+    if (lookDue_ || !watch_) {
+        lookDue_ = false;
+        UpdateVisual();
+    }
+    if (!watch_) return;
+    if (watch_->watcher == this) watch_->LookAgainIfChanged(*scene());
+    else Sleep();
 }
 
 void Selectable::SetPressed(bool pressed) {
@@ -182,11 +184,7 @@ void Selectable::SetPressed(bool pressed) {
 }
 
 void Selectable::UpdateVisual() {
-    UIGraphic* g = targetGraphic();
-    const Scene* s = scene();
-    lookGraphic_ = s ? g : nullptr;
-    lookVersion_ = s ? s->structureVersion() : 0;
-    if (g) ApplyTint(*g);
+    if (UIGraphic* g = targetGraphic()) ApplyTint(*g);
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ class IRaycastGroup;
 struct SelectableWatch;
 
 // Base of the pressable controls: the interactable flag and the pressed and disabled looks.
+// The look is put on when something it depends on changes: the setters and presses do it at
+// once; changes of the tree and of CanvasGroup switches are seen at the next LateUpdate by the
+// one control of the scene that stays awake for that, while the others sleep. A raycast group
+// other than CanvasGroup must bump CanvasGroup's interaction clock when its switch changes.
 class Selectable : public Component, public IPointerHandler {
 public:
     enum class Transition { None, ColorTint, Scale };
@@ -74,6 +78,7 @@ private:
     bool pressed_ = false;
     // The scene's enabled controls, while this one is among them.
     SelectableWatch* watch_ = nullptr;
+    bool lookDue_ = false;  // joined, its look not put on yet
     bool scaled_ = false;
     Vec3 restScale_{1, 1, 1};
     UIGraphic* target_ = nullptr;
@@ -85,10 +90,6 @@ private:
     // The canvas groups above this control, as found at the scene's structure version.
     mutable std::vector<std::pair<const Component*, const IRaycastGroup*>> groups_;
     mutable unsigned long long groupsVersion_ = 0;
-    // The graphic the last look went to and the tree version it was found at: until the tree
-    // changes, a frame's look needs no lookup.
-    UIGraphic* lookGraphic_ = nullptr;
-    unsigned long long lookVersion_ = 0;
 };
 
 }  // namespace engine

@@ -38,7 +38,10 @@ void PopUpActor::LateUpdate(float) { Follow(); }
 
 void PopUpActor::Follow() {
     if (!canvas) return;
-    EffectSpace::AnchorToCorner(*canvas);
+    if (anchored_ != canvas) {
+        EffectSpace::AnchorToCorner(*canvas);
+        anchored_ = canvas;
+    }
     if (!camera_ || cameraLife_.expired()) {
         camera_ = engine::Camera::main(*scene());
         cameraLife_ = camera_ ? camera_->lifetime() : std::weak_ptr<const void>{};

@@ -48,6 +48,8 @@ private:
     // The main camera, looked up again only once it is gone (it is the first one added, so
     // no later camera takes its place while it lives).
     engine::Camera* camera_ = nullptr;
+    // The UI root last anchored to the corner: nothing else sets its anchors.
+    const engine::Node* anchored_ = nullptr;
     std::weak_ptr<const void> cameraLife_;
 };
 

@@ -13,10 +13,26 @@ using engine::WaitForSeconds;
 namespace {
 
 Routine WaitLong() { co_await WaitForSeconds{100}; }
+Routine WaitShort() { co_await WaitForSeconds{1}; }
+Routine Done() { co_return; }
+// Stops a routine twice from inside a tick, where nothing is cleared away in between.
+Routine StopTwice(RoutineRunner* runner, const int* id) {
+    co_await WaitForSeconds{1};
+    runner->Stop(*id);
+    runner->Stop(*id);
+    co_await WaitForSeconds{100};
+}
+// Stops every routine of its owner, itself among them, as a pooled effect that frees itself does.
+Routine StopOwnRoutines(RoutineRunner* runner, const void* owner, int* after) {
+    co_await WaitForSeconds{1};
+    runner->StopAll(owner);
+    ++*after;
+    co_await WaitForSeconds{1};
+    ++*after;
+}
 
-// StopAll passes over owners it keeps no routine for without looking through its list: many
-// owners (more than the bits it hashes them to), routines ending and new ones starting must
-// still stop exactly the owner's routines.
+// StopAll goes by a count of each owner's routines: with many owners, and routines that end,
+// are stopped one by one or start again, it must still stop exactly the owner's routines.
 TEST(RoutineRunnerTest, StopAllStopsExactlyTheOwnersRoutines) {
     RoutineRunner runner;
     std::array<int, 200> owners{};
@@ -44,8 +60,37 @@ TEST(RoutineRunnerTest, StopAllStopsExactlyTheOwnersRoutines) {
 
     for (size_t i = 0; i < owners.size(); ++i) runner.StopAll(&owners[i]);
     EXPECT_EQ(runner.count(), 0);
+
+    // One ends by itself, one at once, one is stopped by its id: the others are still found.
+    int owner = 0;
+    runner.Start(&owner, WaitLong(), 0, 0);
+    runner.Start(&owner, WaitShort(), 0, 0);
+    EXPECT_EQ(runner.Start(&owner, Done(), 0, 0), 0);
+    int byId = runner.Start(&owner, WaitLong(), 0, 0);
+    runner.Start(&owner, WaitLong(), 0, 0);
+    int other = 0;
+    runner.Start(&other, StopTwice(&runner, &byId), 0, 0);
+    runner.Tick(2, 1);
+    EXPECT_EQ(runner.count(), 3);
+    runner.StopAll(&owner);
+    EXPECT_EQ(runner.count(), 1);
+    runner.StopAll(&other);
+    EXPECT_EQ(runner.count(), 0);
     runner.Start(&owners[7], WaitLong(), 0, 0);
     runner.StopAll(&owners[7]);
+    EXPECT_EQ(runner.count(), 0);
+
+    // From inside one of its routines, before and after another of the owner's in the list.
+    int ranOn = 0;
+    runner.Start(&owner, WaitLong(), 3, 2);
+    runner.Start(&owner, StopOwnRoutines(&runner, &owner, &ranOn), 3, 2);
+    runner.Start(&owner, WaitLong(), 3, 2);
+    runner.Start(&other, WaitLong(), 3, 2);
+    runner.Tick(4, 3);
+    EXPECT_EQ(runner.count(), 1);
+    runner.Tick(6, 4);
+    EXPECT_EQ(ranOn, 1) << "a stopped routine goes on to its next wait, and no further";
+    runner.StopAll(&other);
     EXPECT_EQ(runner.count(), 0);
 }
 

@@ -36,6 +36,10 @@ struct SelectableWatch {
     }
 };
 
+// One never disabled (its node the scene's root, which a scene's end does not disable) must not
+// stay among the members.
+Selectable::~Selectable() { Leave(); }
+
 void Selectable::Join() {
     Scene* s = scene();
     if (!s || watch_) return;

@@ -23,6 +23,8 @@ class Selectable : public Component, public IPointerHandler {
 public:
     enum class Transition { None, ColorTint, Scale };
 
+    ~Selectable() override;
+
     // Read only when a press begins.
     float pressedScale = 0.92f;
 

@@ -45,12 +45,12 @@ private:
     engine::Tween rise_;
     engine::Tween imageFade_;
     engine::Tween labelFade_;
-    // The main camera, looked up again only once it is gone (it is the first one added, so
-    // no later camera takes its place while it lives).
+    // The main camera, looked up again only once it is gone, as the scene's own lookup keeps
+    // the one it found while it lives.
     engine::Camera* camera_ = nullptr;
+    std::weak_ptr<const void> cameraLife_;
     // The UI root last anchored to the corner: nothing else sets its anchors.
     const engine::Node* anchored_ = nullptr;
-    std::weak_ptr<const void> cameraLife_;
 };
 
 }  // namespace game

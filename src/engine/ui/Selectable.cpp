@@ -20,8 +20,9 @@ struct SelectableWatch {
     unsigned long long groupsClock = 0;
 
     static std::unordered_map<const Scene*, SelectableWatch>& All() {
-        static std::unordered_map<const Scene*, SelectableWatch> all;
-        return all;
+        // Never destroyed: a scene kept in a static may end after it.
+        static auto* all = new std::unordered_map<const Scene*, SelectableWatch>;
+        return *all;
     }
 
     void LookAgainIfChanged(const Scene& scene) {

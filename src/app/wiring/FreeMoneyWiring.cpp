@@ -29,7 +29,7 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
         face->node()->rect().anchoredPosition.y += size.y + 10;
         face->raycastTarget = true;
         auto* button = face->node()->AddComponent<engine::Button>();
-        button->transition = engine::Selectable::Transition::Scale;
+        button->setTransition(engine::Selectable::Transition::Scale);
         const float inset = size.x * 0.14f;
         engine::Node* icon = face->node()->AddChild("FreeBoosterButtonIcon");
         icon->rect() = engine::RectTransform::Stretch(inset, inset, inset, inset);

@@ -29,7 +29,7 @@ void MagnetWiring::Wire(SceneContext& ctx) {
     face->preserveAspect = true;
     face->raycastTarget = true;
     auto* button = buttonNode->AddComponent<engine::Button>();
-    button->transition = engine::Selectable::Transition::Scale;
+    button->setTransition(engine::Selectable::Transition::Scale);
     // The recharge runs round a ring, as the delivery bubble's does.
     game::ControlPrefabs::Picture(*buttonNode, "MagnetTrack", {}, "", {84, 84}, {0, 2})->sprite =
         game::MainScreenArt::BubbleTrack(84);

@@ -18,7 +18,7 @@ void WalkingAreaWiring::Wire(SceneContext& ctx) {
     if (!camera || !ctx.gm || !ctx.gm->IsReady()) return;
     camera->clearScreen = ctx.screen.FieldFraction();
     auto* keeper = ctx.scene.root().AddChild("WalkingAreaKeeper")->AddComponent<game::WalkingAreaKeeper>();
-    keeper->screen = ctx.screen;
+    keeper->setScreen(ctx.screen);
     keeper->camera = camera;
     // The biggest box or ordinary cat of the planet decides how far from the edge a centre may go.
     engine::Vec2 half{0, 0};

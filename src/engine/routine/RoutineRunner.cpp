@@ -64,9 +64,13 @@ int RoutineRunner::Start(const void* owner, Routine routine, double now, long lo
     const size_t index = entries_.size();
     const int id = nextId_++;
     entries_.push_back(Entry{id, owner, routine.Release()});
+    ++running_[owner];
     // Runs synchronously to the first wait, ignoring the readiness test.
     ++depth_;
+    const size_t outer = resuming_;
+    resuming_ = index;
     bool finished = Resume(index, now, frame);
+    resuming_ = outer;
     --depth_;
     bool stopped = entries_[index].stopped;
     if (finished) MarkStopped(index);
@@ -139,7 +143,11 @@ void RoutineRunner::Tick(double now, long long frame) {
             Expect(at);
             continue;
         }
-        if (Resume(i, now, frame)) {
+        const size_t outer = resuming_;
+        resuming_ = i;
+        const bool finished = Resume(i, now, frame);
+        resuming_ = outer;
+        if (finished) {
             MarkStopped(i);
             continue;
         }
@@ -154,8 +162,12 @@ void RoutineRunner::Tick(double now, long long frame) {
 }
 
 void RoutineRunner::MarkStopped(size_t index) {
-    entries_[index].stopped = true;
+    Entry& e = entries_[index];
+    if (e.stopped) return;
+    e.stopped = true;
     anyStopped_ = true;
+    auto it = running_.find(e.owner);
+    if (it != running_.end() && --it->second == 0) running_.erase(it);
 }
 
 void RoutineRunner::Stop(int id) {
@@ -165,8 +177,20 @@ void RoutineRunner::Stop(int id) {
 }
 
 void RoutineRunner::StopAll(const void* owner) {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].owner == owner) MarkStopped(i);
+    auto it = running_.find(owner);
+    if (it == running_.end()) return;
+    // From the end, where the latest routines are, until all of the owner's are found.
+    int left = it->second;
+    // Most often the owner is disabled by its own routine, the one being resumed.
+    if (resuming_ < entries_.size() && !entries_[resuming_].stopped && entries_[resuming_].owner == owner) {
+        MarkStopped(resuming_);
+        --left;
+    }
+    for (size_t i = entries_.size(); i-- > 0 && left > 0;) {
+        if (entries_[i].stopped || entries_[i].owner != owner) continue;
+        MarkStopped(i);
+        --left;
+    }
     if (depth_ == 0) Compact();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -55,6 +56,11 @@ private:
     long long earliestFrame_ = -1;
     // Some entry is stopped and waits for Compact.
     bool anyStopped_ = false;
+    // Routines not stopped, by owner: every component that is disabled asks StopAll, most own
+    // none, and a full field keeps dozens of entries to walk.
+    std::unordered_map<const void*, int> running_;
+    // The entry being resumed, if any.
+    size_t resuming_ = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

@@ -1,11 +1,95 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/IRaycastGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace engine {
+
+// The scene's enabled controls; the watcher stays awake and looks again for all of them when
+// the tree or a canvas group changed.
+struct SelectableWatch {
+    std::vector<Selectable*> members;  // oldest first
+    Selectable* watcher = nullptr;
+    unsigned long long version = 0;
+    unsigned long long groupsClock = 0;
+
+    static std::unordered_map<const Scene*, SelectableWatch>& All() {
+        // Never destroyed: a scene kept in a static may end after it.
+        static auto* all = new std::unordered_map<const Scene*, SelectableWatch>;
+        return *all;
+    }
+
+    void LookAgainIfChanged(const Scene& scene) {
+        const unsigned long long v = scene.structureVersion();
+        const unsigned long long g = CanvasGroup::interactionClock();
+        if (v == version && g == groupsClock) return;
+        version = v;
+        groupsClock = g;
+        // One that joined this frame puts its look on in its own LateUpdate.
+        for (Selectable* m : members)
+            if (!m->lookDue_) m->UpdateVisual();
+    }
+};
+
+// One never disabled (its node the scene's root, which a scene's end does not disable) must not
+// stay among the members.
+Selectable::~Selectable() { Leave(); }
+
+void Selectable::Join() {
+    Scene* s = scene();
+    if (!s || watch_) return;
+    auto [it, fresh] = SelectableWatch::All().try_emplace(s);
+    SelectableWatch& w = it->second;
+    w.members.push_back(this);
+    watch_ = &w;
+    lookDue_ = true;
+    if (!w.watcher) {
+        w.watcher = this;
+        w.version = s->structureVersion();
+        w.groupsClock = CanvasGroup::interactionClock();
+    }
+}
+
+void Selectable::Leave() {
+    SelectableWatch* w = watch_;
+    if (!w) return;
+    watch_ = nullptr;
+    std::erase(w->members, this);
+    if (w->members.empty()) {
+        SelectableWatch::All().erase(scene());
+        return;
+    }
+    if (w->watcher != this) return;
+    // The oldest is the likeliest to stay (a main-screen control rather than a window's).
+    w->watcher = w->members.front();
+    w->watcher->Wake();
+}
+
+void Selectable::setTransition(Transition value) {
+    transition_ = value;
+    UpdateVisual();
+}
+
+void Selectable::setNormalColor(Color value) {
+    normalColor_ = value;
+    UpdateVisual();
+}
+
+void Selectable::setPressedColor(Color value) {
+    pressedColor_ = value;
+    UpdateVisual();
+}
+
+void Selectable::setDisabledColor(Color value) {
+    disabledColor_ = value;
+    UpdateVisual();
+}
 
 void Selectable::setInteractable(bool value) {
     if (interactable_ == value) return;
@@ -47,7 +131,7 @@ UIGraphic* Selectable::targetGraphic() const {
 }
 
 void Selectable::setTargetGraphic(UIGraphic* graphic) {
-    if (UIGraphic* old = targetGraphic()) old->stateTint = Color::White();
+    if (UIGraphic* old = targetGraphic()) old->stateTint_ = Color::White();
     target_ = graphic;
     targetLife_ = graphic ? graphic->lifetime() : std::weak_ptr<const void>{};
     targetSet_ = true;
@@ -60,33 +144,38 @@ void Selectable::OnPointerDown(PointerEventData&) {
 
 void Selectable::OnPointerUp(PointerEventData&) { SetPressed(false); }
 
-void Selectable::OnDisable() { SetPressed(false); }
+// Awake for its first LateUpdate, which puts its look on; it sleeps from the next.
+void Selectable::OnEnable() { Join(); }
+
+void Selectable::OnDisable() {
+    Leave();
+    SetPressed(false);
+}
 
 inline void Selectable::ApplyTint(UIGraphic& g) const {
-    const Color* tint = &normalColor;
-    if (transition != Transition::None) {
+    const Color* tint = &normalColor_;
+    if (transition_ != Transition::None) {
         // Disabled controls are dimmed whatever their press feedback.
-        if (!IsInteractable()) tint = &disabledColor;
-        else if (pressed_ && transition == Transition::ColorTint) tint = &pressedColor;
+        if (!IsInteractable()) tint = &disabledColor_;
+        else if (pressed_ && transition_ == Transition::ColorTint) tint = &pressedColor_;
     }
-    g.stateTint = *tint;
+    g.stateTint_ = *tint;
 }
 
 void Selectable::LateUpdate(float) {
-    // The colours and the transition are plain fields that may change any frame, so the tint is
-    // worked out every frame; only finding the graphic waits for the tree to change.
-    const Scene* s = scene();
-    if (lookGraphic_ && s && lookVersion_ == s->structureVersion()) {
-        ApplyTint(*lookGraphic_);
-        return;
+    if (lookDue_ || !watch_) {
+        lookDue_ = false;
+        UpdateVisual();
     }
-    UpdateVisual();
+    if (!watch_) return;
+    if (watch_->watcher == this) watch_->LookAgainIfChanged(*scene());
+    else Sleep();
 }
 
 void Selectable::SetPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;
-    if (transition == Transition::Scale && node()) {
+    if (transition_ == Transition::Scale && node()) {
         if (pressed) {
             restScale_ = node()->localScale();
             node()->setLocalScale(restScale_ * pressedScale);
@@ -100,11 +189,7 @@ void Selectable::SetPressed(bool pressed) {
 }
 
 void Selectable::UpdateVisual() {
-    UIGraphic* g = targetGraphic();
-    const Scene* s = scene();
-    lookGraphic_ = s ? g : nullptr;
-    lookVersion_ = s ? s->structureVersion() : 0;
-    if (g) ApplyTint(*g);
+    if (UIGraphic* g = targetGraphic()) ApplyTint(*g);
 }
 
 }  // namespace engine

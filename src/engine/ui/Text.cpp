@@ -57,7 +57,7 @@ Vec2 Text::PreferredSize() {
 
 void Text::Draw(DrawContext& ctx) {
     if (text.empty() || !ctx.text || ctx.canvasScale <= 0) return;
-    Color tint = stateTint;
+    Color tint = stateTint();
     tint.a *= ctx.alpha;
     if (tint.a <= 0 || color.a <= 0) return;
     TextLayoutRequest req = BuildRequest(ctx.canvasScale);

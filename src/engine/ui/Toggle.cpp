@@ -27,7 +27,10 @@ void Toggle::OnPointerClick(PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) setIsOn(!isOn_);
 }
 
-void Toggle::OnEnable() { ShowCheck(); }
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    ShowCheck();
+}
 
 void Toggle::ShowCheck() {
     if (Graphic* g = graphic()) g->setEnabled(isOn_);

@@ -5,7 +5,7 @@
 namespace engine {
 
 Color UIGraphic::DrawColor(const DrawContext& ctx) const {
-    Color c = color * stateTint;
+    Color c = color * stateTint_;
     c.a *= ctx.alpha;
     return c;
 }

@@ -10,7 +10,8 @@ class UIGraphic : public Graphic {
 public:
     UIGraphic() { raycastTarget = true; }
 
-    Color stateTint = Color::White();
+    // Set by the control that owns the graphic.
+    const Color& stateTint() const { return stateTint_; }
 
     // Colour to draw with: colour, state tint and the canvas group fade.
     Color DrawColor(const DrawContext& ctx) const;
@@ -18,6 +19,10 @@ public:
     Rect ScreenRect(const DrawContext& ctx) const;
     static Rect CanvasToOutput(const Rect& canvas, const DrawContext& ctx);
     static Vec2 CanvasToOutput(Vec2 canvas, const DrawContext& ctx);
+
+private:
+    friend class Selectable;
+    Color stateTint_ = Color::White();
 };
 
 }  // namespace engine

@@ -77,7 +77,13 @@ void GameController::AddCoins(double val) {
 }
 
 void GameController::SetCoinsPerSecond(double coins) {
-    if (coinPerSecUi) coinPerSecUi->text = GameUtils::FormatPrice(coins, true) + kPerSecondSuffix;
+    if (!coinPerSecUi) return;
+    const auto bits = std::bit_cast<std::uint64_t>(coins);
+    if (perSecondWritten_ && bits == perSecondBits_ && coinPerSecUi->text == perSecondText_) return;
+    perSecondText_ = GameUtils::FormatPrice(coins, true) + kPerSecondSuffix;
+    perSecondBits_ = bits;
+    perSecondWritten_ = true;
+    coinPerSecUi->text = perSecondText_;
 }
 
 void GameController::AddOpenCatReward() {

@@ -68,6 +68,10 @@ private:
     std::string gemsText_;
     std::uint64_t gemsBits_ = 0;
     bool gemsWritten_ = false;
+    // The same for the income label, written once a second with most often the same figure.
+    std::string perSecondText_;
+    std::uint64_t perSecondBits_ = 0;
+    bool perSecondWritten_ = false;
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ Text* Number(Node& parent, const std::string& name, const RectTransform& rect, f
 KButton* MakeButton(Node& node, Image* face) {
     face->raycastTarget = true;
     auto* button = node.AddComponent<engine::Button>();
-    button->transition = engine::Selectable::Transition::Scale;
+    button->setTransition(engine::Selectable::Transition::Scale);
     return node.AddComponent<KButton>();
 }
 

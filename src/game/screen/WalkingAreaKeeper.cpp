@@ -11,21 +11,19 @@
 namespace game {
 
 std::array<const engine::Node*, 6> WalkingAreaKeeper::FixedNodes() const {
-    return {screen.root, screen.buttonsPanel, screen.deliveryBubble, screen.switchRoomPanel, screen.topBar,
-            screen.mixingBarSlot};
+    return {screen_.root, screen_.buttonsPanel, screen_.deliveryBubble, screen_.switchRoomPanel, screen_.topBar,
+            screen_.mixingBarSlot};
 }
 
 void WalkingAreaKeeper::NodesOf(std::vector<const engine::Node*>& out) const {
     const auto fixed = FixedNodes();
     out.assign(fixed.begin(), fixed.end());
-    out.insert(out.end(), screen.bottomRow.begin(), screen.bottomRow.end());
+    out.insert(out.end(), screen_.bottomRow.begin(), screen_.bottomRow.end());
 }
 
-bool WalkingAreaKeeper::SameNodes() const {
-    const auto fixed = FixedNodes();
-    return nodes_.size() == fixed.size() + screen.bottomRow.size() &&
-           std::equal(fixed.begin(), fixed.end(), nodes_.begin()) &&
-           std::equal(screen.bottomRow.begin(), screen.bottomRow.end(), nodes_.begin() + fixed.size());
+void WalkingAreaKeeper::setScreen(const MainScreen& screen) {
+    screen_ = screen;
+    kept_ = false;
 }
 
 unsigned long long WalkingAreaKeeper::RectStamp() const {
@@ -42,7 +40,6 @@ bool WalkingAreaKeeper::Unchanged() {
     const engine::Scene* s = scene();
     if (!s || !(s->canvasSize() == canvas_)) return false;
     if (camera && !(camera->clearScreen == applied_)) return false;
-    if (!SameNodes()) return false;
     if (engine::Node::rectClock() == rectClock_) return true;
     // Something moved somewhere (a pop-up, a tween): most often not on this screen.
     if (RectStamp() != rectStamp_) return false;
@@ -56,7 +53,7 @@ void WalkingAreaKeeper::Apply() {
     const unsigned long long clock = engine::Node::rectClock();
     NodesOf(nodes_);
     const unsigned long long stamp = RectStamp();
-    if (camera) camera->SetClearScreen(screen.FieldFraction());
+    if (camera) camera->SetClearScreen(screen_.FieldFraction());
     const engine::Scene* s = scene();
     kept_ = s != nullptr;
     if (!s) return;

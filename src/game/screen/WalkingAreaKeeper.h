@@ -14,8 +14,11 @@ class CameraController;
 // also when the screen moves after start-up (the bottom row lifted above a banner).
 class WalkingAreaKeeper : public engine::Component {
 public:
-    MainScreen screen;
     CameraController* camera = nullptr;
+
+    const MainScreen& screen() const { return screen_; }
+    // The nodes are taken once here rather than compared each frame.
+    void setScreen(const MainScreen& screen);
 
     void Start() override { Apply(); }
     void LateUpdate(float) override { Apply(); }
@@ -29,11 +32,11 @@ private:
     bool Unchanged();
     // The screen nodes the area is worked out from, bottom row aside.
     std::array<const engine::Node*, 6> FixedNodes() const;
-    bool SameNodes() const;
     // Every node FieldArea measures, in a fixed order.
     void NodesOf(std::vector<const engine::Node*>& out) const;
     unsigned long long RectStamp() const;
 
+    MainScreen screen_;
     bool kept_ = false;
     unsigned long long rectClock_ = 0;
     unsigned long long rectStamp_ = 0;

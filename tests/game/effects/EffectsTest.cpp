@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -203,6 +206,42 @@ TEST(Effects, PopUpRisesFadesAndComesBackWhite) {
     EXPECT_EQ(s.pool->IdleCount(PoolObject::POPUP), 1u);
     EXPECT_EQ(popup->label->color, engine::Color::White());
     EXPECT_EQ(popup->image->color, engine::Color::White());
+}
+
+// The pop-up's UI root stands over its node's screen point after anything that moves that
+// point, the main camera given way to another one included.
+TEST(Effects, PopUpFollowsItsNodeThroughTheMainCamera) {
+    EffectScene s;
+    Node* node = s.pool->Alloc(PoolObject::POPUP);
+    auto* popup = node->GetComponent<game::PopUpActor>();
+    ASSERT_NE(popup->canvas, nullptr);
+    node->setPosition({1, 1, 0});
+    engine::Camera* first = engine::Camera::main(s.scene);
+    engine::Camera* second = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"the node moved", [&] { node->setPosition({-2, 3, 0}); }},
+        {"the camera moved", [&] { first->node()->setPosition({0, 4, -10}); }},
+        {"the camera zoomed", [&] { first->orthographicSize = 5; }},
+        {"the viewport changed", [&] { first->setViewport(720, 1280); }},
+        {"the canvas resized", [&] { s.scene.setCanvasSize({720, 1280}); }},
+        {"the main camera replaced", [&] {
+             // Made first, so that it cannot take the old one's memory.
+             Node* n = s.scene.root().AddChild("Second Camera");
+             n->setPosition({3, -3, -10});
+             second = n->AddComponent<engine::Camera>();
+             first->node()->Destroy();
+             ASSERT_EQ(engine::Camera::main(s.scene), second);
+         }},
+        {"the new camera moved", [&] { second->node()->setPosition({-1, 0, -10}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        s.Frames(1);
+        EXPECT_EQ(popup->canvas->rectOrNull()->anchoredPosition,
+                  game::EffectSpace::WorldToCanvas(s.scene, node->position()))
+            << what;
+    }
 }
 
 // Freed while it still rises or fades (a rebuilt field, a planet change), a pop-up must stop

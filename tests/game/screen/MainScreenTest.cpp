@@ -264,7 +264,7 @@ TEST(WalkingAreaKeeper, FollowsEveryChangeOfTheFreeArea) {
     ScreenScene s;
     auto* camera = s.camera->node()->AddComponent<game::CameraController>();
     auto* keeper = s.scene.root().AddChild("WalkingAreaKeeper")->AddComponent<game::WalkingAreaKeeper>();
-    keeper->screen = s.screen;
+    keeper->setScreen(s.screen);
     keeper->camera = camera;
     Node* elsewhere = s.canvas->AddChild("Elsewhere");
     elsewhere->rect() = engine::RectTransform::At({0.5f, 0.5f}, {10, 10});
@@ -281,13 +281,21 @@ TEST(WalkingAreaKeeper, FollowsEveryChangeOfTheFreeArea) {
         {"the canvas grows taller", [&] { s.scene.setCanvasSize({720, 1280}); }},
         {"the area overwritten", [&] { camera->clearScreen = {0, 0, 1, 1}; }},
         {"the extra button leaves", [&] { s.screen.buttonsPanel->Find("Extra")->Destroy(); }},
+        {"a screen without the bottom row given", [&] {
+             game::MainScreen bare = s.screen;
+             bare.bottomRow.clear();
+             bare.buttonsPanel = nullptr;
+             ASSERT_NE(bare.FieldFraction(), s.screen.FieldFraction());
+             keeper->setScreen(bare);
+         }},
+        {"the bottom row of the old screen moves", [&] { s.screen.buttonsPanel->rect().anchoredPosition = {0, 300}; }},
     };
     for (const auto& [what, change] : changes) {
         change();
         s.Frames(1);
-        EXPECT_EQ(camera->clearScreen, s.screen.FieldFraction()) << what;
+        EXPECT_EQ(camera->clearScreen, keeper->screen().FieldFraction()) << what;
         s.Frames(2);
-        EXPECT_EQ(camera->clearScreen, s.screen.FieldFraction()) << what << ", quiet frames after";
+        EXPECT_EQ(camera->clearScreen, keeper->screen().FieldFraction()) << what << ", quiet frames after";
     }
 }
 

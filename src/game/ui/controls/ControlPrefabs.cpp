@@ -64,7 +64,7 @@ KButton* ControlPrefabs::Button(engine::Node& parent, const std::string& name, c
     image->raycastTarget = true;
     engine::Node* n = image->node();
     auto* button = n->AddComponent<engine::Button>();
-    button->transition = engine::Selectable::Transition::Scale;
+    button->setTransition(engine::Selectable::Transition::Scale);
     engine::Text* label = OutlinedLabel(*n, name + "Label", {size.x - 16, size.y - 8}, {0, 2}, size.y * 0.42f);
     label->text = text;
     label->wrap = false;

@@ -16,11 +16,14 @@ engine::Rect ParentRect(const engine::Node& node) {
 }  // namespace
 
 engine::Vec2 EffectSpace::WorldToCanvas(engine::Scene& scene, engine::Vec3 world) {
-    engine::Camera* camera = engine::Camera::main(scene);
+    return WorldToCanvas(engine::Camera::main(scene), scene.canvasSize(), world);
+}
+
+engine::Vec2 EffectSpace::WorldToCanvas(const engine::Camera* camera, engine::Vec2 canvasSize, engine::Vec3 world) {
     if (!camera) return world.xy();
     engine::Vec2 screen = camera->WorldToScreen(world);
-    float k = scene.canvasSize().y / static_cast<float>(camera->viewportHeight());
-    return {screen.x * k, scene.canvasSize().y - screen.y * k};
+    float k = canvasSize.y / static_cast<float>(camera->viewportHeight());
+    return {screen.x * k, canvasSize.y - screen.y * k};
 }
 
 engine::Vec3 EffectSpace::CanvasToWorld(engine::Scene& scene, engine::Vec2 canvas) {

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
 class Node;
 class Scene;
 }
@@ -15,6 +16,8 @@ public:
     // The canvas point over a world point, through the main camera (the point itself when
     // the scene has no camera).
     static engine::Vec2 WorldToCanvas(engine::Scene& scene, engine::Vec3 world);
+    // The same through a camera already found (null: the point itself).
+    static engine::Vec2 WorldToCanvas(const engine::Camera* camera, engine::Vec2 canvasSize, engine::Vec3 world);
     // The world point under a canvas point, at depth 0.
     static engine::Vec3 CanvasToWorld(engine::Scene& scene, engine::Vec2 canvas);
     // Where a UI node's pivot stands on the canvas (its scale does not move the pivot).

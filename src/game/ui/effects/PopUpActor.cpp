@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,8 +38,15 @@ void PopUpActor::LateUpdate(float) { Follow(); }
 
 void PopUpActor::Follow() {
     if (!canvas) return;
-    EffectSpace::AnchorToCorner(*canvas);
-    const engine::Vec2 at = EffectSpace::WorldToCanvas(*scene(), node()->position());
+    if (anchored_ != canvas) {
+        EffectSpace::AnchorToCorner(*canvas);
+        anchored_ = canvas;
+    }
+    if (!camera_ || cameraLife_.expired()) {
+        camera_ = engine::Camera::main(*scene());
+        cameraLife_ = camera_ ? camera_->lifetime() : std::weak_ptr<const void>{};
+    }
+    const engine::Vec2 at = EffectSpace::WorldToCanvas(camera_, scene()->canvasSize(), node()->position());
     if (!(canvas->rectOrNull()->anchoredPosition == at)) canvas->rect().anchoredPosition = at;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -7,6 +8,7 @@
 #include "game/pool/IPoolable.h"
 
 namespace engine {
+class Camera;
 class Image;
 class Node;
 class Text;
@@ -43,6 +45,12 @@ private:
     engine::Tween rise_;
     engine::Tween imageFade_;
     engine::Tween labelFade_;
+    // The main camera, looked up again only once it is gone, as the scene's own lookup keeps
+    // the one it found while it lives.
+    engine::Camera* camera_ = nullptr;
+    std::weak_ptr<const void> cameraLife_;
+    // The UI root last anchored to the corner: nothing else sets its anchors.
+    const engine::Node* anchored_ = nullptr;
 };
 
 }  // namespace game

@@ -38,7 +38,7 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     engine::Image* picture = ControlPrefabs::Picture(*orbit, "Planet" + n, pictures, "planet_" + n, {size, size});
     picture->raycastTarget = true;
     auto* button = picture->node()->AddComponent<engine::Button>();
-    button->transition = engine::Selectable::Transition::Scale;
+    button->setTransition(engine::Selectable::Transition::Scale);
     ui->planetButton = picture->node()->AddComponent<KButton>();
     ui->image = picture;
     ui->planetRect = picture->node();

@@ -57,7 +57,7 @@ WindowPrefabs::Frame WindowPrefabs::BuildFrame(engine::Node& window, const Pictu
     shadeImage->raycastTarget = true;  // the field below takes no taps while a window is open
     if (closable) {
         auto* shadeButton = shade->AddComponent<engine::Button>();
-        shadeButton->transition = engine::Selectable::Transition::None;
+        shadeButton->setTransition(engine::Selectable::Transition::None);
         shadeButton->onClick.AddPersistentListener([&window] { HideWindowOf(window); });
     }
 

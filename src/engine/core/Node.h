@@ -98,6 +98,10 @@ public:
     // component skip work that depends only on where the node stands. Kept up to date by the
     // writes, so reading it costs no walk up the tree.
     unsigned long long worldStamp() const { return worldStamp_; }
+    // A component woken (Component::Wake) whenever the world stamp moves, so that one that
+    // depends only on where the node stands can sleep meanwhile. One per node; null for none.
+    void setStampWatcher(Component* watcher) { stampWatcher_ = watcher; }
+    Component* stampWatcher() const { return stampWatcher_; }
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
@@ -183,8 +187,10 @@ private:
     void Touch() {
         transformStamp_ = ++transformClock_;
         worldStamp_ = transformStamp_;
+        if (stampWatcher_) WakeStampWatcher();
         if (!children_.empty()) StampChildren(transformStamp_);
     }
+    void WakeStampWatcher();
     // The newest stamp of the chain is this one: the whole subtree takes it.
     void StampChildren(unsigned long long stamp);
     void TouchRect();
@@ -208,6 +214,7 @@ private:
     bool unturned_ = true;
     unsigned long long transformStamp_ = 0;
     unsigned long long worldStamp_ = 0;  // the newest transformStamp_ of this node and its ancestors
+    Component* stampWatcher_ = nullptr;
     std::optional<RectTransform> rect_;
     unsigned long long rectStamp_ = 0;
     unsigned long long treeRectStamp_ = 0;  // the newest rectStamp_ of the subtree

@@ -112,6 +112,14 @@ public:
     // component keep what it found among its ancestors until the tree changes.
     unsigned long long structureVersion() const { return structureVersion_; }
 
+    // Whether this frame's Update step has come past the component's place in the order (as
+    // if it were listed): false before the step, true after it and between frames. Lets a
+    // sleeper that counts frames know whether the frame under way counts yet.
+    bool UpdatePassed(const Component& c) const {
+        if (updatePhase_ != UpdatePhase::Visiting) return updatePhase_ == UpdatePhase::After;
+        return RunsBefore(&c, updating_.running);
+    }
+
     // Calls fn and logs an exception it throws; true when it returned normally.
     bool Guard(const char* what, const std::function<void()>& fn);
 
@@ -133,9 +141,10 @@ private:
     void StopUpdating(Component* c);
     void StopLateUpdating(Component* c);
     void Unlist(Component* c);
-    void Sleep(Component* c, long long frame);
+    void Sleep(Component* c, long long frame, bool atThisStep = false);
     void Wake(Component* c);
     void WakeDue();
+    void WakeStepSleepers();
     void DropAlarms(Component* c);
     void RunPendingStarts();
     void FlushDestroyed();
@@ -148,6 +157,7 @@ private:
         size_t cursor = 0;
         unsigned long long changes = 0;  // grows with every insertion, removal and sort
         bool visiting = false;
+        Component* running = nullptr;  // the one being called
         void Insert(Component* c);
         void Remove(Component* c);
         void Sort();
@@ -169,10 +179,15 @@ private:
         long long frame;
         unsigned long long id;
         Component* component;
+        bool atThisStep;  // woken too by a change of the step
     };
     static bool LaterAlarm(const Alarm& a, const Alarm& b);
     std::vector<Alarm> alarms_;
     unsigned long long alarmSerial_ = 0;
+    int stepAlarms_ = 0;  // entries of alarms_ with atThisStep, stale ones included
+    float lastStep_ = 0;  // the previous frame's scaled step
+    enum class UpdatePhase : unsigned char { Before, Visiting, After };
+    UpdatePhase updatePhase_ = UpdatePhase::After;
     std::vector<std::unique_ptr<Node>> pendingDestroy_;
     std::vector<std::unique_ptr<Component>> pendingComponents_;
     std::vector<Component*> singletons_;  // by TypeSlot; null = not looked up yet

@@ -33,7 +33,9 @@ public:
     engine::Tween moveTween;
 
     void OnEnable() override;
+    // Asleep between expiries of the timer.
     void Update(float dt) override;
+    void OnDisable() override;
 
     void Move();
     void CreateMoveScaleAction();

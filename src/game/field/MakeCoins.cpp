@@ -26,7 +26,11 @@ void MakeCoins::OnEnable() {
         });
 }
 
-void MakeCoins::Update(float dt) { makeCoinTimer->Update(dt); }
+void MakeCoins::Update(float dt) { makeCoinTimer->Drive(*this, dt); }
+
+void MakeCoins::OnDisable() {
+    if (makeCoinTimer) makeCoinTimer->Settle();
+}
 
 void MakeCoins::CreatePopup() {
     if (!animalModel) return;

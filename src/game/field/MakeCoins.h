@@ -29,7 +29,9 @@ public:
     AnimalModel* animalModel = nullptr;
 
     void OnEnable() override;
+    // Asleep between expiries of the timer.
     void Update(float dt) override;
+    void OnDisable() override;
 
     void CreatePopup();
     void CreatePopupAction();

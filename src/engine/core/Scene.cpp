@@ -323,18 +323,26 @@ void Scene::Frame(float unscaledDt) {
     routines_.Tick(time_.time(), time_.frameCount());
     --callbackDepth_;
 
-    // A hook may add or remove hooks: they are visited from a copy, kept between frames so
-    // that no frame allocates one (a frame run from inside a hook takes its own).
-    std::vector<FrameHook*> nestedCopy;
-    std::vector<FrameHook*>& hooks = steppingHooks_ ? nestedCopy : hookCopy_;
-    const bool outer = !steppingHooks_;
-    hooks.assign(hooks_.begin(), hooks_.end());
-    steppingHooks_ = true;
-    for (auto* h : hooks) {
-        if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
-        GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+    // A hook may add or remove hooks: they are visited from a copy (a frame run from inside a
+    // hook takes its own), and one removed meanwhile is skipped.
+    if (steppingHooks_) {
+        std::vector<FrameHook*> nestedCopy(hooks_.begin(), hooks_.end());
+        for (auto* h : nestedCopy) {
+            if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
+            GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+        }
+    } else {
+        if (hookCopyChanges_ != hooksChanges_) {
+            hookCopy_.assign(hooks_.begin(), hooks_.end());
+            hookCopyChanges_ = hooksChanges_;
+        }
+        steppingHooks_ = true;
+        for (auto* h : hookCopy_) {
+            if (hooksChanges_ != hookCopyChanges_ && std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
+            GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+        }
+        steppingHooks_ = false;
     }
-    if (outer) steppingHooks_ = false;
 
     GuardCall("main-thread queue", [this] { mainThread_.Drain(); });
 

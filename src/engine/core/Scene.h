@@ -71,8 +71,14 @@ public:
     Services* services() const { return services_; }
     void setServices(Services* services) { services_ = services; }
 
-    void AddFrameHook(FrameHook* hook) { hooks_.push_back(hook); }
-    void RemoveFrameHook(FrameHook* hook) { std::erase(hooks_, hook); }
+    void AddFrameHook(FrameHook* hook) {
+        hooks_.push_back(hook);
+        ++hooksChanges_;
+    }
+    void RemoveFrameHook(FrameHook* hook) {
+        std::erase(hooks_, hook);
+        ++hooksChanges_;
+    }
 
     // The single instance of a component type: found on first use (and remembered), created on
     // a new node named after the type when the scene has none.
@@ -192,7 +198,11 @@ private:
     std::vector<std::unique_ptr<Component>> pendingComponents_;
     std::vector<Component*> singletons_;  // by TypeSlot; null = not looked up yet
     std::vector<FrameHook*> hooks_;
+    // hooks_ as it stood when the frames' steps last took it: kept until hooks are added or
+    // removed, so that a frame neither copies the list nor looks each hook up again.
     std::vector<FrameHook*> hookCopy_;
+    unsigned long long hooksChanges_ = 0;
+    unsigned long long hookCopyChanges_ = 0;
     bool steppingHooks_ = false;
     Time time_;
     Random random_;

@@ -93,17 +93,11 @@ public:
         // A slot per type instead of a map keyed by type: hashing a type's name on every
         // lookup cost more than the lookups themselves, and some run every frame.
         const size_t slot = TypeSlot<T>();
-        if (slot < singletons_.size() && singletons_[slot] && !singletons_[slot]->destroyed_)
-            return static_cast<T*>(singletons_[slot]);
-        for (auto* c : components_) {
-            if (!c || c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c)) {
-                if (slot >= singletons_.size()) singletons_.resize(slot + 1, nullptr);
-                singletons_[slot] = t;
-                return t;
-            }
+        if (slot < singletons_.size()) {
+            Component* kept = singletons_[slot];
+            if (kept && !kept->destroyed_) return static_cast<T*>(kept);
         }
-        return nullptr;
+        return FindAndKeep<T>(slot);
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() {
@@ -137,6 +131,19 @@ private:
     static size_t TypeSlot() {
         static const size_t slot = NextTypeSlot();
         return slot;
+    }
+    // Out of line, so that the look-up of a kept instance saves no registers.
+    template <class T>
+    [[gnu::noinline]] T* FindAndKeep(size_t slot) {
+        for (auto* c : components_) {
+            if (!c || c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                if (slot >= singletons_.size()) singletons_.resize(slot + 1, nullptr);
+                singletons_[slot] = t;
+                return t;
+            }
+        }
+        return nullptr;
     }
     void Register(Component* c);
     void OnComponentActivated(Component* c);

@@ -36,7 +36,8 @@ public:
         Component* const* watcher_;
         PicturePtr value_;
     };
-    // The size: read as a Vec2; a write wakes the watcher.
+    // The size: read as a Vec2; a write of the whole size wakes the watcher (one of x or y
+    // alone does not: write both).
     class Size_ : public Vec2 {
     public:
         explicit Size_(Component* const* watcher) : watcher_(watcher) {}

@@ -45,8 +45,6 @@ Node* Node::Instantiate(const Prefab& prefab, std::string name) {
     return n;
 }
 
-void Node::WakeStampWatcher() { stampWatcher_->Wake(); }
-
 void Node::StampChildren(unsigned long long stamp) {
     for (auto& c : children_) {
         c->worldStamp_ = stamp;

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 
@@ -187,10 +188,9 @@ private:
     void Touch() {
         transformStamp_ = ++transformClock_;
         worldStamp_ = transformStamp_;
-        if (stampWatcher_) WakeStampWatcher();
+        if (stampWatcher_) stampWatcher_->Wake();
         if (!children_.empty()) StampChildren(transformStamp_);
     }
-    void WakeStampWatcher();
     // The newest stamp of the chain is this one: the whole subtree takes it.
     void StampChildren(unsigned long long stamp);
     void TouchRect();

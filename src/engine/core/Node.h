@@ -215,6 +215,18 @@ private:
     unsigned long long transformStamp_ = 0;
     unsigned long long worldStamp_ = 0;  // the newest transformStamp_ of this node and its ancestors
     Component* stampWatcher_ = nullptr;
+    // The nodes InverseTransformPoint undoes, this one first, while none of them is scaled or
+    // turned (count -1 otherwise): kept until the world stamp moves. Their positions are read
+    // at each call, as a zero written over a zero of the other sign stamps nothing. Made on
+    // first use: few nodes are the parents of world moves.
+    static constexpr int kInverseChain = 8;
+    struct InverseChain {
+        unsigned long long stamp = 0;
+        int count = -1;
+        const Node* nodes[kInverseChain];
+    };
+    mutable std::unique_ptr<InverseChain> inverse_;
+    Vec3 InverseWalk(Vec3 world) const;
     std::optional<RectTransform> rect_;
     unsigned long long rectStamp_ = 0;
     unsigned long long treeRectStamp_ = 0;  // the newest rectStamp_ of the subtree

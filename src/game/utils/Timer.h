@@ -64,15 +64,13 @@ public:
     void Drive(engine::Component& owner, float delta);
     // For the owner's OnDisable: the frames slept are made up, and none are owed meanwhile.
     void Settle();
-    bool sleeping() const { return sleeping_; }
-
-    // Frames until a timer at `value` stepped by `delta` each frame is due: the first k >= 1
-    // for which the value after k - 1 steps is used up; `last` gets that value. Stops at `cap`.
-    static long long FramesUntilDue(float value, float delta, long long cap, float& last);
 
     engine::Signal<> OnFinish;
 
 private:
+    // Frames until a timer at `value` stepped by `delta` each frame is due: the first k >= 1
+    // for which the value after k - 1 steps is used up; `last` gets that value. Stops at `cap`.
+    static long long FramesUntilDue(float value, float delta, long long cap, float& last);
     void Expire();
     void CatchUp() const {
         if (sleeping_) CatchUpTo(Owed());

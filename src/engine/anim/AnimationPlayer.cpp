@@ -38,7 +38,7 @@ bool AnimationPlayer::Play(int track, const std::string& name, bool loop) {
     base_.rotation = n->localRotation();
     base_.position = n->localPosition();
     base_.alpha = graphic_ ? graphic_->color.a : 1.f;
-    base_.sprite = sprite_ ? sprite_->sprite : nullptr;
+    base_.sprite = sprite_ ? static_cast<const PicturePtr&>(sprite_->sprite) : nullptr;
     current_ = it->second;
     time_ = 0;
     loop_ = loop;

@@ -25,7 +25,6 @@ void Component::LateUpdate(float) {
     if (scene_) scene_->StopLateUpdating(this);
 }
 
-
 void Component::Sleep() {
     if (scene_) scene_->Sleep(this, -1);
 }
@@ -34,7 +33,11 @@ void Component::SleepUntilFrame(long long frame) {
     if (scene_) scene_->Sleep(this, frame);
 }
 
-void Component::Wake() {
+void Component::SleepUntilFrameAtThisStep(long long frame) {
+    if (scene_) scene_->Sleep(this, frame, true);
+}
+
+void Component::WakeNow() {
     if (scene_) scene_->Wake(this);
 }
 

@@ -61,7 +61,13 @@ public:
     // Woken during a step it is called in it by the rule for enabling. Ignored while disabled.
     void Sleep();
     void SleepUntilFrame(long long frame);
-    void Wake();
+    // As SleepUntilFrame, and woken as well at the start of the first frame whose time step
+    // differs from the one of the frame it fell asleep in: for sleepers that count steps.
+    void SleepUntilFrameAtThisStep(long long frame);
+    // Cheap when awake: node and sprite writes call it on every change they watch.
+    void Wake() {
+        if (asleep_) WakeNow();
+    }
     bool asleep() const { return asleep_; }
 
     // Expires when the component (or its node) is destroyed.
@@ -73,6 +79,7 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    void WakeNow();
     Node* node_ = nullptr;
     Scene* scene_ = nullptr;
     bool enabled_ = true;

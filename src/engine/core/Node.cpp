@@ -48,6 +48,7 @@ Node* Node::Instantiate(const Prefab& prefab, std::string name) {
 void Node::StampChildren(unsigned long long stamp) {
     for (auto& c : children_) {
         c->worldStamp_ = stamp;
+        if (c->stampWatcher_) c->stampWatcher_->Wake();
         if (!c->children_.empty()) c->StampChildren(stamp);
     }
 }
@@ -223,6 +224,28 @@ Node::Pose Node::WorldPose() const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    if (!inverse_ || inverse_->stamp != worldStamp_) {
+        if (!inverse_) inverse_ = std::make_unique<InverseChain>();
+        InverseChain& chain = *inverse_;
+        chain.stamp = worldStamp_;
+        chain.count = 0;
+        for (const Node* n = this; n; n = n->parent_) {
+            if (!n->unscaled_ || !n->unturned_ || chain.count == kInverseChain) {
+                chain.count = -1;
+                break;
+            }
+            chain.nodes[chain.count++] = n;
+        }
+    }
+    const InverseChain& chain = *inverse_;
+    if (chain.count < 0) return InverseWalk(world);
+    // The walk's subtractions in its order, the rest of its steps being nothing here.
+    Vec3 p = world;
+    for (int i = chain.count; i-- > 0;) p = p - chain.nodes[i]->localPosition_;
+    return p;
+}
+
+Vec3 Node::InverseWalk(Vec3 world) const {
     // Undone from the root down, as the recursion would, without a call per level.
     constexpr int kMaxDepth = 32;
     const Node* chain[kMaxDepth];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -61,7 +63,9 @@ void Scene::RunList::Insert(Component* c) {
 }
 
 void Scene::RunList::Remove(Component* c) {
-    auto at = std::find(items.begin(), items.end(), c);
+    // The list is in order but for a change of order waiting for the next frame's sort.
+    auto at = std::lower_bound(items.begin(), items.end(), c, RunsBefore);
+    if (at == items.end() || *at != c) at = std::find(items.begin(), items.end(), c);
     if (at == items.end()) return;
     size_t index = static_cast<size_t>(at - items.begin());
     items.erase(at);
@@ -100,6 +104,7 @@ void Scene::Visit(RunList& list, const char* what, Call call) {
     unsigned long long changes = list.changes;
     for (size_t i = 0; i < size; ++i) {
         list.cursor = i;
+        list.running = items[i];
         try {
             call(items[i]);
         } catch (...) {
@@ -201,7 +206,7 @@ void Scene::Unlist(Component* c) {
 
 bool Scene::LaterAlarm(const Alarm& a, const Alarm& b) { return a.frame != b.frame ? a.frame > b.frame : a.id > b.id; }
 
-void Scene::Sleep(Component* c, long long frame) {
+void Scene::Sleep(Component* c, long long frame, bool atThisStep) {
     if (c->destroyed_ || !c->enabledCalled_ || tearingDown_) return;
     c->asleep_ = true;
     Unlist(c);
@@ -209,12 +214,13 @@ void Scene::Sleep(Component* c, long long frame) {
     if (frame < 0) return;
     c->alarm_ = ++alarmSerial_;
     ++c->alarmsQueued_;
-    alarms_.push_back({frame, c->alarm_, c});
+    if (atThisStep) ++stepAlarms_;
+    alarms_.push_back({frame, c->alarm_, c, atThisStep});
     std::push_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
 }
 
 void Scene::Wake(Component* c) {
-    if (!c->asleep_) return;
+    if (!c->asleep_ || tearingDown_) return;
     c->asleep_ = false;
     c->alarm_ = 0;
     if (c->enabledCalled_ && c->started_ && !c->destroyed_) List(c);
@@ -227,14 +233,27 @@ void Scene::WakeDue() {
         Alarm due = alarms_.back();
         alarms_.pop_back();
         --due.component->alarmsQueued_;
+        if (due.atThisStep) --stepAlarms_;
         if (due.component->alarm_ == due.id) Wake(due.component);
+    }
+}
+
+// The entries stay (stale now) until their frames come.
+void Scene::WakeStepSleepers() {
+    for (size_t i = 0; i < alarms_.size(); ++i) {
+        const Alarm& a = alarms_[i];
+        if (a.atThisStep && a.component->alarm_ == a.id) Wake(a.component);
     }
 }
 
 // A destroyed component is freed soon after: none of its entries may outlive it.
 void Scene::DropAlarms(Component* c) {
     if (c->alarmsQueued_ == 0) return;
-    std::erase_if(alarms_, [c](const Alarm& a) { return a.component == c; });
+    std::erase_if(alarms_, [this, c](const Alarm& a) {
+        if (a.component != c) return false;
+        if (a.atThisStep) --stepAlarms_;
+        return true;
+    });
     std::make_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
     c->alarmsQueued_ = 0;
     c->alarm_ = 0;
@@ -288,29 +307,42 @@ void Scene::Frame(float unscaledDt) {
     time_.Advance(unscaledDt);
     float dt = time_.deltaTime();
 
+    updatePhase_ = UpdatePhase::Before;
     RunPendingStarts();
     SortIfNeeded();
+    if (stepAlarms_ > 0 && std::bit_cast<std::uint32_t>(dt) != std::bit_cast<std::uint32_t>(lastStep_)) WakeStepSleepers();
+    lastStep_ = dt;
     if (!alarms_.empty()) WakeDue();
 
+    updatePhase_ = UpdatePhase::Visiting;
     Visit(updating_, "Update", [dt](Component* c) { c->Update(dt); });
+    updatePhase_ = UpdatePhase::After;
     Visit(lateUpdating_, "LateUpdate", [dt](Component* c) { c->LateUpdate(dt); });
 
     ++callbackDepth_;
     routines_.Tick(time_.time(), time_.frameCount());
     --callbackDepth_;
 
-    // A hook may add or remove hooks: they are visited from a copy, kept between frames so
-    // that no frame allocates one (a frame run from inside a hook takes its own).
-    std::vector<FrameHook*> nestedCopy;
-    std::vector<FrameHook*>& hooks = steppingHooks_ ? nestedCopy : hookCopy_;
-    const bool outer = !steppingHooks_;
-    hooks.assign(hooks_.begin(), hooks_.end());
-    steppingHooks_ = true;
-    for (auto* h : hooks) {
-        if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
-        GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+    // A hook may add or remove hooks: they are visited from a copy (a frame run from inside a
+    // hook takes its own), and one removed meanwhile is skipped.
+    if (steppingHooks_) {
+        std::vector<FrameHook*> nestedCopy(hooks_.begin(), hooks_.end());
+        for (auto* h : nestedCopy) {
+            if (std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
+            GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+        }
+    } else {
+        if (hookCopyChanges_ != hooksChanges_) {
+            hookCopy_.assign(hooks_.begin(), hooks_.end());
+            hookCopyChanges_ = hooksChanges_;
+        }
+        steppingHooks_ = true;
+        for (auto* h : hookCopy_) {
+            if (hooksChanges_ != hookCopyChanges_ && std::find(hooks_.begin(), hooks_.end(), h) == hooks_.end()) continue;
+            GuardCall("frame hook", [&] { h->OnFrame(*this, dt, unscaledDt); });
+        }
+        steppingHooks_ = false;
     }
-    if (outer) steppingHooks_ = false;
 
     GuardCall("main-thread queue", [this] { mainThread_.Drain(); });
 

@@ -71,8 +71,14 @@ public:
     Services* services() const { return services_; }
     void setServices(Services* services) { services_ = services; }
 
-    void AddFrameHook(FrameHook* hook) { hooks_.push_back(hook); }
-    void RemoveFrameHook(FrameHook* hook) { std::erase(hooks_, hook); }
+    void AddFrameHook(FrameHook* hook) {
+        hooks_.push_back(hook);
+        ++hooksChanges_;
+    }
+    void RemoveFrameHook(FrameHook* hook) {
+        std::erase(hooks_, hook);
+        ++hooksChanges_;
+    }
 
     // The single instance of a component type: found on first use (and remembered), created on
     // a new node named after the type when the scene has none.
@@ -87,17 +93,11 @@ public:
         // A slot per type instead of a map keyed by type: hashing a type's name on every
         // lookup cost more than the lookups themselves, and some run every frame.
         const size_t slot = TypeSlot<T>();
-        if (slot < singletons_.size() && singletons_[slot] && !singletons_[slot]->destroyed_)
-            return static_cast<T*>(singletons_[slot]);
-        for (auto* c : components_) {
-            if (!c || c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c)) {
-                if (slot >= singletons_.size()) singletons_.resize(slot + 1, nullptr);
-                singletons_[slot] = t;
-                return t;
-            }
+        if (slot < singletons_.size()) {
+            Component* kept = singletons_[slot];
+            if (kept && !kept->destroyed_) return static_cast<T*>(kept);
         }
-        return nullptr;
+        return FindAndKeep<T>(slot);
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() {
@@ -112,6 +112,14 @@ public:
     // component keep what it found among its ancestors until the tree changes.
     unsigned long long structureVersion() const { return structureVersion_; }
 
+    // Whether this frame's Update step has come past the component's place in the order (as
+    // if it were listed): false before the step, true after it and between frames. Lets a
+    // sleeper that counts frames know whether the frame under way counts yet.
+    bool UpdatePassed(const Component& c) const {
+        if (updatePhase_ != UpdatePhase::Visiting) return updatePhase_ == UpdatePhase::After;
+        return RunsBefore(&c, updating_.running);
+    }
+
     // Calls fn and logs an exception it throws; true when it returned normally.
     bool Guard(const char* what, const std::function<void()>& fn);
 
@@ -124,6 +132,19 @@ private:
         static const size_t slot = NextTypeSlot();
         return slot;
     }
+    // Out of line, so that the look-up of a kept instance saves no registers.
+    template <class T>
+    [[gnu::noinline]] T* FindAndKeep(size_t slot) {
+        for (auto* c : components_) {
+            if (!c || c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                if (slot >= singletons_.size()) singletons_.resize(slot + 1, nullptr);
+                singletons_[slot] = t;
+                return t;
+            }
+        }
+        return nullptr;
+    }
     void Register(Component* c);
     void OnComponentActivated(Component* c);
     void OnComponentDeactivated(Component* c);
@@ -133,9 +154,10 @@ private:
     void StopUpdating(Component* c);
     void StopLateUpdating(Component* c);
     void Unlist(Component* c);
-    void Sleep(Component* c, long long frame);
+    void Sleep(Component* c, long long frame, bool atThisStep = false);
     void Wake(Component* c);
     void WakeDue();
+    void WakeStepSleepers();
     void DropAlarms(Component* c);
     void RunPendingStarts();
     void FlushDestroyed();
@@ -148,6 +170,7 @@ private:
         size_t cursor = 0;
         unsigned long long changes = 0;  // grows with every insertion, removal and sort
         bool visiting = false;
+        Component* running = nullptr;  // the one being called
         void Insert(Component* c);
         void Remove(Component* c);
         void Sort();
@@ -169,15 +192,24 @@ private:
         long long frame;
         unsigned long long id;
         Component* component;
+        bool atThisStep;  // woken too by a change of the step
     };
     static bool LaterAlarm(const Alarm& a, const Alarm& b);
     std::vector<Alarm> alarms_;
     unsigned long long alarmSerial_ = 0;
+    int stepAlarms_ = 0;  // entries of alarms_ with atThisStep, stale ones included
+    float lastStep_ = 0;  // the previous frame's scaled step
+    enum class UpdatePhase : unsigned char { Before, Visiting, After };
+    UpdatePhase updatePhase_ = UpdatePhase::After;
     std::vector<std::unique_ptr<Node>> pendingDestroy_;
     std::vector<std::unique_ptr<Component>> pendingComponents_;
     std::vector<Component*> singletons_;  // by TypeSlot; null = not looked up yet
     std::vector<FrameHook*> hooks_;
+    // hooks_ as it stood when the frames' steps last took it: kept until hooks are added or
+    // removed, so that a frame neither copies the list nor looks each hook up again.
     std::vector<FrameHook*> hookCopy_;
+    unsigned long long hooksChanges_ = 0;
+    unsigned long long hookCopyChanges_ = 0;
     bool steppingHooks_ = false;
     Time time_;
     Random random_;

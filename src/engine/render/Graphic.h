@@ -23,8 +23,35 @@ struct DrawContext {
 // then scene order; UI graphics after them, in hierarchy order (later siblings on top).
 class Graphic : public Component {
 public:
+    // A component woken whenever the order is written (for a sprite also its picture or size),
+    // so that one that depends on them can sleep meanwhile. One per graphic; null for none.
+    void setWatcher(Component* watcher) { watcher_ = watcher; }
+    Component* watcher() const { return watcher_; }
+
+protected:
+    Component* watcher_ = nullptr;
+
+public:
+    // Read as an int; a write wakes the watcher.
+    class Order_ {
+    public:
+        explicit Order_(Component* const* watcher) : watcher_(watcher) {}
+        Order_(const Order_&) = delete;
+        Order_& operator=(const Order_& other) { return *this = other.value_; }
+        Order_& operator=(int value) {
+            value_ = value;
+            if (*watcher_) (*watcher_)->Wake();
+            return *this;
+        }
+        operator int() const { return value_; }
+
+    private:
+        Component* const* watcher_;
+        int value_ = 0;
+    };
+
     Color color = Color::White();
-    int sortingOrder = 0;
+    Order_ sortingOrder{&watcher_};
     // UI only: whether pointer hits stop at this graphic.
     bool raycastTarget = false;
 

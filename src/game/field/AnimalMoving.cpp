@@ -15,7 +15,11 @@ void AnimalMoving::OnEnable() {
     if (!moveTimer) moveTimer = std::make_unique<Timer>(kHopInterval, false, [this] { Move(); });
 }
 
-void AnimalMoving::Update(float dt) { moveTimer->Update(dt); }
+void AnimalMoving::Update(float dt) { moveTimer->Drive(*this, dt); }
+
+void AnimalMoving::OnDisable() {
+    if (moveTimer) moveTimer->Settle();
+}
 
 void AnimalMoving::Move() {
     if (!roomView) return;

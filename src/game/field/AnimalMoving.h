@@ -33,7 +33,9 @@ public:
     engine::Tween moveTween;
 
     void OnEnable() override;
+    // Asleep between expiries of the timer.
     void Update(float dt) override;
+    void OnDisable() override;
 
     // A hop: animated where a camera sees the room, else the cat lands at once.
     void Move();

@@ -27,7 +27,11 @@ void MakeCoins::OnEnable() {
         });
 }
 
-void MakeCoins::Update(float dt) { makeCoinTimer->Update(dt); }
+void MakeCoins::Update(float dt) { makeCoinTimer->Drive(*this, dt); }
+
+void MakeCoins::OnDisable() {
+    if (makeCoinTimer) makeCoinTimer->Settle();
+}
 
 bool MakeCoins::Seen() { return !roomView || roomView->IsSeen(); }
 

@@ -33,7 +33,9 @@ public:
     RoomView* roomView = nullptr;
 
     void OnEnable() override;
+    // Asleep between expiries of the timer.
     void Update(float dt) override;
+    void OnDisable() override;
 
     void CreatePopup();
     void CreatePopupAction();

@@ -8,7 +8,19 @@
 
 namespace game {
 
-void ZSort::Awake() { _spriteRenderer = node()->GetComponent<engine::SpriteRenderer>(); }
+void ZSort::Awake() { Watch(node()->GetComponent<engine::SpriteRenderer>()); }
+
+void ZSort::OnDestroy() {
+    if (node()->stampWatcher() == this) node()->setStampWatcher(nullptr);
+    if (_spriteRenderer && _spriteRenderer->watcher() == this) _spriteRenderer->setWatcher(nullptr);
+}
+
+void ZSort::Watch(engine::SpriteRenderer* sprite) {
+    _spriteRenderer = sprite;
+    if (!sprite) return;
+    node()->setStampWatcher(this);
+    sprite->setWatcher(this);
+}
 
 int ZSort::SortingOrderFor(float foot) {
     // Halves go to the even neighbour (the default rounding mode).
@@ -23,13 +35,17 @@ float ZSort::HalfHeight(const engine::SpriteRenderer& sprite) {
 }
 
 void ZSort::Update(float) {
-    if (!_spriteRenderer) _spriteRenderer = node()->GetComponent<engine::SpriteRenderer>();
+    if (!_spriteRenderer) Watch(node()->GetComponent<engine::SpriteRenderer>());
     if (!_spriteRenderer) return;
     // Most field sprites stand still most of the time: nothing to redo until the node (or an
-    // ancestor) moves, the picture changes or someone else wrote the order.
+    // ancestor) moves or the picture or size changes, and each of those wakes us. Asleep only
+    // after a frame without change, so that a squash or a drag does not take us off the list
+    // and back every frame.
     if (layered_ && node()->worldStamp() == stamp_ && _spriteRenderer->sprite.get() == picture_ &&
-        _spriteRenderer->size == size_ && _spriteRenderer->sortingOrder == order_)
+        _spriteRenderer->size == size_ && _spriteRenderer->sortingOrder == order_) {
+        Sleep();
         return;
+    }
     Layer();
 }
 

@@ -23,6 +23,7 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    void OnDestroy() override;
 
     // The sorting order of a sprite whose foot stands at this height.
     static int SortingOrderFor(float foot);
@@ -32,6 +33,9 @@ public:
     std::string typeName() const override { return "ZSort"; }
 
 private:
+    // Wakes us on writes to the node's transform (or an ancestor's) and to the picture or size.
+    // Nothing else writes the order of a field sprite, so a sleeper misses nothing.
+    void Watch(engine::SpriteRenderer* sprite);
     void Layer();
     // Where the node stands and how it is scaled and turned, the ancestors' part taken from
     // chain_ while it holds.

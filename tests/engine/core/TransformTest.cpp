@@ -123,6 +123,41 @@ TEST_P(TransformWalks, GiveTheBitsOfOneLevelAtATime) {
     EXPECT_EQ(pose.stamp, leaf->worldStamp()) << GetParam().what;
 }
 
+// What a node keeps of its chain for InverseTransformPoint follows each change along the chain,
+// to the bit: the answer is that of a chain built as it now stands.
+TEST(Transform, AKeptInverseFollowsEveryChangeOfTheChain) {
+    struct Change {
+        const char* what;
+        std::function<void(Chain&)> apply;
+    };
+    const Change changes[] = {
+        {"parent moved", [](Chain& c) { c.inner->setLocalPosition({0.5f, -3, 0}); }},
+        {"outermost moved", [](Chain& c) { c.outer->setLocalPosition({-1.25f, 2, 0.5f}); }},
+        {"outermost scaled", [](Chain& c) { c.outer->setLocalScale({2, 0.5f, 1}); }},
+        {"parent turned", [](Chain& c) { c.inner->setLocalRotation(30); }},
+        {"parent moved elsewhere", [](Chain& c) {
+             Node* other = c.scene.root().AddChild("other");
+             other->setLocalPosition({7, 0.25f, 0});
+             c.inner->SetParent(other);
+         }},
+        // Equal values: nothing is stamped, yet the sign of a zero answer follows the zeros.
+        {"zeros of the other sign", [](Chain& c) {
+             c.inner->setLocalPosition({-0.f, -0.f, -0.f});
+             c.leaf->setLocalPosition({-0.f, -0.f, -0.f});
+         }},
+    };
+    const Vec3 points[] = {{0, 0, 0}, {-0.f, -0.f, -0.f}, {1.3f, -7.25f, 0.01f}};
+    for (const Change& change : changes) {
+        Chain kept, fresh;
+        for (Chain* c : {&kept, &fresh}) c->outer->setLocalPosition({3, -0.5f, 0});
+        for (const Vec3& p : points) kept.leaf->InverseTransformPoint(p);
+        change.apply(kept);
+        change.apply(fresh);
+        for (const Vec3& p : points)
+            EXPECT_TRUE(SameBits(kept.leaf->InverseTransformPoint(p), fresh.leaf->InverseTransformPoint(p))) << change.what;
+    }
+}
+
 // A parent scaled on one axis only is still scaled, both ways.
 TEST(Transform, AScaleOnAnyOneAxisCounts) {
     for (const Vec3 scale : {Vec3{1, 3, 1}, Vec3{1, 1, -2}, Vec3{4, 1, 1}}) {

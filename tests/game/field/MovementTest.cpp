@@ -77,6 +77,8 @@ TEST_P(ZSortAfterAChange, MatchesALayeringDoneFromScratch) {
     f.Place(cat, 0.5f, 1.25f);
     f.Frame();
     f.Frame();
+    // Off the step list until the change wakes it.
+    ASSERT_TRUE(cat.node()->GetComponent<game::ZSort>()->asleep());
     GetParam().change(f, cat);
     f.Frame();
     const engine::Vec3 p = cat.node()->position();
@@ -109,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+TEST(ZSort, RemovedAsleepItLeavesNothingWatching) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    cat.Stop();
+    f.Frame();
+    f.Frame();
+    auto* zsort = cat.node()->GetComponent<game::ZSort>();
+    ASSERT_TRUE(zsort->asleep());
+    cat.node()->RemoveComponent(zsort);
+    f.Frame();
+    EXPECT_EQ(cat.node()->stampWatcher(), nullptr);
+    EXPECT_EQ(cat.spriteRenderer->watcher(), nullptr);
+    f.Place(cat, 1, 1);
+    cat.spriteRenderer->sortingOrder = 5;
+    f.Frame();
+    EXPECT_EQ(cat.spriteRenderer->sortingOrder, 5);
+}
 
 // However the ancestors stand, a layered sprite ends up with the bits of the plain walk: the
 // order from WorldPose and the depth written through setPosition.

@@ -67,17 +67,22 @@ void PrintTo(const Relayer& r, std::ostream* os) { *os << r.what; }
 
 class ZSortAfterAChange : public ::testing::TestWithParam<Relayer> {};
 
-TEST_P(ZSortAfterAChange, MatchesALayeringDoneFromScratch) {
-    FieldScene f;
+// A lone cat kept still (so only the change under test moves it), placed, layered, and its
+// ZSort off the step list until a change wakes it.
+game::AnimalView& StillLayeredCat(FieldScene& f) {
     f.Populate(0, 1);
     f.Start();
     game::AnimalView& cat = f.Cat(0, 0);
-    // Still, so only the change under test moves it.
     cat.Stop();
     f.Place(cat, 0.5f, 1.25f);
     f.Frame();
     f.Frame();
-    // Off the step list until the change wakes it.
+    return cat;
+}
+
+TEST_P(ZSortAfterAChange, MatchesALayeringDoneFromScratch) {
+    FieldScene f;
+    game::AnimalView& cat = StillLayeredCat(f);
     ASSERT_TRUE(cat.node()->GetComponent<game::ZSort>()->asleep());
     GetParam().change(f, cat);
     f.Frame();
@@ -114,12 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZSort, RemovedAsleepItLeavesNothingWatching) {
     FieldScene f;
-    f.Populate(0, 1);
-    f.Start();
-    game::AnimalView& cat = f.Cat(0, 0);
-    cat.Stop();
-    f.Frame();
-    f.Frame();
+    game::AnimalView& cat = StillLayeredCat(f);
     auto* zsort = cat.node()->GetComponent<game::ZSort>();
     ASSERT_TRUE(zsort->asleep());
     cat.node()->RemoveComponent(zsort);

@@ -73,21 +73,15 @@ void Pool::GiveBack(PoolObject poolObject, engine::Node* copy) {
     if (it != pools.end() && copy && !copy->isDestroyed()) it->second->Push(copy);
 }
 
-namespace {
-
-engine::Routine HoldRoutine(std::vector<float> waits, std::function<void()> giveBack) {
+engine::Routine Pool::Holding(PoolObject poolObject, engine::Node* copy, std::weak_ptr<const void> alive,
+                              std::vector<float> waits) {
     for (float seconds : waits) co_await engine::WaitForSeconds{seconds};
-    giveBack();
+    // A copy destroyed while held is skipped by the stack as any other.
+    if (!alive.expired()) GiveBack(poolObject, copy);
 }
 
-}  // namespace
-
 void Pool::HoldFor(PoolObject poolObject, engine::Node* copy, std::vector<float> waits) {
-    // A copy destroyed while held is skipped by the stack as any other.
-    std::weak_ptr<const void> alive = copy->lifetime();
-    StartRoutine(HoldRoutine(std::move(waits), [this, poolObject, copy, alive] {
-        if (!alive.expired()) GiveBack(poolObject, copy);
-    }));
+    StartRoutine(Holding(poolObject, copy, copy->lifetime(), std::move(waits)));
 }
 
 void Pool::Free(PoolObject poolObject, engine::Node* go) {

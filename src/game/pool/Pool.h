@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/routine/Routine.h"
 #include "game/data/PoolData.h"
 #include "game/data/PoolObject.h"
 #include "game/pool/PoolStack.h"
@@ -68,6 +69,9 @@ private:
     engine::Node* TakeIdle(PoolObject poolObject);
     void GiveBack(PoolObject poolObject, engine::Node* copy);
     void HoldFor(PoolObject poolObject, engine::Node* copy, std::vector<float> waits);
+    // A member, not a free function: clang 14's function sanitizer cannot build a free coroutine.
+    engine::Routine Holding(PoolObject poolObject, engine::Node* copy, std::weak_ptr<const void> alive,
+                            std::vector<float> waits);
 
     std::map<int, std::unique_ptr<PoolStack>> pools;
     bool _filled = false;

@@ -34,7 +34,7 @@ void SpaceController::Show() {
     if (!gameManager || !gameManager->IsReady() || !spaceUi) return;
     if (!covering_) {
         covering_ = true;
-        levelText_ = planetLevelLabel ? planetLevelLabel->text : std::string();
+        levelText_ = planetLevelLabel ? planetLevelLabel->text.str() : std::string();
         sliderShown_ = levelSlider && levelSlider->activeSelf();
     }
     if (planetLevelLabel) planetLevelLabel->text = "?";

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/ui/WakeList.h"
+#include "engine/routine/WakeList.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/events/Signal.h"
-#include "engine/ui/WakeList.h"
+#include "engine/routine/WakeList.h"
 #include "game/currency/CurrencyValueType.h"
 #include "game/data/PlayerData.h"
 

@@ -320,6 +320,7 @@ void App::ApplyViewport(int width, int height) {
     input_->SetViewport(width_, height_);
     for (auto* cam : scene_->FindObjectsOfType<engine::Camera>()) cam->setViewport(width_, height_);
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
+    services_.WindowChanged();
 }
 
 void App::Step() {

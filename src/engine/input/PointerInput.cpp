@@ -222,7 +222,21 @@ void PointerInput::Deliver(const Target& target, Want want, PointerEventData& da
     }
 }
 
+void PointerInput::WakeOnPress(Component* c) {
+    if (!c) return;
+    for (const auto& [waiting, life] : wakeOnPress_)
+        if (waiting == c && !life.expired()) return;
+    wakeOnPress_.emplace_back(c, c->lifetime());
+}
+
 void PointerInput::Down(int pointerId, Vec2 position, int button) {
+    if (!wakeOnPress_.empty()) {
+        // Taken out first: a woken one may ask again.
+        auto waiting = std::move(wakeOnPress_);
+        wakeOnPress_.clear();
+        for (auto& [c, life] : waiting)
+            if (!life.expired()) c->Wake();
+    }
     if (!scene()) return;
     scene()->Guard("pointer down", [&] {
         Pointer& p = pointers_[pointerId];

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ public:
     void Wheel(float dy, Vec2 position);
     // Ends every press without clicks (focus lost, window closed).
     void CancelAll();
+    // Wakes the component at the next press, once: for one asleep until somebody touches.
+    void WakeOnPress(Component* c);
 
     bool IsPointerOverUI(int pointerId) const;
     bool IsPointerOverUI(Vec2 position) const;
@@ -87,6 +90,7 @@ private:
     std::vector<BoxCollider2D*> colliders_;  // in the order they were enabled; null where one left
     std::unordered_map<BoxCollider2D*, size_t> colliderSlots_;
     size_t colliderHoles_ = 0;
+    std::vector<std::pair<Component*, std::weak_ptr<const void>>> wakeOnPress_;
     int viewportW_ = 540;
     int viewportH_ = 960;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/routine/WakeList.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ struct Services {
     std::string versionText;      // application version
     std::string systemLanguage;   // two-letter code, e.g. "ru", "en"
     Rect safeArea{0, 0, 540, 960};  // in window pixels
+    // Whoever changes the window (its size, and with it the canvas and the cameras' viewports)
+    // or the safe area calls WindowChanged: it wakes those asleep until then (the safe-area
+    // fitter), once each.
+    void WindowChanged() { windowWatchers_.WakeAll(); }
+    void WakeOnWindowChange(Component* c) { windowWatchers_.Add(c); }
     bool headless = false;
     // What the reminder that started this run carried (--open-param), empty otherwise.
     std::string openParameter;
@@ -46,6 +52,9 @@ struct Services {
     TextRasterizer* text = nullptr;
     NotificationService* notifications = nullptr;
     PushMessaging* messaging = nullptr;
+
+private:
+    WakeList windowWatchers_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
+#include "engine/ui/TextString.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Text : public UIGraphic {
 public:
     Text() { raycastTarget = false; }
 
-    std::string text;
+    TextString text;
     float fontSize = 24;  // canvas units
     TextAlign alignment = TextAlign::Center;
     TextVAlign verticalAlignment = TextVAlign::Middle;

@@ -40,6 +40,10 @@ void NothingToDo::Update(float dt) {
     // Every frame past the mark adds again, until every achievement of the kind is complete.
     if (timer >= TIME10) Count(AchieveType::NothingToDo10, 10, finished10_);
     if (timer >= TIME25) Count(AchieveType::NothingToDo25, 25, finished25_);
+    if (finished10_ && finished25_ && input) {
+        input->WakeOnPress(this);
+        Sleep();
+    }
 }
 
 }  // namespace game

@@ -12,12 +12,15 @@ namespace game {
 
 class AchievementController;
 
-// Counts how long nobody has touched the screen, for the two idle achievements.
+// Counts how long nobody has touched the screen, for the two idle achievements. Once both are
+// complete it sleeps until the next press: until a touch, another frame would add nothing.
 class NothingToDo : public engine::Component {
 public:
     static constexpr float TIME10 = 10;
     static constexpr float TIME25 = 25;
 
+    // Stands still while the component sleeps: every idle achievement is then complete, and
+    // the next touch starts it from 0 again.
     float timer = 0;
 
     void Update(float dt) override;

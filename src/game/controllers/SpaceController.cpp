@@ -34,13 +34,14 @@ void SpaceController::Show() {
     if (!gameManager || !gameManager->IsReady() || !spaceUi) return;
     if (!covering_) {
         covering_ = true;
-        levelText_ = planetLevelLabel ? planetLevelLabel->text : std::string();
+        levelText_ = planetLevelLabel ? planetLevelLabel->text.str() : std::string();
         sliderShown_ = levelSlider && levelSlider->activeSelf();
     }
     if (planetLevelLabel) planetLevelLabel->text = "?";
     if (levelSlider) levelSlider->SetActive(false);
     UpdateViews();
     spaceUi->Show();
+    Wake();
 }
 
 void SpaceController::UpdateViews() {
@@ -81,6 +82,7 @@ void SpaceController::BuyPlanet(PlanetModel& planet) {
 
 void SpaceController::GoToPlanet(PlanetModel& planet) {
     pending_ = &planet;
+    Wake();
     // Often ready already (painted while the map was open): no frame of waiting then.
     if (!planet.planetData || PaintAhead(planet.planetData->index)) SwitchTo(planet);
 }
@@ -100,8 +102,13 @@ void SpaceController::Update(float) {
         if (!pending_->planetData || PaintAhead(pending_->planetData->index)) SwitchTo(*pending_);
         return;
     }
+    // Nothing to paint while the map is closed: asleep until it opens or a planet is chosen.
+    if (!spaceUi || !spaceUi->IsShown()) {
+        Sleep();
+        return;
+    }
     // While the map is open, the planets the player may go to next.
-    if (!spaceUi || !spaceUi->IsShown() || !gameManager || !gameManager->IsReady()) return;
+    if (!gameManager || !gameManager->IsReady()) return;
     for (const PlanetModel& planet : gameManager->gameModel().planetModels)
         if (planet.planetData && planet.planetData->index != gameManager->PlanetIndex())
             if (!PaintAhead(planet.planetData->index)) return;

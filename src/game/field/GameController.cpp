@@ -43,11 +43,16 @@ void GameController::Update(float) {
     const double gems = gameManager->Gems();
     const auto bits = std::bit_cast<std::uint64_t>(gems);
     // Formatted again only when the balance moved or someone else wrote the label.
-    if (gemsWritten_ && bits == gemsBits_ && gemsUi->text == gemsText_) return;
-    gemsText_ = GameUtils::FormatNumberToDigits(gems, false);
-    gemsBits_ = bits;
-    gemsWritten_ = true;
-    gemsUi->text = gemsText_;
+    if (!gemsWritten_ || bits != gemsBits_ || gemsUi->text != gemsText_) {
+        gemsText_ = GameUtils::FormatNumberToDigits(gems, false);
+        gemsBits_ = bits;
+        gemsWritten_ = true;
+        gemsUi->text = gemsText_;
+    }
+    // The label is all this step keeps: asleep until the balance or the label changes.
+    gameManager->gameModel().playerModel.WakeOnGemsChange(this);
+    gemsUi->text.WakeOnChange(this);
+    Sleep();
 }
 
 void GameController::OnEnable() {

@@ -14,6 +14,7 @@ void PlayerModel::AddCoins(double val) {
 
 void PlayerModel::AddGems(double val) {
     _gems += val;
+    gemsWatchers_.WakeAll();
     CallGemsChanged();
 }
 
@@ -26,6 +27,7 @@ void PlayerModel::SubCoins(double val) {
 void PlayerModel::SubGems(double val) {
     if (!HasGems(val)) return;
     _gems -= val;
+    gemsWatchers_.WakeAll();
     CallGemsChanged();
 }
 

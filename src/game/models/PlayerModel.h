@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/events/Signal.h"
+#include "engine/routine/WakeList.h"
 #include "game/currency/CurrencyValueType.h"
 #include "game/data/PlayerData.h"
 
@@ -28,6 +29,8 @@ public:
     bool HasGems(double val) const { return val <= _gems; }
     void CallCoinsChanged();
     void CallGemsChanged();
+    // Wakes c at the next change of the gem balance through AddGems or SubGems, once.
+    void WakeOnGemsChange(engine::Component* c) { gemsWatchers_.Add(c); }
 
     bool Notification() const { return _notification; }
     void SetNotification(bool v) { _notification = v; }
@@ -62,6 +65,9 @@ public:
     std::string _lang;
     bool _tutorialComplete = false;
     bool _rateUs = false;
+
+private:
+    engine::WakeList gemsWatchers_;
 };
 
 }  // namespace game

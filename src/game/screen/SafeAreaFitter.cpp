@@ -40,7 +40,15 @@ SafeAreaFitter::Insets SafeAreaFitter::InsetsFor(engine::Rect safe, engine::Vec2
 
 void SafeAreaFitter::Awake() { Fit(); }
 
-void SafeAreaFitter::LateUpdate(float) { Fit(); }
+void SafeAreaFitter::LateUpdate(float) {
+    Fit();
+    // Asleep until the window changes; without services only the canvas counts, and nobody
+    // would tell of it.
+    if (engine::Services* services = scene()->services()) {
+        services->WakeOnWindowChange(this);
+        Sleep();
+    }
+}
 
 // The camera's viewport is the window; looked up once, not every frame.
 engine::Vec2 SafeAreaFitter::WindowPixels() {

@@ -11,7 +11,8 @@ class Camera;
 namespace game {
 
 // Keeps its node's rectangle inside the screen's safe area (away from notches and rounded
-// corners). It follows the platform's safe area, given in window pixels, as the window changes.
+// corners). It follows the platform's safe area, given in window pixels, as the window changes;
+// in between it sleeps, until whoever changed the window says so (Services::WindowChanged).
 class SafeAreaFitter : public engine::Component {
 public:
     struct Insets {

@@ -58,4 +58,36 @@ TEST_F(TextTest, NothingIsDrawnWithoutARasterizerOrText) {
     EXPECT_TRUE(renderer.pictures.empty());
 }
 
+// One waiting on a label is woken by the first write that changes the text, once; a write of
+// the same text wakes nobody, and one destroyed while waiting is left alone.
+TEST_F(TextTest, AChangeOfTheTextWakesWhoeverWaitsOnce) {
+    struct Sleeper : Component {
+        void Update(float) override {}
+    };
+    Text* label = Panel(canvas, "label", {0, 0, 100, 100})->AddComponent<Text>();
+    label->text = "12";
+    auto* waiting = scene.root().AddChild("Waiting")->AddComponent<Sleeper>();
+    Node* goneNode = scene.root().AddChild("Gone");
+    auto* gone = goneNode->AddComponent<Sleeper>();
+    scene.Frame(1.f / 60);
+    for (Sleeper* s : {waiting, gone}) {
+        label->text.WakeOnChange(s);
+        s->Sleep();
+    }
+    label->text.WakeOnChange(waiting);  // asked twice, woken once
+    goneNode->Destroy();
+    scene.Frame(1.f / 60);
+    label->text = std::string("12");
+    EXPECT_TRUE(waiting->asleep()) << "the same text";
+    label->text = "13";
+    EXPECT_FALSE(waiting->asleep());
+    waiting->Sleep();
+    label->text = "14";
+    EXPECT_TRUE(waiting->asleep()) << "woken once per asking";
+    label->text.WakeOnChange(waiting);
+    label->text.clear();
+    EXPECT_FALSE(waiting->asleep());
+    EXPECT_EQ(label->text, "");
+}
+
 }  // namespace

@@ -418,22 +418,36 @@ TEST_P(WorldCoins, PaysTheIncomeEverySecondDoubledUnderTheBooster) {
 
 INSTANTIATE_TEST_SUITE_P(DoubleCoin, WorldCoins, ::testing::Bool());
 
-// The gem label is written only when something changed, yet it shows the balance at the end of
-// each frame, also after someone else wrote over it.
+// The gem label is written only when something changed, and in between its keeper sleeps; yet
+// it shows the balance at the end of each frame, also after someone else wrote over it.
 TEST(GemLabel, FollowsTheBalanceEveryFrame) {
-    FieldScene f;
-    engine::Text* gems = f.scene.root().AddChild("Gems")->AddComponent<engine::Text>();
-    f.configure = [gems](game::FieldOptions& o) { o.gemsUi = gems; };
-    f.Start();
-    f.Frame();
-    const double start = f.manager->Gems();
-    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start, false));
-    f.manager->AddGems(7);
-    f.Frame();
-    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + 7, false));
-    gems->text = "stale";
-    f.Frame();
-    EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + 7, false));
+    struct Case {
+        const char* what;
+        std::function<void(FieldScene&, engine::Text&)> change;
+        double gemsAdded;
+    };
+    const Case cases[] = {
+        {"gems added", [](FieldScene& f, engine::Text&) { f.manager->AddGems(7); }, 7},
+        {"gems spent", [](FieldScene& f, engine::Text&) { f.manager->gameModel().playerModel.SubGems(2); }, -2},
+        {"label written over", [](FieldScene&, engine::Text& label) { label.text = "stale"; }, 0},
+        {"label emptied", [](FieldScene&, engine::Text& label) { label.text.clear(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FieldScene f;
+        engine::Text* gems = f.scene.root().AddChild("Gems")->AddComponent<engine::Text>();
+        f.configure = [gems](game::FieldOptions& o) { o.gemsUi = gems; };
+        f.Start();
+        f.Frame();
+        const double start = f.manager->Gems();
+        EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start, false));
+        f.Frame();
+        EXPECT_TRUE(f.field.gameController->asleep());
+        c.change(f, *gems);
+        f.Frame();
+        EXPECT_EQ(gems->text, game::GameUtils::FormatNumberToDigits(start + c.gemsAdded, false));
+        EXPECT_TRUE(f.field.gameController->asleep()) << "back to sleep once the label is right";
+    }
 }
 
 struct ScreenCase {

@@ -177,6 +177,8 @@ TEST_P(SlicedSwitch, WaitsForTheNextPlanetsPictures) {
     m.space->art = &art;
     f.manager->GetPlanet(1)->isOpen = true;
     m.Start();
+    f.Frame();
+    EXPECT_TRUE(m.space->asleep()) << "nothing to paint while the map is closed";
     m.space->Show();
     m.Press(1);
     ASSERT_TRUE(m.space->Switching());
@@ -192,6 +194,8 @@ TEST_P(SlicedSwitch, WaitsForTheNextPlanetsPictures) {
     EXPECT_EQ(f.manager->PlanetIndex(), 1);
     EXPECT_FALSE(m.ui->IsShown());
     for (const std::string& name : game::ArtLibrary::PlanetNames(1)) EXPECT_TRUE(art.Get(name)->painted()) << name;
+    f.Frame();
+    EXPECT_TRUE(m.space->asleep()) << "asleep again once the map closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(PaintAhead, SlicedSwitch, ::testing::Bool());

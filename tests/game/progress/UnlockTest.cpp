@@ -197,6 +197,49 @@ TEST(Idle, TenUntouchedSecondsCountEveryFrameUntilATouch) {
     EXPECT_EQ(f.Achieved(game::AchieveType::NothingToDo25), 0);
 }
 
+// With both idle achievements complete the counter sleeps; a press wakes it, and it then acts
+// as if it had looked every frame: a touch still held at its step starts a new stretch, a tap
+// over before it comes changes nothing.
+TEST(Idle, SleepsOnceBothAreCompleteUntilAPress) {
+    struct Case {
+        const char* what;
+        bool heldIntoTheFrame;
+        int countedAfterTwelveSeconds;
+    };
+    const Case cases[] = {{"touch held into the frame", true, 10 * 9}, {"tap over before the frame", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FieldScene f;
+        f.manager->SetTutorialComplete(true);
+        auto* idle = f.scene.root().AddChild("NothingToDo")->AddComponent<game::NothingToDo>();
+        auto idleModels = [&] {
+            std::vector<game::AchieveModel*> out;
+            for (game::AchieveModel& m : f.manager->gameModel().achiveModels)
+                if (m.achieveData && (m.achieveData->achieveType == game::AchieveType::NothingToDo10 ||
+                                      m.achieveData->achieveType == game::AchieveType::NothingToDo25))
+                    out.push_back(&m);
+            return out;
+        };
+        for (game::AchieveModel* m : idleModels()) m->value = m->achieveData->needValue - 25;
+        f.Start();
+        f.Run(10, 0.25f);
+        EXPECT_FALSE(idle->asleep()) << "the 25 s achievement still counts";
+        f.Run(15.25f, 0.25f);
+        for (game::AchieveModel* m : idleModels()) EXPECT_TRUE(m->IsComplete);
+        EXPECT_TRUE(idle->asleep());
+        // Counting again now would show whether a frame without a touch slipped through.
+        for (game::AchieveModel* m : idleModels()) m->IsComplete = false, m->value = 0;
+        f.Run(5, 0.25f);
+        f.input->Down(0, {10, 10});
+        if (c.heldIntoTheFrame) f.Frame(0.25f);
+        f.input->Up(0, {10, 10});
+        f.Frame(0.25f);
+        f.Run(11.75f, 0.25f);
+        EXPECT_EQ(f.Achieved(game::AchieveType::NothingToDo10), c.countedAfterTwelveSeconds);
+        EXPECT_EQ(idle->asleep(), !c.heldIntoTheFrame);
+    }
+}
+
 // An idle stretch that begins in the tutorial counts from the moment the tutorial ends,
 // without a touch in between.
 TEST(Idle, AnIdleStretchCountsOnceTheTutorialEnds) {

@@ -195,6 +195,7 @@ TEST(MainScreen, KeepsClearOfANotch) {
     ScreenScene s;
     s.camera->setViewport(1080, 1920);
     s.services.safeArea = {0, 96, 1080, 1920 - 96 - 64};
+    s.services.WindowChanged();
     s.Frames(1);
     const Rect safe = s.screen.safeArea->CanvasRect();
     EXPECT_FLOAT_EQ(safe.yMax(), 960 - 48);
@@ -203,8 +204,48 @@ TEST(MainScreen, KeepsClearOfANotch) {
 
     // The window turns back to a plain one: the insets go again.
     s.services.safeArea = {0, 0, 1080, 1920};
+    s.services.WindowChanged();
     s.Frames(1);
     EXPECT_EQ(s.screen.safeArea->CanvasRect(), (Rect{0, 0, 540, 960}));
+}
+
+// The fitter sleeps between window changes; each thing it reads, changed and told of, wakes it
+// and gives the insets a fresh fitter works out from the same window.
+TEST(SafeAreaFitter, AWindowChangeWakesItToTheSameInsetsAsAFreshFit) {
+    struct Case {
+        const char* what;
+        std::function<void(ScreenScene&)> change;
+    };
+    const Case cases[] = {
+        {"a notch appears", [](ScreenScene& s) { s.services.safeArea = {0, 40, 540, 900}; }},
+        {"the window doubles", [](ScreenScene& s) { s.camera->setViewport(1080, 1920); }},
+        {"the canvas widens", [](ScreenScene& s) { s.scene.setCanvasSize({720, 960}); }},
+        {"a home bar and a wider canvas", [](ScreenScene& s) {
+             s.services.safeArea = {0, 0, 540, 900};
+             s.scene.setCanvasSize({720, 960});
+         }},
+        {"nothing at all", [](ScreenScene&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenScene s;
+        s.services.safeArea = {20, 0, 500, 960};
+        s.services.WindowChanged();
+        s.Frames(2);
+        ASSERT_TRUE(s.screen.safeAreaFitter->asleep());
+        c.change(s);
+        s.services.WindowChanged();
+        s.Frames(1);
+        ScreenScene fresh;
+        c.change(fresh);
+        fresh.services.safeArea = s.services.safeArea;
+        fresh.camera->setViewport(s.camera->viewportWidth(), s.camera->viewportHeight());
+        fresh.scene.setCanvasSize(s.scene.canvasSize());
+        fresh.Frames(1);
+        EXPECT_EQ(s.screen.safeAreaFitter->insets(), fresh.screen.safeAreaFitter->insets());
+        EXPECT_EQ(s.screen.safeArea->CanvasRect(), fresh.screen.safeArea->CanvasRect());
+        EXPECT_TRUE(s.screen.safeAreaFitter->asleep()) << "back to sleep after the fit";
+    }
 }
 
 TEST(SafeAreaFitter, OddSafeAreasFallBack) {

@@ -11,7 +11,7 @@ void BoosterLabel::Text(const std::string& text) {
 
 const std::string& BoosterLabel::Text() const {
     static const std::string kNone;
-    return timeLabel ? timeLabel->text : kNone;
+    return timeLabel ? timeLabel->text.str() : kNone;
 }
 
 void BoosterLabel::Active(bool active) { node()->SetActive(active); }

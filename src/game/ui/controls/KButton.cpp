@@ -34,7 +34,7 @@ engine::Text* KButton::buttonText() {
 
 const std::string& KButton::Text() {
     static const std::string kNone;
-    return buttonText() ? buttonText_->text : kNone;
+    return buttonText() ? buttonText_->text.str() : kNone;
 }
 
 void KButton::SetText(const std::string& text) {

@@ -24,6 +24,13 @@ int Width(TweenProp prop) {
     }
 }
 
+// A value part the short steps may end or start: one loop of a property written directly, no
+// delay, no callbacks, some length.
+bool Plain(const TweenRecord& p) {
+    return !p.state.isSequence && p.items.empty() && p.prop != TweenProp::None && p.prop != TweenProp::Custom &&
+           std::max(0.f, p.delay) == 0 && p.loopCount() == 1 && p.duration > 0 && !p.onComplete && !p.onStepComplete;
+}
+
 }  // namespace
 
 TweenId TweenPool::Create() {
@@ -477,6 +484,59 @@ bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
     const TweenRecord::Item& item = r.items[c];
     if (item.record->state.isSequence) return false;
     return MoveCursorTo(r, seqPos, partTime(item));
+}
+
+bool TweenPool::HandOver(TweenRecord& r, double pos) {
+    TweenRecord::Item* items = r.items.data();
+    const size_t n = r.items.size();
+    const size_t c = r.cursor;
+    if (c + 1 >= n || !items[c + 1].record) return false;
+    const TweenRecord::Item& cur = items[c];
+    const TweenRecord::Item& nx = items[c + 1];
+    TweenRecord& part = *cur.record;
+    TweenRecord& next = *nx.record;
+    if (!Stepping(part.state) || !Plain(part) || pos < cur.at + cur.full || part.elapsed > cur.full) return false;
+    if (next.state.killed || next.state.complete || !Plain(next) || pos >= nx.at + nx.full) return false;
+    // The next part's time must land inside its loop, whether it starts now or was started
+    // by an earlier loop of the sequence.
+    const double tn = pos - nx.at;
+    if (!(tn >= 0) || tn < next.elapsed || !(next.duration * (next.completedLoops + 1) > tn)) return false;
+    for (size_t j = c + 2; j < n; ++j)
+        if (items[j].record && !Waiting(*items[j].record, pos - items[j].at)) return false;
+    r.seqPos = pos;
+    EndPart(part, cur.full);
+    if (next.state.captured) {
+        StepValueInsideLoop<false>(next, tn);
+    } else {
+        next.elapsed = tn;
+        Capture(next);
+        if (!next.state.killed) StepValueInsideLoop<false>(next, tn);
+    }
+    for (size_t j = c + 2; j < n; ++j)
+        if (TweenRecord* later = items[j].record) later->elapsed = pos - items[j].at;
+    r.cursor = static_cast<uint32_t>(c + 1);
+    ChainLimit(r);
+    return true;
+}
+
+void TweenPool::FinishChain(TweenRecord& r, double t) {
+    const double d = r.loopDuration;
+    if (r.loopCount() != 1 || r.onComplete || r.onStepComplete || d < r.seqPos || !Alive(r)) return;
+    TweenRecord::Item* items = r.items.data();
+    const size_t n = r.items.size();
+    const size_t c = r.cursor;
+    for (size_t j = c + 1; j < n; ++j)
+        if (items[j].record) return;
+    const TweenRecord::Item& cur = items[c];
+    TweenRecord& part = *cur.record;
+    if (!Stepping(part.state) || !Plain(part) || d < cur.at + cur.full || part.elapsed > cur.full) return;
+    r.elapsed = t;
+    r.seqPos = d;
+    EndPart(part, cur.full);
+    r.cursor = kNoTween;
+    ++r.completedLoops;
+    r.state.complete = true;
+    if (r.autoKill) MarkKilled(r);
 }
 
 void TweenPool::ChainLimit(TweenRecord& r) {

@@ -217,18 +217,23 @@ public:
         if (t < r.elapsed) return false;
         const double local = t - std::max(0.f, r.delay);
         const double d = r.loopDuration;
-        if (!(local >= 0) || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+        if (!(local >= 0) || !(d > 0)) return false;
+        if (d * (r.completedLoops + 1) <= local) {
+            // Ended here, or left to the full step; either way the caller no longer steps it.
+            FinishChain(r, t);
+            return false;
+        }
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) return false;
         const double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
         const double pos = f >= 1.0 ? d : f * d;
-        if (pos < r.seqPos || !(pos < r.chainUntil) || !Alive(r)) return false;
+        if (pos < r.seqPos || !Alive(r)) return false;
         TweenRecord::Item* items = r.items.data();
         const size_t n = r.items.size();
         for (size_t j = r.cursor + 1; j < n; ++j) {
             const TweenRecord* next = items[j].record;
             if (next && (next->state.killed || (next->state.captured && pos - items[j].at < next->elapsed))) return false;
         }
-        if (!MoveCursorTo(r, pos, pos - items[r.cursor].at)) return false;
+        if (!(pos < r.chainUntil) ? !HandOver(r, pos) : !MoveCursorTo(r, pos, pos - items[r.cursor].at)) return false;
         r.elapsed = t;
         return true;
     }
@@ -283,6 +288,19 @@ private:
         for (size_t j = r.cursor + 1; j < n; ++j)
             if (TweenRecord* next = items[j].record) next->elapsed = pos - items[j].at;
         return true;
+    }
+    // The full step's writes when the cursor part ends at sequence position pos and the next
+    // one starts (both plain parts, the sequence alive); false, untouched, for anything else.
+    bool HandOver(TweenRecord& r, double pos);
+    // The full step's end of a sequence of one loop without callbacks whose last part, the
+    // cursor, is plain: it ends and is marked killed when it kills itself. Untouched otherwise.
+    void FinishChain(TweenRecord& r, double t);
+    // The full step's move of a plain part that has not ended to its end.
+    void EndPart(TweenRecord& part, double full) {
+        part.elapsed = full;
+        Apply(part, EaseValue(part.ease, 1.0f));
+        ++part.completedLoops;
+        part.state.complete = true;
     }
     void CatchUp(TweenRecord& r);
     void Unwait(TweenRecord& r) {

@@ -167,6 +167,9 @@ public:
     // Moves to elapsed time t. Forward moves fire the callbacks crossed when fire is set.
     void Goto(TweenRecord& r, double t, bool fire);
     void Advance(TweenRecord& r, double dt) { MoveTo(r, r.elapsed + dt); }
+    // Advance for a started value tween of one loop, written directly, that this step ends: its
+    // end value and callbacks without the general move. False, untouched, for any other step.
+    bool EndValue(TweenRecord& r, double dt);
     // The frame step of a top-level timeline: true when its nodes are all hidden and only its
     // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
     bool Defer(TweenRecord& r, double dt);
@@ -219,6 +222,7 @@ public:
         const double d = r.loopDuration;
         if (!(local >= 0) || !(d > 0)) return false;
         if (d * (r.completedLoops + 1) <= local) {
+            if (r.loopCount() != 1) return RestartChain(r, t, local);
             // Ended here, or left to the full step; either way the caller no longer steps it.
             FinishChain(r, t);
             return false;
@@ -295,6 +299,12 @@ private:
     // The full step's end of a sequence of one loop without callbacks whose last part, the
     // cursor, is plain: it ends and is marked killed when it kills itself. Untouched otherwise.
     void FinishChain(TweenRecord& r, double t);
+    // The full step's loop end of a sequence of plain parts that loops again (the new loop
+    // inside its first part's span or before any later part ends); false, untouched, otherwise.
+    bool RestartChain(TweenRecord& r, double t, double local);
+    // The rest of Goto's forward move for a sequence it has just started, when its parts are
+    // plain, none ends on this frame and no loop ends; false, untouched, otherwise.
+    bool StartChain(TweenRecord& r, double local);
     // The full step's move of a plain part that has not ended to its end.
     void EndPart(TweenRecord& part, double full) {
         part.elapsed = full;

@@ -42,7 +42,7 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
             // Only timelines that loop may wait (their first loop has read every start value).
             const bool mayWait = r.completedLoops > 0 && r.watch != kWatchNever;
             if (!(mayWait && pool.Defer(r, step))) {
-                pool.Advance(r, step);
+                if (!pool.EndValue(r, step)) pool.Advance(r, step);
                 if (r.state.complete && r.autoKill) pool.MarkKilled(r);
             }
         }

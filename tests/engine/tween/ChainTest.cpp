@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +88,14 @@ Sequence Hop(Scene& scene, Node* node, std::vector<Tween>& parts) {
     return seq;
 }
 
+// Two parts at once, so both start on the first frame.
+Sequence Joined(Scene& scene, Node* node, std::vector<Tween>& parts) {
+    parts = {Tweens::Scale(node, 1.4f, 0.3f).SetEase(Ease::OutCubic), Tweens::LocalMoveY(node, 2, 0.2f)};
+    Sequence seq = Tweens::MakeSequence(scene);
+    seq.Append(parts[0]).Join(parts[1]);
+    return seq;
+}
+
 struct StepCase {
     const char* name;
     ChainTwins::Build build;
@@ -116,6 +125,9 @@ TEST(ChainTest, PartUnderWayStepsLikeTheFullStep) {
         {"hop, uneven frames", Hop, 1, {0.016f, 0.0173f, 0.0186f, 0.0199f}},
         {"hop, frames on the hand-overs", Hop, 1, {0.15f}},
         {"hop, endless", Hop, -1, {0.0171f, 0.0163f}},
+        {"hop, endless, frames on the hand-overs", Hop, -1, {0.15f}},
+        {"squash, endless, frames on the hand-over", Squash, -1, {0.125f}},
+        {"squash, endless, frames across a loop end", Squash, 5, {0.016f, 0.44f, 0.0173f}},
         {"hop, a frame across a whole part", Hop, 1, {0.016f, 0.52f}},
         {"hop kept after its end, restarted", Hop, 1, {0.0173f, 0.0159f}, 100, false, true},
     };
@@ -196,6 +208,44 @@ TEST(ChainTest, SequenceEndsOnTheSameFrameWithOrWithoutItsOwnCallback) {
         EXPECT_LT(frames[0], 120);
         EXPECT_EQ(ended[0], withCallback ? 1 : 0);
         EXPECT_EQ(ended[1], ended[0]);
+    }
+}
+
+// A sequence's first frame starts its parts in a short step unless a part has a callback:
+// `plain` gets a callback that does nothing, so its first frame, hand-overs and end all take
+// the full step. First frames inside the first part, on and across a hand-over, behind a delay.
+TEST(ChainTest, FirstFrameStartsThePartsLikeTheFullStep) {
+    struct Case {
+        const char* name;
+        ChainTwins::Build build;
+        float delay;
+        std::vector<float> steps;
+    };
+    const std::vector<Case> cases = {
+        {"squash, a short first frame", Squash, 0, {0.016f}},
+        {"squash, a first frame of no time", Squash, 0, {0, 0.017f}},
+        {"squash, a first frame on the hand-over", Squash, 0, {0.25f, 0.016f}},
+        {"squash, a first frame into the second half", Squash, 0, {0.31f, 0.016f}},
+        {"gapped squash, a first frame into the gap", GappedSquash, 0, {0.3f, 0.016f}},
+        {"hop, a first frame into the move", Hop, 0, {0.4f, 0.0173f}},
+        {"hop behind a delay", Hop, 0.05f, {0.0173f, 0.016f}},
+        {"mixed, a first frame into the delayed part", Mixed, 0, {0.42f, 0.016f}},
+        {"joined parts, both under way", Joined, 0, {0.016f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int built = 0;
+        ChainTwins t([&](Scene& s, Node* n, std::vector<Tween>& parts) {
+            Sequence seq = c.build(s, n, parts);
+            if (built++ == 1) parts.back().OnComplete([] {});
+            if (c.delay > 0) seq.SetDelay(c.delay);
+            return seq;
+        });
+        for (int frame = 0; frame < 200 && t.plainSeq.IsActive(); ++frame) {
+            t.Step(c.steps[std::min<size_t>(frame, c.steps.size() - 1)]);
+            t.ExpectSameAnswers();
+        }
+        EXPECT_FALSE(t.fastSeq.IsActive());
     }
 }
 

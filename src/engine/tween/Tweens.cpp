@@ -14,11 +14,13 @@ namespace engine {
 namespace {
 
 // The runner of the scene tweened last: a hop builds four tweens on the same one. Its life
-// tells whether it is still the scene's (a destroyed runner is replaced).
+// tells whether it is still the scene's (a destroyed runner is replaced). Outside the function,
+// so no guard is tested on every tween.
+Scene* lastScene = nullptr;
+TweenRunner* lastRunner = nullptr;
+std::weak_ptr<const void> lastLife;
+
 TweenRunner* RunnerFor(Scene& scene) {
-    static Scene* lastScene = nullptr;
-    static TweenRunner* lastRunner = nullptr;
-    static std::weak_ptr<const void> lastLife;
     if (lastScene == &scene && !lastLife.expired()) return lastRunner;
     lastRunner = scene.Singleton<TweenRunner>();
     lastScene = &scene;

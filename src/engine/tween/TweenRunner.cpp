@@ -4,6 +4,16 @@
 
 namespace engine {
 
+TweenRunner::~TweenRunner() {
+    if (last_ == this) last_ = nullptr;
+}
+
+TweenRunner* TweenRunner::Of(Scene& scene) {
+    if (last_ && last_->scene() == &scene && !last_->lifetime().expired()) return last_;
+    last_ = scene.Singleton<TweenRunner>();
+    return last_;
+}
+
 void TweenRunner::Awake() {
     if (!registered_ && scene()) {
         scene()->AddFrameHook(this);

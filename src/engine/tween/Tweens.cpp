@@ -13,27 +13,12 @@
 namespace engine {
 namespace {
 
-// The runner of the scene tweened last: a hop builds four tweens on the same one. Its life
-// tells whether it is still the scene's (a destroyed runner is replaced). Outside the function,
-// so no guard is tested on every tween.
-Scene* lastScene = nullptr;
-TweenRunner* lastRunner = nullptr;
-std::weak_ptr<const void> lastLife;
-
-TweenRunner* RunnerFor(Scene& scene) {
-    if (lastScene == &scene && !lastLife.expired()) return lastRunner;
-    lastRunner = scene.Singleton<TweenRunner>();
-    lastScene = &scene;
-    lastLife = lastRunner->lifetime();
-    return lastRunner;
-}
-
 // A value tween of a node or graphic property, registered on the scene's runner and tied to
 // the life of its target.
 Tween Make(Scene* scene, TweenProp prop, Node* node, Graphic* graphic, std::initializer_list<float> to,
            float duration) {
     if (!scene) return {};
-    auto* runner = RunnerFor(*scene);
+    auto* runner = TweenRunner::Of(*scene);
     const auto& pool = runner->pool();
     TweenId id = runner->Create();
     TweenRecord& r = pool->at(id.index);

@@ -297,7 +297,7 @@ private:
     // one starts (both plain parts, the sequence alive); false, untouched, for anything else.
     bool HandOver(TweenRecord& r, double pos);
     // The full step's end of a sequence of one loop without callbacks whose last part, the
-    // cursor, is plain: it ends and is marked killed when it kills itself. Untouched otherwise.
+    // cursor, is plain: it ends (and is marked killed if it dies at its end). Untouched otherwise.
     void FinishChain(TweenRecord& r, double t);
     // The full step's loop end of a sequence of plain parts that loops again (the new loop
     // inside its first part's span or before any later part ends); false, untouched, otherwise.

@@ -9,8 +9,8 @@
 namespace engine {
 
 // Drives every tween of a scene once per frame, after the routines. Reach it with
-// scene.Singleton<TweenRunner>() (the Tweens factories do). Tweens made during a frame's
-// tween step start counting in the next frame.
+// TweenRunner::Of(scene) (the Tweens factories do). Tweens made during a frame's tween step
+// start counting in the next frame.
 class TweenRunner : public Component, public Scene::FrameHook {
 public:
     TweenRunner() : pool_(std::make_shared<TweenPool>()) {}

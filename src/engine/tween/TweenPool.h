@@ -228,7 +228,7 @@ public:
             return false;
         }
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) return false;
-        const double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        const double f = LoopFraction(local - d * r.completedLoops, d);
         const double pos = f >= 1.0 ? d : f * d;
         if (pos < r.seqPos || !Alive(r)) return false;
         TweenRecord::Item* items = r.items.data();
@@ -262,6 +262,12 @@ public:
     bool TimingOpen(TweenRecord& r);
 
 private:
+    // clamp(clamp(x, 0, d) / d, 0, 1), the full step's fraction of a loop; inside the loop, the
+    // usual case, both clamps leave the quotient as it is.
+    [[gnu::always_inline]] static double LoopFraction(double x, double d) {
+        if (x >= 0 && x <= d) return x / d;
+        return std::clamp(std::clamp(x, 0.0, d) / d, 0.0, 1.0);
+    }
     // a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
     static float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
     static constexpr uint32_t kChunkBits = 6;
@@ -369,7 +375,7 @@ private:
         if constexpr (kCheckLife)
             if (r.linked && r.life.expired()) return false;
         r.elapsed = t;
-        double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        double f = LoopFraction(local - d * r.completedLoops, d);
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
         const float eased = static_cast<float>(f);
         // The default ease, the squashes' scale and the hops' move without the general switches.

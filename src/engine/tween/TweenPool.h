@@ -56,6 +56,11 @@ inline bool Running(const TweenState& s) {
     constexpr uint64_t started = StateBits({.captured = true});
     return (StateBits(s) & (held | started)) == started;
 }
+// Killed, a part, paused or ended: the runner's step leaves it as it is.
+inline bool Held(const TweenState& s) {
+    constexpr uint64_t held = StateBits({.killed = true, .paused = true, .complete = true, .nested = true});
+    return (StateBits(s) & held) != 0;
+}
 // Started and neither ended nor killed: a part its sequence may step inside its loop.
 inline bool Stepping(const TweenState& s) {
     constexpr uint64_t done = StateBits({.killed = true, .complete = true});

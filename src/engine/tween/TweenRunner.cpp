@@ -48,7 +48,7 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
             tweens_[kept++] = record;
             continue;
         }
-        if (!(r.state.killed || r.state.nested || r.state.paused || r.state.complete)) {
+        if (!Held(r.state)) {
             // Only timelines that loop may wait (their first loop has read every start value).
             const bool mayWait = r.completedLoops > 0 && r.watch != kWatchNever;
             if (!(mayWait && pool.Defer(r, step))) {

@@ -24,6 +24,13 @@ int Width(TweenProp prop) {
     }
 }
 
+// A value part the short steps may end or start: one loop of a property written directly, no
+// delay, no callbacks, some length.
+[[gnu::always_inline]] inline bool Plain(const TweenRecord& p) {
+    return !p.state.isSequence && p.items.empty() && p.prop != TweenProp::None && p.prop != TweenProp::Custom &&
+           std::max(0.f, p.delay) == 0 && p.loopCount() == 1 && p.duration > 0 && !p.onComplete && !p.onStepComplete;
+}
+
 }  // namespace
 
 TweenId TweenPool::Create() {
@@ -339,9 +346,10 @@ bool TweenPool::Fire(TweenRecord& r, const std::function<void()>& fn) {
 void TweenPool::Capture(TweenRecord& r) {
     r.state.captured = true;
     if (r.state.isSequence) {
-        std::stable_sort(r.items.begin(), r.items.end(), [](const TweenRecord::Item& a, const TweenRecord::Item& b) {
-            return a.at < b.at;
-        });
+        auto earlier = [](const TweenRecord::Item& a, const TweenRecord::Item& b) { return a.at < b.at; };
+        // Appended parts come in order, and the sort would take a buffer from the heap.
+        if (!std::is_sorted(r.items.begin(), r.items.end(), earlier))
+            std::stable_sort(r.items.begin(), r.items.end(), earlier);
         r.chain = true;
         for (auto& item : r.items) {
             if (item.part != kNoTween)
@@ -479,6 +487,165 @@ bool TweenPool::StepChain(TweenRecord& r, double seqPos) {
     return MoveCursorTo(r, seqPos, partTime(item));
 }
 
+bool TweenPool::HandOver(TweenRecord& r, double pos) {
+    TweenRecord::Item* items = r.items.data();
+    const size_t n = r.items.size();
+    const size_t c = r.cursor;
+    if (c + 1 >= n || !items[c + 1].record) return false;
+    const TweenRecord::Item& cur = items[c];
+    const TweenRecord::Item& nx = items[c + 1];
+    TweenRecord& part = *cur.record;
+    TweenRecord& next = *nx.record;
+    if (!Stepping(part.state) || !Plain(part) || pos < cur.at + cur.full || part.elapsed > cur.full) return false;
+    if (next.state.killed || next.state.complete || !Plain(next) || pos >= nx.at + nx.full) return false;
+    // The next part's time must land inside its loop, whether it starts now or was started
+    // by an earlier loop of the sequence.
+    const double tn = pos - nx.at;
+    if (!(tn >= 0) || tn < next.elapsed || !(next.duration * (next.completedLoops + 1) > tn)) return false;
+    for (size_t j = c + 2; j < n; ++j)
+        if (items[j].record && !Waiting(*items[j].record, pos - items[j].at)) return false;
+    r.seqPos = pos;
+    EndPart(part, cur.full);
+    if (next.state.captured) {
+        StepValueInsideLoop<false>(next, tn);
+    } else {
+        next.elapsed = tn;
+        Capture(next);
+        if (!next.state.killed) StepValueInsideLoop<false>(next, tn);
+    }
+    for (size_t j = c + 2; j < n; ++j)
+        if (TweenRecord* later = items[j].record) later->elapsed = pos - items[j].at;
+    r.cursor = static_cast<uint32_t>(c + 1);
+    ChainLimit(r);
+    return true;
+}
+
+void TweenPool::FinishChain(TweenRecord& r, double t) {
+    const double d = r.loopDuration;
+    if (r.loopCount() != 1 || r.onComplete || r.onStepComplete || d < r.seqPos || !Alive(r)) return;
+    TweenRecord::Item* items = r.items.data();
+    const size_t n = r.items.size();
+    const size_t c = r.cursor;
+    for (size_t j = c + 1; j < n; ++j)
+        if (items[j].record) return;
+    const TweenRecord::Item& cur = items[c];
+    TweenRecord& part = *cur.record;
+    if (!Stepping(part.state) || !Plain(part) || d < cur.at + cur.full || part.elapsed > cur.full) return;
+    r.elapsed = t;
+    r.seqPos = d;
+    EndPart(part, cur.full);
+    r.cursor = kNoTween;
+    ++r.completedLoops;
+    r.state.complete = true;
+    if (r.autoKill) MarkKilled(r);
+}
+
+bool TweenPool::RestartChain(TweenRecord& r, double t, double local) {
+    const double d = r.loopDuration;
+    const int n = r.loopCount();
+    const int loops = r.completedLoops;
+    // One loop end crossed, not the last, nothing to call.
+    if (r.loopType != LoopType::Restart || r.onStepComplete || (n >= 0 && loops + 1 >= n) || !(d * (loops + 2) > local) ||
+        d < r.seqPos || !Alive(r))
+        return false;
+    TweenRecord::Item* items = r.items.data();
+    const size_t count = r.items.size();
+    const size_t c = r.cursor;
+    for (size_t j = c + 1; j < count; ++j)
+        if (items[j].record) return false;
+    const TweenRecord::Item& cur = items[c];
+    TweenRecord& last = *cur.record;
+    if (!Stepping(last.state) || !Plain(last) || d < cur.at + cur.full || last.elapsed > cur.full) return false;
+    // The new loop's position, as the full step's RenderLocal and RenderLoop find it.
+    const double pos = std::clamp(local - d * (loops + 1), 0.0, d);
+    const double f = std::clamp(pos / d, 0.0, 1.0);
+    const double seqPos = f >= 1.0 ? d : f * d;
+    for (size_t j = 0; j < c; ++j) {
+        const TweenRecord* part = items[j].record;
+        if (part && (part->state.killed || !Plain(*part))) return false;
+    }
+    for (size_t j = 0; j <= c; ++j) {
+        const TweenRecord::Item& item = items[j];
+        if (item.record && (seqPos >= item.at + item.full || !(seqPos - item.at < item.record->duration))) return false;
+    }
+    r.elapsed = t;
+    r.seqPos = d;
+    EndPart(last, cur.full);
+    ++r.completedLoops;
+    // Every part back to its start, the last first, as a rewind leaves them.
+    for (size_t j = c + 1; j-- > 0;) {
+        if (TweenRecord* part = items[j].record) {
+            part->elapsed = -items[j].at;
+            part->completedLoops = 0;
+            part->state.complete = false;
+            Apply(*part, 0.0f);
+        }
+    }
+    r.seqPos = seqPos;
+    for (size_t j = 0; j <= c; ++j) {
+        if (TweenRecord* part = items[j].record) {
+            const double tp = seqPos - items[j].at;
+            if (tp >= 0)
+                StepValueInsideLoop<false>(*part, tp);
+            else
+                part->elapsed = tp;
+        }
+    }
+    FindCursor(r);
+    return true;
+}
+
+bool TweenPool::EndValue(TweenRecord& r, double dt) {
+    if (r.state.isSequence || r.state.deferred || !Stepping(r.state) || r.prop == TweenProp::None || r.prop == TweenProp::Custom ||
+        r.loopCount() != 1 || r.completedLoops != 0)
+        return false;
+    const double t = r.elapsed + dt;
+    const double d = r.duration;
+    if (t < r.elapsed || !(d > 0) || d > t - std::max(0.f, r.delay) || (r.linked && r.life.expired())) return false;
+    r.elapsed = t;
+    Apply(r, EaseValue(r.ease, 1.0f));
+    ++r.completedLoops;
+    r.state.complete = true;
+    if (Fire(r, r.onStepComplete)) Fire(r, r.onComplete);
+    return true;
+}
+
+bool TweenPool::StartChain(TweenRecord& r, double local) {
+    const double d = r.loopDuration;
+    const int loops = r.completedLoops;
+    if (!r.chain || r.state.complete || !(d * (loops + 1) > local) ||
+        (r.loopType == LoopType::Yoyo && (loops % 2) == 1))
+        return false;
+    // Where RenderLocal and RenderLoop would put the parts.
+    const double pos = std::clamp(local - d * loops, 0.0, d);
+    const double f = std::clamp(pos / d, 0.0, 1.0);
+    const double seqPos = f >= 1.0 ? d : f * d;
+    if (seqPos < r.seqPos) return false;
+    TweenRecord::Item* items = r.items.data();
+    const size_t count = r.items.size();
+    for (size_t j = 0; j < count; ++j) {
+        const TweenRecord* part = items[j].record;
+        if (!part) continue;
+        const double tp = seqPos - items[j].at;
+        if (part->state.captured || part->state.killed || !Plain(*part) || seqPos >= items[j].at + items[j].full ||
+            !(tp < part->duration) || (tp >= 0 && tp < part->elapsed))
+            return false;
+    }
+    r.seqPos = seqPos;
+    r.cursor = kNoTween;
+    for (size_t j = 0; j < count; ++j) {
+        TweenRecord* part = items[j].record;
+        if (!part) continue;
+        const double tp = seqPos - items[j].at;
+        part->elapsed = tp;
+        if (tp < 0) continue;  // waits for its start
+        Capture(*part);
+        if (!part->state.killed) StepValueInsideLoop<false>(*part, tp);
+    }
+    FindCursor(r);
+    return true;
+}
+
 void TweenPool::ChainLimit(TweenRecord& r) {
     // Waiting's `t < delay` is `pos - at < 0`, the same test as `pos < at`, only for parts
     // without a delay; a later part with one, or with parts, takes StepChain's look instead.
@@ -542,6 +709,7 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
     if (!r.state.captured) {
         Capture(r);
         if (r.state.killed) return;
+        if (r.state.isSequence && t >= prev && StartChain(r, local)) return;
     }
     const double d = LoopDuration(r);
     const int n = r.loopCount();

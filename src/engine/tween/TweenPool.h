@@ -56,6 +56,11 @@ inline bool Running(const TweenState& s) {
     constexpr uint64_t started = StateBits({.captured = true});
     return (StateBits(s) & (held | started)) == started;
 }
+// Killed, a part, paused or ended: the runner's step leaves it as it is.
+inline bool Held(const TweenState& s) {
+    constexpr uint64_t held = StateBits({.killed = true, .paused = true, .complete = true, .nested = true});
+    return (StateBits(s) & held) != 0;
+}
 // Started and neither ended nor killed: a part its sequence may step inside its loop.
 inline bool Stepping(const TweenState& s) {
     constexpr uint64_t done = StateBits({.killed = true, .complete = true});
@@ -167,6 +172,9 @@ public:
     // Moves to elapsed time t. Forward moves fire the callbacks crossed when fire is set.
     void Goto(TweenRecord& r, double t, bool fire);
     void Advance(TweenRecord& r, double dt) { MoveTo(r, r.elapsed + dt); }
+    // Advance for a started value tween of one loop, written directly, that this step ends: its
+    // end value and callbacks without the general move. False, untouched, for any other step.
+    bool EndValue(TweenRecord& r, double dt);
     // The frame step of a top-level timeline: true when its nodes are all hidden and only its
     // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
     bool Defer(TweenRecord& r, double dt);
@@ -217,18 +225,24 @@ public:
         if (t < r.elapsed) return false;
         const double local = t - std::max(0.f, r.delay);
         const double d = r.loopDuration;
-        if (!(local >= 0) || !(d > 0) || d * (r.completedLoops + 1) <= local) return false;
+        if (!(local >= 0) || !(d > 0)) return false;
+        if (d * (r.completedLoops + 1) <= local) {
+            if (r.loopCount() != 1) return RestartChain(r, t, local);
+            // Ended here, or left to the full step; either way the caller no longer steps it.
+            FinishChain(r, t);
+            return false;
+        }
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) return false;
-        const double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        const double f = LoopFraction(local - d * r.completedLoops, d);
         const double pos = f >= 1.0 ? d : f * d;
-        if (pos < r.seqPos || !(pos < r.chainUntil) || !Alive(r)) return false;
+        if (pos < r.seqPos || !Alive(r)) return false;
         TweenRecord::Item* items = r.items.data();
         const size_t n = r.items.size();
         for (size_t j = r.cursor + 1; j < n; ++j) {
             const TweenRecord* next = items[j].record;
             if (next && (next->state.killed || (next->state.captured && pos - items[j].at < next->elapsed))) return false;
         }
-        if (!MoveCursorTo(r, pos, pos - items[r.cursor].at)) return false;
+        if (!(pos < r.chainUntil) ? !HandOver(r, pos) : !MoveCursorTo(r, pos, pos - items[r.cursor].at)) return false;
         r.elapsed = t;
         return true;
     }
@@ -253,6 +267,12 @@ public:
     bool TimingOpen(TweenRecord& r);
 
 private:
+    // clamp(clamp(x, 0, d) / d, 0, 1), the full step's fraction of a loop; inside the loop, the
+    // usual case, both clamps leave the quotient as it is.
+    [[gnu::always_inline]] static double LoopFraction(double x, double d) {
+        if (x >= 0 && x <= d) return x / d;
+        return std::clamp(std::clamp(x, 0.0, d) / d, 0.0, 1.0);
+    }
     // a*(1-f) + b*f lands exactly on a at 0 and on b at 1.
     static float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
     static constexpr uint32_t kChunkBits = 6;
@@ -283,6 +303,25 @@ private:
         for (size_t j = r.cursor + 1; j < n; ++j)
             if (TweenRecord* next = items[j].record) next->elapsed = pos - items[j].at;
         return true;
+    }
+    // The full step's writes when the cursor part ends at sequence position pos and the next
+    // one starts (both plain parts, the sequence alive); false, untouched, for anything else.
+    bool HandOver(TweenRecord& r, double pos);
+    // The full step's end of a sequence of one loop without callbacks whose last part, the
+    // cursor, is plain: it ends (and is marked killed if it dies at its end). Untouched otherwise.
+    void FinishChain(TweenRecord& r, double t);
+    // The full step's loop end of a sequence of plain parts that loops again (the new loop
+    // inside its first part's span or before any later part ends); false, untouched, otherwise.
+    bool RestartChain(TweenRecord& r, double t, double local);
+    // The rest of Goto's forward move for a sequence it has just started, when its parts are
+    // plain, none ends on this frame and no loop ends; false, untouched, otherwise.
+    bool StartChain(TweenRecord& r, double local);
+    // The full step's move of a plain part that has not ended to its end.
+    void EndPart(TweenRecord& part, double full) {
+        part.elapsed = full;
+        Apply(part, EaseValue(part.ease, 1.0f));
+        ++part.completedLoops;
+        part.state.complete = true;
     }
     void CatchUp(TweenRecord& r);
     void Unwait(TweenRecord& r) {
@@ -341,7 +380,7 @@ private:
         if constexpr (kCheckLife)
             if (r.linked && r.life.expired()) return false;
         r.elapsed = t;
-        double f = std::clamp(std::clamp(local - d * r.completedLoops, 0.0, d) / d, 0.0, 1.0);
+        double f = LoopFraction(local - d * r.completedLoops, d);
         if (r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1) f = 1.0 - f;
         const float eased = static_cast<float>(f);
         // The default ease, the squashes' scale and the hops' move without the general switches.

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+TweenRunner::~TweenRunner() {
+    if (last_ == this) last_ = nullptr;
+}
+
+TweenRunner* TweenRunner::Of(Scene& scene) {
+    if (last_ && last_->scene() == &scene && !last_->lifetime().expired()) return last_;
+    last_ = scene.Singleton<TweenRunner>();
+    return last_;
+}
+
 void TweenRunner::Awake() {
     if (!registered_ && scene()) {
         scene()->AddFrameHook(this);
@@ -38,11 +48,11 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
             tweens_[kept++] = record;
             continue;
         }
-        if (!(r.state.killed || r.state.nested || r.state.paused || r.state.complete)) {
+        if (!Held(r.state)) {
             // Only timelines that loop may wait (their first loop has read every start value).
             const bool mayWait = r.completedLoops > 0 && r.watch != kWatchNever;
             if (!(mayWait && pool.Defer(r, step))) {
-                pool.Advance(r, step);
+                if (!pool.EndValue(r, step)) pool.Advance(r, step);
                 if (r.state.complete && r.autoKill) pool.MarkKilled(r);
             }
         }

@@ -9,11 +9,16 @@
 namespace engine {
 
 // Drives every tween of a scene once per frame, after the routines. Reach it with
-// scene.Singleton<TweenRunner>() (the Tweens factories do). Tweens made during a frame's
-// tween step start counting in the next frame.
+// TweenRunner::Of(scene) (the Tweens factories do). Tweens made during a frame's tween step
+// start counting in the next frame.
 class TweenRunner : public Component, public Scene::FrameHook {
 public:
     TweenRunner() : pool_(std::make_shared<TweenPool>()) {}
+    ~TweenRunner() override;
+
+    // scene.Singleton<TweenRunner>(), remembered for the next call: a hop builds four tweens
+    // on the same runner.
+    static TweenRunner* Of(Scene& scene);
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,6 +42,9 @@ private:
     std::vector<uint32_t> dropped_;
     std::vector<TweenRecord*> found_;  // KillAll's candidates; a callback's KillAll stacks its own
     bool registered_ = false;
+    // Cleared by the runner's end, so it never points at a freed one; a destroyed runner left
+    // in its scene for now is told by its life.
+    static inline TweenRunner* last_ = nullptr;
 };
 
 }  // namespace engine

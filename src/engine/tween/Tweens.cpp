@@ -18,7 +18,7 @@ namespace {
 Tween Make(Scene* scene, TweenProp prop, Node* node, Graphic* graphic, std::initializer_list<float> to,
            float duration) {
     if (!scene) return {};
-    auto* runner = scene->Singleton<TweenRunner>();
+    auto* runner = TweenRunner::Of(*scene);
     const auto& pool = runner->pool();
     TweenId id = runner->Create();
     TweenRecord& r = pool->at(id.index);

@@ -401,3 +401,26 @@ TEST_F(TweenTest, AnchorPosOnANonUiNodeIsRefused) {
 }
 
 }  // namespace
+
+// Tweens find their scene's runner from the last one used: one made in another scene, or
+// after the runner was destroyed, must still play on its own scene's live runner.
+TEST(TweenRunnerOfScene, EachSceneAndEachNewRunnerPlaysItsOwnTweens) {
+    Log::SetEcho(false);
+    Scene a, b;
+    Node* na = a.root().AddChild("a");
+    Node* nb = b.root().AddChild("b");
+    Tweens::MoveX(na, 1, 0.1f);
+    Tweens::MoveX(nb, 1, 0.1f);
+    a.Frame(0.2f);
+    EXPECT_FLOAT_EQ(na->position().x, 1);
+    EXPECT_FLOAT_EQ(nb->position().x, 0);  // b's tween waits for b's frame
+    b.Frame(0.2f);
+    EXPECT_FLOAT_EQ(nb->position().x, 1);
+
+    a.FindObjectOfType<TweenRunner>()->node()->Destroy();
+    Tween again = Tweens::MoveX(na, 3, 0.1f);
+    ASSERT_NE(a.FindObjectOfType<TweenRunner>(), nullptr);
+    a.Frame(0.2f);
+    EXPECT_FLOAT_EQ(na->position().x, 3);
+    EXPECT_TRUE(again.IsComplete() || !again.IsActive());
+}

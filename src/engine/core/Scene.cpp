@@ -58,8 +58,9 @@ void Scene::RunList::Insert(Component* c) {
     size_t index = static_cast<size_t>(at - items.begin());
     items.insert(at, c);
     ++changes;
-    // Before the one being called: it waits for the next frame.
-    if (visiting && index <= cursor) ++cursor;
+    // Before the one being called, or that one back on after leaving in its own call: it waits
+    // for the next frame.
+    if (visiting && (index <= cursor || c == running)) ++cursor;
 }
 
 void Scene::RunList::Remove(Component* c) {

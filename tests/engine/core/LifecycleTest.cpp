@@ -331,6 +331,39 @@ TEST_F(LifecycleTest, AStampWatcherIsWokenByMovesInStepOrder) {
     EXPECT_EQ(trace, expected);
 }
 
+// Leaving and coming back inside its own call (asleep and woken, disabled and enabled) is no
+// reason to be called a second time in the same step.
+TEST_F(LifecycleTest, OneBackOnTheListInItsOwnCallIsNotCalledTwice) {
+    struct Bouncer : Tracer {
+        using Tracer::Tracer;
+        bool viaEnable = false;
+        void Update(float) override {
+            Rec("Update");
+            if (viaEnable) {
+                setEnabled(false);
+                setEnabled(true);
+            } else {
+                Sleep();
+                Wake();
+            }
+        }
+    };
+    for (bool viaEnable : {false, true}) {
+        Scene scene;
+        Node* n = scene.root().AddChild("n");
+        n->AddComponent<Tracer>("before", -10);
+        n->AddComponent<Bouncer>("bounce")->viaEnable = viaEnable;
+        n->AddComponent<Tracer>("after", 10);
+        scene.Frame(0.016f);
+        trace.clear();
+        scene.Frame(0.016f);
+        std::vector<std::string> expected{"before:Update", "bounce:Update"};
+        if (viaEnable) expected.insert(expected.end(), {"bounce:OnDisable", "bounce:OnEnable"});
+        expected.push_back("after:Update");
+        EXPECT_EQ(trace, expected) << (viaEnable ? "disabled and enabled" : "asleep and woken");
+    }
+}
+
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     struct Thrower : Component {
         void Update(float) override { throw std::runtime_error("boom"); }

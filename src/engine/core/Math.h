@@ -61,6 +61,12 @@ struct Rect {
     constexpr float yMax() const { return y + h; }
     constexpr Vec2 center() const { return {x + w / 2, y + h / 2}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    // Whether the two cover a pixel in common: touching edges do not, nor does an overlap
+    // thinner than a thousandth of a unit (a neighbouring room's background at the view's edge).
+    constexpr bool Overlaps(const Rect& o) const {
+        constexpr float kSliver = 1e-3f;
+        return x + kSliver < o.xMax() && o.x + kSliver < xMax() && y + kSliver < o.yMax() && o.y + kSliver < yMax();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -16,13 +16,6 @@
 namespace engine {
 namespace {
 
-// Graphics that only touch the view's edge (a neighbouring room's background) are out: an
-// overlap thinner than a thousandth of a unit covers no pixel.
-bool Overlaps(const Rect& a, const Rect& b) {
-    constexpr float kSliver = 1e-3f;
-    return a.x + kSliver < b.xMax() && b.x + kSliver < a.xMax() && a.y + kSliver < b.yMax() && b.y + kSliver < a.yMax();
-}
-
 bool IsUiRoot(const Node& node) { return node.isUI() && !(node.parent() && node.parent()->isUI()); }
 
 }  // namespace
@@ -91,7 +84,7 @@ void SceneRenderer::CollectGraphics(Node& node, const Rect& view, bool cull) {
         if (!g || !g->isActiveAndEnabled()) continue;
         ++sequence_;
         Rect bounds;
-        if (cull && g->WorldBounds(bounds) && !Overlaps(bounds, view)) {
+        if (cull && g->WorldBounds(bounds) && !bounds.Overlaps(view)) {
             ++worldCulled_;
             continue;
         }

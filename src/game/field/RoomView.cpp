@@ -85,13 +85,8 @@ bool RoomView::IsSeen() {
         key.backSize = spriteRenderer->size;
     }
     if (seenKept_ && key == seenKey_) return seen_;
-    const engine::Rect area = DrawnArea();
-    const engine::Rect& view = key.view;
-    // Touching is not seeing, nor is an overlap too thin for the renderer to draw (it culls
-    // by the same rule): neighbouring rooms' backgrounds meet at the view's edges.
-    constexpr float kSliver = 1e-3f;
-    seen_ = area.x + kSliver < view.xMax() && view.x + kSliver < area.xMax() && area.y + kSliver < view.yMax() &&
-            view.y + kSliver < area.yMax();
+    // The renderer's cull test: neighbouring rooms' backgrounds meet at the view's edges.
+    seen_ = DrawnArea().Overlaps(key.view);
     seenKey_ = key;
     seenKept_ = true;
     return seen_;

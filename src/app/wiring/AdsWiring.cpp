@@ -97,12 +97,13 @@ void AdsWiring::Wire(SceneContext& ctx) {
     adController->_gameManager = ctx.gm;
 
     auto* bottom = scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
-    bottom->bottomPanel = ctx.screen.buttonsPanel;
     bottom->mediationAds = mediation;
-    // The delivery bubble stands just above the bottom row; the cats keep clear of both.
-    if (ctx.screen.deliveryBubble) bottom->alsoLifted.push_back(ctx.screen.deliveryBubble);
-    bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController] {
+    // The bottom row rises above the banner; the wall's columns stand above the floor anyway.
+    bottom->alsoLifted = ctx.screen.bottomRow;
+    bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController, windows = ctx.windows, bottom] {
         if (camera) camera->SetClearScreen(screen.FieldFraction());
+        // Windows keep to the screen the banner leaves.
+        if (windows) windows->rect() = engine::RectTransform::Stretch(0, bottom->lift(), 0, 0);
     };
 
     ctx.hooks.AddDump("ads", [mediation, view] {

@@ -17,6 +17,8 @@
 #include "game/ui/controls/KButton.h"
 #include "game/utils/KUtils.h"
 #include "game/utils/Timer.h"
+#include "game/services/SwitchLanguage.h"
+#include "game/services/Translation.h"
 
 namespace game {
 
@@ -31,7 +33,14 @@ void MagnetController::Start() {
     if (magnet) magnet->SetActive(false);
     // The field build may already have bound it.
     if (!bound_) BindPlanet();
+    ShowState();
 }
+
+void MagnetController::OnEnable() {
+    scene()->events().Subscribe<SwitchLanguage>(this, [this](const SwitchLanguage&) { ShowState(); });
+}
+
+void MagnetController::OnDisable() { scene()->events().Unsubscribe<SwitchLanguage>(this); }
 
 void MagnetController::OnDestroy() {
     if (magnetUpgradeModel && !managerLife_.expired()) magnetUpgradeModel->onUpgrade.Clear();
@@ -80,7 +89,13 @@ void MagnetController::SwitchMagnetActive() {
     if (!magnetTimer) return;
     const bool wasStopped = magnetTimer->IsStop();
     magnetTimer->SetIsStop(!wasStopped);
-    if (magnetButtonLabel) magnetButtonLabel->text = wasStopped ? "ON" : "OFF";
+    ShowState();
+}
+
+void MagnetController::ShowState() {
+    if (magnetButtonLabel && magnetTimer)
+        magnetButtonLabel->text =
+            scene()->Singleton<Translation>()->Get(magnetTimer->IsStop() ? TranslateKey::OFF : TranslateKey::ON);
 }
 
 std::pair<AnimalView*, AnimalView*> MagnetController::FindPair(const std::vector<AnimalView*>& views) {

@@ -47,6 +47,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
@@ -57,6 +59,8 @@ public:
     void StartMagnet();
     // The player's on/off toggle.
     void SwitchMagnetActive();
+    // The button's label: on or off, in the player's language.
+    void ShowState();
 
     bool IsPulling() const { return first_ != nullptr; }
     AnimalView* first() const { return first_; }

@@ -35,12 +35,15 @@ void RoomView::EnsureBounds() {
     if (!cameraController) return;
     cameraController->Measure();
     const engine::Vec2 size = cameraController->cameraSize;
-    moveArea = {0.7f * size.x, 0.5f * size.y};
+    // On a screen wider than the room's picture the cats keep to the room's own floor.
+    moveArea = {0.7f * std::min(size.x, cameraController->BackgroundHalfWidth()), 0.5f * size.y};
     const float y = node()->position().y;
     // The usual area, cut to the part of the screen the interface leaves free.
     const engine::Rect clear = cameraController->ClearArea();
     const float x0 = std::max(-moveArea.x, clear.x), x1 = std::min(moveArea.x, clear.xMax());
-    const float y0 = std::max(-moveArea.y, clear.y), y1 = std::min(moveArea.y, clear.yMax());
+    // Down to whatever stands at the bottom of the screen: the front of the floor (the rug)
+    // is below the middle half.
+    const float y0 = clear.y, y1 = std::min(moveArea.y, clear.yMax());
     if (x1 > x0 && y1 > y0) {
         bounds = Rectangle(x0, y + y0, x1 - x0, y1 - y0);
     } else {
@@ -99,10 +102,26 @@ void RoomView::SetModel(RoomModel& model) {
     roomModel = &model;
     if (backTransform && !spriteRenderer) spriteRenderer = backTransform->GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer && model.roomData) spriteRenderer->sprite = FieldPictures::Room(pictures, *model.roomData);
+    ShowSides();
     seenKept_ = false;
     ScaleBack();
     ClearRoom();
     FillRoom();
+}
+
+void RoomView::ShowSides() {
+    if (!backTransform || !spriteRenderer) return;
+    // Mirrored, each side's edge meets the picture's own edge.
+    const float width = spriteRenderer->localSize().x;
+    for (const auto& child : backTransform->children()) {
+        auto* side = child->GetComponent<engine::SpriteRenderer>();
+        if (!side) continue;
+        side->sprite = spriteRenderer->sprite;
+        // Dimmed, so the room itself stands out.
+        side->color = engine::Color{0.78f, 0.78f, 0.82f, 1};
+        const float x = child->name() == kLeftSide ? -width : width;
+        if (!(child->localPosition() == engine::Vec3{x, 0, 0})) child->setLocalPosition({x, 0, 0});
+    }
 }
 
 void RoomView::ScaleBack() {

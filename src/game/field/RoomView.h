@@ -47,6 +47,10 @@ public:
     // Measures the walking area again (the interface around the field moved).
     void RefreshBounds();
     void ScaleBack();
+    // Children of the background named so draw the room's picture beside it (wide screens).
+    static constexpr const char* kLeftSide = "BackLeft";
+    static constexpr const char* kRightSide = "BackRight";
+    void ShowSides();
     void AddAnimal(AnimalView& animalView, engine::Vec2 position, bool needScale);
     void AddBox(BoxView& boxView, engine::Vec2 position);
     void RemoveAnimal(AnimalView& animalView);

@@ -181,11 +181,11 @@ TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     f.Run(2, 0.25f);
     const float fill = m.magnet->magnetButtonFillImage->fillAmount;
     m.magnet->SwitchMagnetActive();
-    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "OFF");
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Off");
     f.Run(5, 0.25f);
     EXPECT_FLOAT_EQ(m.magnet->magnetButtonFillImage->fillAmount, fill);
     m.magnet->SwitchMagnetActive();
-    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "ON");
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "On");
     f.Frame(0.25f);
     EXPECT_GT(m.magnet->magnetButtonFillImage->fillAmount, fill);
 
@@ -193,7 +193,7 @@ TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     m.Upgrade().Upgrade();
     EXPECT_FALSE(m.magnet->magnetTimer->IsStop());
     EXPECT_FLOAT_EQ(m.magnet->magnetTimer->MaxTimerValue(), m.Upgrade().GetValue());
-    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "OFF") << "the label waits for the next toggle";
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Off") << "the label waits for the next toggle";
 }
 
 TEST(Magnet, AFieldBuildEndsAPullAndRebindsToThePlanet) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/field/AnimalMoving.h"
 #include "game/field/GodView.h"
@@ -237,6 +238,31 @@ TEST(Drag, ClampsTheCatAtTheRoomsEdgeAndPausesItsWalk) {
     EXPECT_TRUE(moving->enabled());
     EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_EQ(f.Achieved(AchieveType::TapOnAnimal), 1);
+}
+
+TEST(Drag, TheDraggedCatIsDrawnOverEveryOtherAndBackInItsRowWhenLetGo) {
+    FieldScene f;
+    f.manager->SetTutorialComplete(true);
+    f.Populate(0, 1);
+    f.Populate(1, 1);
+    f.Start();
+    game::AnimalView& back = f.Cat(0, 0);
+    game::AnimalView& front = f.Cat(0, 1);
+    const game::Rectangle& bounds = f.Room(0).bounds;
+    f.Place(back, bounds.X(), bounds.MaxY());
+    f.Place(front, bounds.X() + bounds.Width(), bounds.Y());
+    f.Frame();
+    auto order = [](game::AnimalView& v) -> int { return v.node()->GetComponent<engine::SpriteRenderer>()->sortingOrder; };
+    ASSERT_LT(order(back), order(front));
+
+    const engine::Vec2 start = f.automation->ScreenPosition(back.node()->position());
+    f.input->Down(0, start);
+    f.input->Move(0, start + engine::Vec2{0, 20});
+    f.Frame();
+    EXPECT_GT(order(back), order(front));
+    f.input->Up(0, start + engine::Vec2{0, 20});
+    f.Frame();
+    EXPECT_LT(order(back), order(front));
 }
 
 }  // namespace

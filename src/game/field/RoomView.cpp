@@ -1,6 +1,7 @@
 #include "game/field/RoomView.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -161,6 +162,31 @@ engine::Vec2 RoomView::GetRandomPoint() {
     return {x, y};
 }
 
+engine::Vec2 RoomView::GetOpenPoint() {
+    constexpr int kCandidates = 8;
+    auto gap = [this](engine::Vec2 p) {
+        float nearest = std::numeric_limits<float>::infinity();
+        auto near = [&](engine::Vec2 q) {
+            const engine::Vec2 d = p - q;
+            nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+        };
+        for (const AnimalView* a : animalViews) near(a->node()->position().xy());
+        for (const BoxView* b : boxViews) near(b->tmp.xy());
+        return nearest;
+    };
+    engine::Vec2 best = GetRandomPoint();
+    if (animalViews.empty() && boxViews.empty()) return best;
+    float bestGap = gap(best);
+    for (int i = 1; i < kCandidates; ++i) {
+        const engine::Vec2 p = GetRandomPoint();
+        if (const float g = gap(p); g > bestGap) {
+            best = p;
+            bestGap = g;
+        }
+    }
+    return best;
+}
+
 bool RoomView::CountsAsFull() const {
     const int capacity = Capacity();
     const int items = static_cast<int>(animalViews.size() + boxViews.size());
@@ -207,20 +233,20 @@ void RoomView::FillRoom() {
         for (int i = 0; i < model.count; ++i) {
             auto* view = pool->Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
             view->SetModel(model);
-            AddAnimal(*view, GetRandomPoint(), false);
+            AddAnimal(*view, GetOpenPoint(), false);
         }
     }
     for (BoxModel& model : roomModel->boxModels) {
         for (int i = 0; i < model.count; ++i) {
             auto* view = pool->Alloc<BoxView>(PoolObject::BOX);
             view->SetModel(model);
-            AddBox(*view, GetRandomPoint());
+            AddBox(*view, GetOpenPoint());
         }
         for (int i = 0; i < model.missionCount; ++i) {
             auto* view = pool->Alloc<BoxView>(PoolObject::BOX);
             view->SetMission(true);
             view->SetModel(model);
-            AddBox(*view, GetRandomPoint());
+            AddBox(*view, GetOpenPoint());
         }
     }
     IsFull();

@@ -56,6 +56,9 @@ public:
     void RemoveAnimal(AnimalView& animalView);
     void RemoveBox(BoxView& boxView);
     engine::Vec2 GetRandomPoint();
+    // The best of a few random points: the one farthest from the cats and boxes already
+    // there, so that a full room is still a room of cats a finger can pick from.
+    engine::Vec2 GetOpenPoint();
     // Updates the indicator and the box badge and tells about the first room; see CountsAsFull.
     bool IsFull();
     // Cats and boxes together reach the capacity, and the capacity is not 1 (a titan room).

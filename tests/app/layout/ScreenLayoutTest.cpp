@@ -18,13 +18,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/GameManager.h"
 #include "game/ads/BottomPanelController.h"
 #include "game/data/GameData.h"
 #include "game/field/CameraController.h"
+#include "game/field/AnimalView.h"
 #include "game/field/RoomView.h"
+#include "game/models/RoomModel.h"
+#include "game/field/GameController.h"
 #include "game/models/PlanetModel.h"
 #include "game/services/Translation.h"
 #include "game/ui/controls/DialogWindow.h"
@@ -378,6 +382,41 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         Expect(checker_->TextsThatDoNotFit(bank));
     }
     bank.SetActive(false);
+}
+
+TEST_P(ScreenLayout, EveryCatOfAFullRoomCanBePicked) {
+    // A full first room: its capacity in cats of its six kinds.
+    game::RoomModel& room = gm_->GetCurrentPlanet().roomModels[0];
+    const int capacity = room.roomData->maxAnimalsOnScreen;
+    for (size_t k = 0; k < room.animalModels.size(); ++k) {
+        room.animalModels[k].isOpen = true;
+        room.animalModels[k].count = capacity / 6 + (static_cast<int>(k) < capacity % 6 ? 1 : 0);
+    }
+    for (auto& box : room.boxModels) box.count = box.missionCount = 0;
+    scene().FindObjectOfType<game::GameController>()->CreateView();
+    scene().FindObjectOfType<game::CameraController>()->ShowRoom(0);
+    game_->Step();
+    // No window over the field (the game may open one of its own meanwhile).
+    for (auto& other : Named("Windows").children()) other->SetActive(false);
+    auto* camera = engine::Camera::main(scene());
+    auto* input = scene().FindObjectOfType<engine::PointerInput>();
+    const game::RoomView& view = *scene().FindObjectOfType<game::CameraController>()->room[0];
+    ASSERT_EQ(static_cast<int>(view.animalViews.size()), capacity);
+    std::vector<std::string> hidden;
+    for (size_t i = 0; i < view.animalViews.size(); ++i) {
+        const engine::Node& cat = *view.animalViews[i]->node();
+        const engine::Rect b = cat.GetComponent<engine::BoxCollider2D>()->bounds();
+        // A finger finds the cat where no control and no other cat is over it.
+        bool reachable = false;
+        for (int u = 1; u < 8 && !reachable; ++u)
+            for (int v = 1; v < 8 && !reachable; ++v) {
+                const engine::Vec2 at = camera->WorldToScreen({b.x + b.w * u / 8, b.y + b.h * v / 8, 0});
+                reachable = !input->RaycastUI(at) && input->RaycastField(at) == &cat;
+            }
+        if (!reachable) hidden.push_back("cat " + std::to_string(i) + " at " + LayoutChecker::Describe(b));
+    }
+    Expect(hidden);
+    Shoot("FullRoom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,

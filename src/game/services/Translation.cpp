@@ -260,9 +260,11 @@ bool IsLetterStart(unsigned char c) { return std::isalpha(c) || (c >= 0xD0 && c 
 // Takes away numbers with their amount unit (12, 1.5K, 3.25aa) and everything that is no letter.
 std::string LettersLeft(const std::string& text) {
     std::string out;
+    bool inLetter = false;
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (std::isdigit(c)) {
+            inLetter = false;
             while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) ++i;
             size_t unit = i;
             while (unit < text.size() && std::isalpha(static_cast<unsigned char>(text[unit]))) ++unit;
@@ -273,9 +275,15 @@ std::string LettersLeft(const std::string& text) {
                 i = unit;
             continue;
         }
-        if (IsLetterStart(c)) out += text[i];
-        else if (c >= 0x80 && c < 0xC0 && !out.empty()) out += text[i];  // the rest of a letter
-        else out += ' ';
+        if (IsLetterStart(c)) {
+            out += text[i];
+            inLetter = true;
+        } else if (c >= 0x80 && c < 0xC0 && inLetter) {
+            out += text[i];  // the rest of a letter
+        } else {
+            out += ' ';
+            inLetter = false;
+        }
         ++i;
     }
     return out;
@@ -292,7 +300,10 @@ bool Translation::Explains(std::string_view text) const {
             if (it == entry.end()) it = entry.find(EN);
             if (it != entry.end()) PiecesOf(it->second, pieces_);
         }
-        for (const char* name : {"AdMob", "Yandex", "Catorium", "FPS"}) pieces_.emplace_back(name);
+        // Names and marks that stay as they are: the ad networks, the game, the languages in
+        // themselves, the version's mark, the doubling.
+        for (const char* name : {"AdMob", "Yandex", "Catorium", "FPS", "English", "Русский", "v", "X2"})
+            pieces_.emplace_back(name);
         std::erase_if(pieces_, [](const std::string& p) {
             return std::none_of(p.begin(), p.end(), [](char c) { return IsLetterStart(static_cast<unsigned char>(c)); });
         });

@@ -30,7 +30,9 @@ TEST_P(MergeReach, MergesWithinTheSmallerSideOfTheSprite) {
     f.Populate(2, 2);
     f.Start();
     f.Place(f.Cat(0, 0), -1, 0);
-    f.Place(f.Cat(0, 1), -1 + GetParam().distance, 0);
+    // On one spot the tapped cat stands a hair in front.
+    f.Place(f.Cat(0, 1), -1 + GetParam().distance, GetParam().distance == 0 ? 0.001f : 0.f);
+    f.Frame();
     const double coins = f.Coins();
 
     ASSERT_EQ(f.automation->TapCat(0, 0), "");
@@ -60,7 +62,9 @@ TEST(Merge, PartnerIsTheFirstInListOrderNotTheNearest) {
     game::AnimalView* dropped = &f.Cat(0, 2);
     f.Place(*first, 1.5f, 0);
     f.Place(*nearest, -0.5f, 0);
-    f.Place(*dropped, 0, 0);
+    // In front of both, so the tap reaches it.
+    f.Place(*dropped, 0, -0.001f);
+    f.Frame();
 
     ASSERT_EQ(f.automation->TapCat(0, 2), "");
 
@@ -152,7 +156,9 @@ TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
     f.Populate(23, 4);
     f.Start();
     ASSERT_EQ(f.automation->ShowRoom(3), "");
-    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 2.f * static_cast<float>(i / 2) * 3, 0);
+    // Two pairs, each cat's side in sight.
+    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 6.f * static_cast<float>(i / 2) + 0.8f * (i % 2), 0);
+    f.Frame();
 
     ASSERT_EQ(f.automation->DragCat(3, 0, 1), "");
     EXPECT_EQ(f.Kind(23).count, 2);

@@ -163,6 +163,8 @@ TEST(TableExplains, TellsTextsBuiltFromTheTableFromHardCodedOnes) {
         {"ru", "4 Level", false},
         {"ru", "Кэтвор\n 3 lvl", false},
         {"ru", "Вклад", false},  // a table word inside a longer word explains nothing
+        {"ru", "\xE2\x96\xB6", true},  // a mark, no letter
+        {"ru", "English", true},
         {"en", "Off", true},
         {"en", "2 hours", true},
         {"en", "Выкл", false},

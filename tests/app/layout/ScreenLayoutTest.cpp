@@ -21,7 +21,9 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/GameManager.h"
+#include "game/art/RoomArt.h"
 #include "game/ads/BottomPanelController.h"
 #include "game/data/GameData.h"
 #include "game/field/CameraController.h"
@@ -186,9 +188,11 @@ protected:
                     for (const char* lang : {"ru", "en"}) kindNames.push_back(translation->Get(kind.nameKey, lang));
         }
         checker_->AddCandidates("Name", kindNames);
+        checker_->AddCandidates("PediaName", kindNames);
         checker_->AddCandidates("NameLabel", planetNames);
         checker_->AddCandidates("LastPercent", {"+99%"});
         checker_->AddCandidates("State", {"On", "Off", "Вкл", "Выкл"});
+        checker_->AddCandidates("MagnetLabel", {"On", "Off", "Вкл", "Выкл"});
         std::vector<std::string> linkTexts;
         for (game::TranslateKey key : {game::TranslateKey::VisitSite, game::TranslateKey::VisitStore})
             for (const char* lang : {"ru", "en"}) linkTexts.push_back(translation->Get(key, lang));
@@ -331,6 +335,16 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
         EXPECT_GE(reach.y, 0) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.xMax(), canvas.x + 0.5f) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.yMax(), canvas.y + 0.5f) << LayoutChecker::Describe(reach);
+        // The cats' centres range over most of the room's width (its picture's, on a screen
+        // wider than it), and everything lands on the floor, below the wall.
+        const float roomWidth = std::min(canvas.x, 2 * cameras->BackgroundHalfWidth() / (2 * cameras->cameraSize.x) * canvas.x);
+        const engine::Vec2 left = input->ScreenToCanvas(camera->WorldToScreen({b.X(), b.Y(), 0}));
+        const engine::Vec2 right = input->ScreenToCanvas(camera->WorldToScreen({b.X() + b.Width(), b.Y(), 0}));
+        EXPECT_GE(right.x - left.x, 0.6f * roomWidth) << "centres over " << right.x - left.x << " of " << roomWidth;
+        engine::Rect back;
+        ASSERT_TRUE(cameras->room[i]->spriteRenderer->WorldBounds(back));
+        const float floorLine = back.y + back.h * (1.f - static_cast<float>(game::RoomArt::FLOOR_Y) / game::RoomArt::HEIGHT);
+        EXPECT_LE(b.Y() + b.Height(), floorLine) << "the area reaches up the wall";
         for (const engine::Node* control : controls) {
             if (std::find(boosterLabels_.begin(), boosterLabels_.end(), control) != boosterLabels_.end()) continue;
             EXPECT_FALSE(LayoutChecker::Overlap(reach, LayoutChecker::RectOf(*control), 0.5f))

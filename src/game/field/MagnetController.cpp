@@ -89,13 +89,13 @@ void MagnetController::SwitchMagnetActive() {
     if (!magnetTimer) return;
     const bool wasStopped = magnetTimer->IsStop();
     magnetTimer->SetIsStop(!wasStopped);
+    labelOn_ = wasStopped;
     ShowState();
 }
 
 void MagnetController::ShowState() {
-    if (magnetButtonLabel && magnetTimer)
-        magnetButtonLabel->text =
-            scene()->Singleton<Translation>()->Get(magnetTimer->IsStop() ? TranslateKey::OFF : TranslateKey::ON);
+    if (magnetButtonLabel)
+        magnetButtonLabel->text = scene()->Singleton<Translation>()->Get(labelOn_ ? TranslateKey::ON : TranslateKey::OFF);
 }
 
 std::pair<AnimalView*, AnimalView*> MagnetController::FindPair(const std::vector<AnimalView*>& views) {

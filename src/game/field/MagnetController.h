@@ -59,7 +59,8 @@ public:
     void StartMagnet();
     // The player's on/off toggle.
     void SwitchMagnetActive();
-    // The button's label: on or off, in the player's language.
+    // The button's label: on until the player switches the magnet off, in the player's
+    // language.
     void ShowState();
 
     bool IsPulling() const { return first_ != nullptr; }
@@ -81,6 +82,7 @@ private:
     AnimalView* second_ = nullptr;
     std::weak_ptr<const void> managerLife_;
     bool bound_ = false;
+    bool labelOn_ = true;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/models/UpgradeModel.h"
 #include "game/ui/controls/KButton.h"
 #include "game/utils/Timer.h"
+#include "game/services/Translation.h"
 
 using fieldtest::FieldScene;
 
@@ -194,6 +195,9 @@ TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     EXPECT_FALSE(m.magnet->magnetTimer->IsStop());
     EXPECT_FLOAT_EQ(m.magnet->magnetTimer->MaxTimerValue(), m.Upgrade().GetValue());
     EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Off") << "the label waits for the next toggle";
+    // It follows a language switch at once.
+    f.scene.Singleton<game::Translation>()->SetRu();
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Выкл");
 }
 
 TEST(Magnet, AFieldBuildEndsAPullAndRebindsToThePlanet) {

@@ -7,11 +7,10 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/art/ArtLibrary.h"
 #include "game/services/Analytics.h"
 #include "game/services/TranslateText.h"
 #include "game/ui/controls/ControlPrefabs.h"
-#include "game/ui/lists/TextFitter.h"
+#include "game/ui/lists/RowLayout.h"
 #include "game/utils/KUtils.h"
 
 namespace game {
@@ -49,32 +48,28 @@ void StatusWindow::AddTitle(TranslateKey planetName) {
 
 void StatusWindow::AddKind(const std::string& picture, TranslateKey name, const std::string& count) {
     if (!rows) return;
+    // The other list windows' row: a cell with the picture on the left, the texts beside it.
     engine::Node* row = rows->AddChild(KIND_ROW);
     row->rect() = engine::RectTransform::At({0.5f, 1}, ROW_SIZE, {}, {0.5f, 1});
-    auto* back = row->AddComponent<engine::Image>();
-    back->sprite = ControlPrefabs::Get(pictures, "popup_back");
-    back->type = engine::Image::Type::Sliced;
-    back->border = ArtLibrary::SliceBorder("popup_back");
-    if (!back->sprite) back->color = engine::Color::Rgb(0x2b2250);
-    back->raycastTarget = false;
-
-    engine::Image* icon = ControlPrefabs::Picture(*row, "Icon", {}, "", {ICON_BOX, ICON_BOX}, {14 + ICON_BOX / 2, 0},
-                                                  {0, 0.5f});
+    RowLayout::Background(*row, pictures);
+    const float middle = ROW_SIZE.y / 2;
+    engine::Image* icon = ControlPrefabs::Picture(*row, "Icon", {}, "", {ICON_BOX, ICON_BOX});
+    icon->node()->rect() = RowLayout::Left(14, middle, {ICON_BOX, ICON_BOX});
     KUtils::SetSpriteIn(*icon, pictures ? pictures(picture) : nullptr, ICON_BOX);
-    const float nameLeft = 14 + ICON_BOX + 12, countWidth = 130;
-    const float nameWidth = ROW_SIZE.x - nameLeft - countWidth - 14;
-    engine::Text* nameLabel = ControlPrefabs::OutlinedLabel(*row, "KindName", {nameWidth, 56},
-                                                            {nameLeft + nameWidth / 2, 0}, 24, name, {0, 0.5f});
-    nameLabel->alignment = engine::TextAlign::Left;
-    if (auto* translate = nameLabel->node()->GetComponent<TranslateText>()) translate->Translate();
+    const engine::Color dark = engine::Color::Rgb(ControlPrefabs::TEXT_DARK);
+    const float countWidth = 130, nameLeft = 14 + ICON_BOX + 12;
+    engine::Text* nameLabel = RowLayout::LeftLabel(*row, "KindName",
+                                                   RowLayout::Left(nameLeft, middle, {ROW_SIZE.x - nameLeft - countWidth - 28, 56}),
+                                                   24, dark, true);
     nameLabel->wrap = false;
-    nameLabel->node()->AddComponent<TextFitter>();
-    engine::Text* countLabel = ControlPrefabs::OutlinedLabel(*row, "KindCount", {countWidth, 56},
-                                                             {-14 - countWidth / 2, 0}, 24, TranslateKey::EMPTY, {1, 0.5f});
+    nameLabel->node()->AddComponent<TranslateText>(name)->Translate();
+    RowLayout::Fit(*nameLabel, 16);
+    engine::Text* countLabel =
+        RowLayout::LeftLabel(*row, "KindCount", RowLayout::Right(14, middle, {countWidth, 56}), 24, dark, true);
     countLabel->alignment = engine::TextAlign::Right;
     countLabel->wrap = false;
     countLabel->text = count;
-    countLabel->node()->AddComponent<TextFitter>();
+    RowLayout::Fit(*countLabel, 16);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/INotificationChannel.h"
 #include "game/services/Translation.h"
+#include "game/utils/Extension.h"
 #include "game/utils/KUtils.h"
 
 namespace game {
@@ -36,6 +37,10 @@ void GameManager::Awake() {
     if (!LoadConfiguration()) return;
     gameModel_ = LoadSave::Load(*gameData_, DataDir());
     gameModel_->SetEvents(this);
+    trustedClock_.SetSource([this] { return scene()->time().time(); });
+    // Until the first answer the clock runs on from the last visit, so time played offline
+    // is not paid again as time away once an answer comes.
+    if (auto last = Extension::ParseDate(gameModel_->LastLoginTime())) trustedClock_.Anchor(*last, false);
     currencyProcess_ = std::make_unique<CurrencyManager>(*this);
     // Made once: every save reports through the same handler.
     onSaveComplete_ = [this](bool ok, const std::string& message) {
@@ -71,13 +76,30 @@ std::string GameManager::DataDir() const {
     return services ? services->dataDir : std::string();
 }
 
+void GameManager::Update(float dt) {
+    sinceSave_ += dt;
+    if (sinceSave_ < AUTOSAVE_SECONDS) return;
+    sinceSave_ = 0;
+    Save();
+}
+
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) Save();
 }
 
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameManager::StoreTrustedTime() {
+    if (gameModel_ && trustedClock_.HasReading()) gameModel_->SetLastLoginTime(Extension::FormatDate(trustedClock_.Now()));
+}
+
 void GameManager::Save() {
+    StoreTrustedTime();
     // Before the tutorial ends nothing is kept: a player who leaves early starts anew.
     if (!gameModel_ || !TutorialComplete()) return;
+    sinceSave_ = 0;
     LoadSave::Save(*gameModel_, DataDir(), onSaveComplete_);
 }
 

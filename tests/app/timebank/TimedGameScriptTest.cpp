@@ -20,8 +20,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kStart = "Sat, 01 Jan 2000 12:00:00 GMT";
-constexpr const char* kThreeHoursOn = "Sat, 01 Jan 2000 15:00:00 GMT";
+constexpr const char* kStart = "Sat, 01 Jan 2022 12:00:00 GMT";
+constexpr const char* kThreeHoursOn = "Sat, 01 Jan 2022 15:00:00 GMT";
 
 using DateServer = testsupport::LoopbackDateServer;
 
@@ -104,8 +104,8 @@ TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterA
     EXPECT_EQ(Booster(bought, "DoubleCoin")["beginTime"], kStart);
     EXPECT_EQ(Booster(bought, "DoubleCoin")["labelShown"], true);
 
-    // Back three hours later by the server's clock: the booster (an hour long in the shipped
-    // data) is over at once, and the bank offers its full two hours.
+    // Back three hours after the purchase by the server's clock: the booster (an hour long in
+    // the shipped data) is over at once, and the bank offers its full two hours.
     server.SetDate(kThreeHoursOn);
     script = "wait-time\n"
              "dump " + D("back.json") + "\n"
@@ -116,7 +116,11 @@ TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterA
     ASSERT_FALSE(offer.is_discarded()) << Out();
     EXPECT_EQ(Booster(back, "DoubleCoin")["inWork"], false);
     EXPECT_EQ(Booster(back, "DoubleCoin")["labelShown"], false);
-    EXPECT_FLOAT_EQ(back["piggyBank"]["spendTime"].get<float>(), 10800);
+    // The first run's play (at least the 9.5 s of its waits) was stored as it quit, so it is
+    // not paid again as time away.
+    const float away = back["piggyBank"]["spendTime"].get<float>();
+    EXPECT_LT(away, 10800 - 9.5f);
+    EXPECT_GT(away, 10800 - 60);
     EXPECT_DOUBLE_EQ(back["piggyBank"]["rewardCoins"].get<double>(), back["coinsPerSec"].get<double>() * 7200);
     EXPECT_EQ(back["model"]["lastLoginTime"], kThreeHoursOn);
     const auto& windows = offer["windows"];

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <optional>
 
 #include "engine/platform/notify/RecordingNotificationService.h"
@@ -14,6 +12,7 @@
 #include "game/ui/missions/MissionHolder.h"
 #include "game/ui/missions/MissionReward.h"
 #include "game/ui/missions/MissionRewardPanel.h"
+#include "support/TimeLabel.h"
 
 using fixture::LoopbackCertificate;
 using fixture::MissionGame;
@@ -23,16 +22,11 @@ using Mode = TimeServer::Mode;
 
 namespace {
 
+using testsupport::LabelSeconds;
+
 constexpr const char* kStart = "Sun, 06 Nov 2022 08:49:37 GMT";
 constexpr const char* kOneHourOn = "Sun, 06 Nov 2022 09:49:37 GMT";
 constexpr const char* kPastEnd = "Sun, 06 Nov 2022 10:49:38 GMT";
-
-// "hh:mm:ss" as seconds.
-int Seconds(const std::string& label) {
-    int h = 0, m = 0, sec = 0;
-    if (std::sscanf(label.c_str(), "%d:%d:%d", &h, &m, &sec) != 3) return -1;
-    return h * 3600 + m * 60 + sec;
-}
 
 class MissionsTest : public ::testing::Test {
 protected:
@@ -113,7 +107,7 @@ TEST_F(MissionsTest, StartingCountsDownAndOnlyOneMissionRuns) {
     EXPECT_TRUE(g->buttonText->node()->activeSelf());
     // Counted by game time from the answer, which came while Settle ran frames.
     g->RunSeconds(1.05f);
-    const int left = Seconds(g->buttonText->text);
+    const int left = LabelSeconds(g->buttonText->text);
     EXPECT_LE(left, 7199);
     EXPECT_GE(left, 7200 - static_cast<int>(g->game.scene.time().time() - startedAt) - 1);
     EXPECT_EQ(g->WindowTime(), g->buttonText->text);
@@ -149,9 +143,9 @@ TEST_F(MissionsTest, FailedCheckKeepsCountingAndTheNextAnswerReanchors) {
     g->game.scene.SendApplicationFocus(false);
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
-    const int before = Seconds(g->buttonText->text);
+    const int before = LabelSeconds(g->buttonText->text);
     g->RunSeconds(30);
-    EXPECT_NEAR(Seconds(g->buttonText->text), before - 30, 1);
+    EXPECT_NEAR(LabelSeconds(g->buttonText->text), before - 30, 1);
 
     server->Answer(Mode::Date, kOneHourOn);
     g->game.scene.SendApplicationFocus(false);
@@ -176,7 +170,7 @@ TEST_F(MissionsTest, OfflineTheLabelsShowTheTimeLeftByTheGamesClock) {
     g->controller->Open();
     EXPECT_FALSE(g->WindowTime().empty());
     EXPECT_EQ(g->WindowTime(), g->buttonText->text);
-    EXPECT_NEAR(Seconds(g->WindowTime()), 3600 - 30, 2);
+    EXPECT_NEAR(LabelSeconds(g->WindowTime()), 3600 - 30, 2);
 }
 
 TEST_F(MissionsTest, EndPassedBecomesReadyAndCollectingPaysEveryReward) {

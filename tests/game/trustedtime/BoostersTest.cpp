@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "game/ui/boosters/ExchangeCell.h"
 #include "game/trustedtime/TimeServer.h"
 #include "game/trustedtime/TimedGame.h"
+#include "support/TimeLabel.h"
 
 using fixture::LoopbackCertificate;
 using fixture::TimedGame;
@@ -24,6 +23,8 @@ using game::BoosterTimeController;
 using Mode = TimeServer::Mode;
 
 namespace {
+
+using testsupport::LabelSeconds;
 
 constexpr const char* kNow = "Sat, 01 Jan 2022 12:00:00 GMT";
 
@@ -53,13 +54,6 @@ protected:
     std::unique_ptr<TimedGame> g;
 };
 
-// "hh:mm:ss" as seconds.
-int Seconds(const std::string& label) {
-    int h = 0, m = 0, sec = 0;
-    if (std::sscanf(label.c_str(), "%d:%d:%d", &h, &m, &sec) != 3) return -1;
-    return h * 3600 + m * 60 + sec;
-}
-
 TEST_F(BoostersTest, BuyingStartsTheBoosterAtTheServersTimeAndCountsItDown) {
     const double gems = g->game.manager->Gems();
     g->shop->OpenWindow();
@@ -79,7 +73,7 @@ TEST_F(BoostersTest, BuyingStartsTheBoosterAtTheServersTimeAndCountsItDown) {
     // since the press, to the second.
     g->RunSeconds(1.05f);
     const double sincePress = g->game.scene.time().time() - pressedAt;
-    const int left = Seconds(g->label(BoosterID::DoubleCoin).Text());
+    const int left = LabelSeconds(g->label(BoosterID::DoubleCoin).Text());
     EXPECT_LE(left, 7199);
     EXPECT_GE(left, 7200 - static_cast<int>(sincePress) - 1);
 
@@ -138,8 +132,8 @@ TEST_F(BoostersTest, BoughtAfterAFailedCheckCountsFromItsOwnAnswerAndEnds) {
     ASSERT_TRUE(booster.isActive);
     g->RunSeconds(60);
     const double since = g->game.scene.time().time() - boughtAt;
-    EXPECT_LE(Seconds(g->label(BoosterID::DoubleCoin).Text()), 7200 - 59);
-    EXPECT_GE(Seconds(g->label(BoosterID::DoubleCoin).Text()), 7200 - static_cast<int>(since) - 1);
+    EXPECT_LE(LabelSeconds(g->label(BoosterID::DoubleCoin).Text()), 7200 - 59);
+    EXPECT_GE(LabelSeconds(g->label(BoosterID::DoubleCoin).Text()), 7200 - static_cast<int>(since) - 1);
     g->RunSeconds(7200);
     EXPECT_FALSE(booster.inWork);
     EXPECT_FALSE(booster.isActive);

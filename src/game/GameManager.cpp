@@ -40,7 +40,8 @@ void GameManager::Awake() {
     trustedClock_.SetSource([this] { return scene()->time().time(); });
     // Until the first answer the clock runs on from the last visit, so time played offline
     // is not paid again as time away once an answer comes.
-    if (auto last = Extension::ParseDate(gameModel_->LastLoginTime())) trustedClock_.Anchor(*last, false);
+    auto last = Extension::ParseDate(gameModel_->LastLoginTime());
+    if (last && TrustedClock::IsPlausible(*last)) trustedClock_.Anchor(*last, false);
     currencyProcess_ = std::make_unique<CurrencyManager>(*this);
     // Made once: every save reports through the same handler.
     onSaveComplete_ = [this](bool ok, const std::string& message) {

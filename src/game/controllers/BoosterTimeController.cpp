@@ -87,6 +87,11 @@ void BoosterTimeController::BoosterTime::CheckFromInternet(DateTime now) {
         Stop();
         return;
     }
+    // A start after the trusted time (a damaged save, a server that went back) never leaves
+    // more than the booster's whole length.
+    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
+    auto full = duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
+    if (endTime - now > full) endTime = now + full;
     clock_.Anchor(now);
     suspended_ = false;
     if (onAnchor) onAnchor();

@@ -104,6 +104,11 @@ void MissionTimerController::MissionTime::CheckFromInternet(DateTime now) {
         Stop();
         return;
     }
+    // A start after the trusted time (a damaged save, a server that went back) never leaves
+    // more than the mission's whole length.
+    const float hours = missionModel.missionData ? missionModel.missionData->duration : 0.f;
+    const auto full = std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(hours * 3600.0));
+    if (endTime - now > full) endTime = now + full;
     clock_.Anchor(now);
     Check();
 }

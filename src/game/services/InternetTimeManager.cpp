@@ -41,13 +41,6 @@ bool IsLoopbackHost(std::string_view host) {
 
 }  // namespace
 
-bool InternetTimeManager::IsPlausibleDate(Extension::DateTime date) {
-    using namespace std::chrono;
-    const auto first = sys_days{year{kFirstYear} / January / 1};
-    const auto afterLast = sys_days{year{kLastYear + 1} / January / 1};
-    return date >= first && date < afterLast;
-}
-
 bool InternetTimeManager::IsAllowedTimeUrl(std::string_view url, std::string* why) {
     auto refuse = [why](const std::string& reason) {
         if (why) *why = reason;
@@ -152,9 +145,10 @@ void InternetTimeManager::GetTimeFromInternet(GoogleTimeListener listener) {
         std::string error;
         auto parsed = Extension::ParseDate(*date, &error);
         if (!parsed) return Complete(*id, false, "Date header " + error, listener);
-        if (!IsPlausibleDate(*parsed))
+        if (!TrustedClock::IsPlausible(*parsed))
             return Complete(*id, false, "Date header \"" + *date + "\" is outside the years " +
-                                            std::to_string(kFirstYear) + " to " + std::to_string(kLastYear), listener);
+                                            std::to_string(TrustedClock::kFirstYear) + " to " +
+                                            std::to_string(TrustedClock::kLastYear), listener);
         Complete(*id, true, *date, listener);
     });
     requests_.insert(*id);
@@ -187,10 +181,11 @@ void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
         std::string last = gameManager->gameModel().LastLoginTime();
         if (last.find("null") != std::string::npos) last = dateHeader;
         before = Extension::ParseDate(last);
-        if (!before) {
+        if (!before || !TrustedClock::IsPlausible(*before)) {
             // A damaged save: count no absence rather than guess one.
             engine::Log::Error("trusted time: the stored last visit \"" + last.substr(0, 64) +
-                               "\" is not a web date; no time away is counted");
+                               "\" is not a web date from " + std::to_string(TrustedClock::kFirstYear) + " to " +
+                               std::to_string(TrustedClock::kLastYear) + "; no time away is counted");
             before = now;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/services/GoogleTimeListener.h"
+#include "game/services/TrustedClock.h"
 #include "game/utils/Extension.h"
 
 namespace engine {
@@ -32,13 +33,10 @@ class UIObject;
 //
 // A request fails like a lost connection when it passes its time limit, when the answer has
 // an error status, or when it carries no Date header that ParseDate reads within the years
-// kFirstYear to kLastYear.
+// of TrustedClock::IsPlausible.
 class InternetTimeManager : public engine::Component {
 public:
     static constexpr const char* DATE = "date";
-    // Dates outside these years are a broken or hostile server, not the present.
-    static constexpr int kFirstYear = 2020;
-    static constexpr int kLastYear = 2099;
 
     struct Options {
         std::string url;  // empty: timeUrl of the assets' settings file
@@ -68,7 +66,6 @@ public:
     // https anywhere; plain http only to a loopback address, since anyone on the way could
     // otherwise set the player's clock.
     static bool IsAllowedTimeUrl(std::string_view url, std::string* why = nullptr);
-    static bool IsPlausibleDate(Extension::DateTime date);
 
     // Starts one request and returns at once; the listener hears back on the main thread.
     void GetTimeFromInternet(GoogleTimeListener listener);

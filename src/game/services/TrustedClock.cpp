@@ -4,6 +4,11 @@
 
 namespace game {
 
+bool TrustedClock::IsPlausible(DateTime date) {
+    using namespace std::chrono;
+    return date >= sys_days{year{kFirstYear} / January / 1} && date < sys_days{year{kLastYear + 1} / January / 1};
+}
+
 void TrustedClock::Anchor(DateTime date, bool trusted) {
     anchor_ = date;
     anchorSeconds_ = Seconds();

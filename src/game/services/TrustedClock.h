@@ -16,6 +16,12 @@ public:
     using DateTime = Extension::DateTime;
     using GameSeconds = std::function<double()>;
 
+    // Dates outside these years are a broken or hostile source, not the present; between any
+    // two inside them the nanosecond clock cannot overflow.
+    static constexpr int kFirstYear = 2020;
+    static constexpr int kLastYear = 2099;
+    static bool IsPlausible(DateTime date);
+
     TrustedClock() = default;
     explicit TrustedClock(GameSeconds gameSeconds) : gameSeconds_(std::move(gameSeconds)) {}
 

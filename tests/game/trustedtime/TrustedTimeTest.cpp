@@ -10,6 +10,7 @@
 #include "game/field/AnimalSpawner.h"
 #include "game/trustedtime/TimeServer.h"
 #include "game/trustedtime/TimedGame.h"
+#include "support/TimeLabel.h"
 
 using fixture::LoopbackCertificate;
 using fixture::TimedGame;
@@ -19,6 +20,8 @@ using game::InternetTimeManager;
 using Mode = TimeServer::Mode;
 
 namespace {
+
+using testsupport::LabelSeconds;
 
 constexpr const char* kLogin = "Sun, 06 Nov 2022 08:49:37 GMT";
 constexpr const char* kThreeHoursOn = "Sun, 06 Nov 2022 11:49:37 GMT";
@@ -166,6 +169,32 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
 
 // The shop's discount and the spawner's faster boxes follow the boosters through their start
 // and end notifications, resumed by one answer and ended by a later one.
+// A server clock that goes back pays nothing and stretches nothing: a booster started after
+// its date keeps no more than its length, and going back and forth pays each span once.
+TEST_F(TrustedTimeTest, AnEarlierDatePaysNothingAndExtendsNothing) {
+    server->Answer(Mode::Date, kLogin);
+    auto g = Game();
+    game::BoosterModel& booster = g->booster(BoosterID::DoubleCoin);
+    booster.beginTime = kThreeHoursOn;
+    booster.inWork = true;
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "02:00:00");
+
+    server->Answer(Mode::Date, "Sat, 05 Nov 2022 08:49:37 GMT");
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(g->piggy->_spendTime, 0);
+    EXPECT_LE(LabelSeconds(g->label(BoosterID::DoubleCoin).Text()), 7200);
+
+    server->Answer(Mode::Date, "Sun, 06 Nov 2022 08:51:37 GMT");
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_LE(g->piggy->_spendTime, 120);
+    EXPECT_GT(g->piggy->_spendTime, 60);
+}
+
 TEST_F(TrustedTimeTest, BoosterOverWhileAwayEndsAtTheNextAnswerForTheShopAndTheSpawner) {
     server->Answer(Mode::Date, "Sun, 06 Nov 2022 09:19:37 GMT");
     auto g = Game();

@@ -50,8 +50,7 @@ void BoosterTimeController::BoosterTime::Update() {
         Stop();
         return;
     }
-    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
-    endTime = *begin + duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
+    endTime = *begin + Length();
     // At launch, counted from the later of its start and the game's clock, which has run on
     // since the last visit.
     DateTime from = *begin;
@@ -67,6 +66,11 @@ void BoosterTimeController::BoosterTime::Update() {
         label->Text(FormatTimeSpan(timeSpan));
         label->Active(true);
     }
+}
+
+system_clock::duration BoosterTimeController::BoosterTime::Length() const {
+    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
+    return duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
 }
 
 void BoosterTimeController::BoosterTime::Check() {
@@ -89,9 +93,7 @@ void BoosterTimeController::BoosterTime::CheckFromInternet(DateTime now) {
     }
     // A start after the trusted time (a damaged save, a server that went back) never leaves
     // more than the booster's whole length.
-    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
-    auto full = duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
-    if (endTime - now > full) endTime = now + full;
+    if (endTime - now > Length()) endTime = now + Length();
     clock_.Anchor(now);
     suspended_ = false;
     if (onAnchor) onAnchor();

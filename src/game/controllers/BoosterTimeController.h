@@ -56,6 +56,9 @@ public:
         std::chrono::seconds timeSpan{0};
 
     private:
+        // The configured hours.
+        std::chrono::system_clock::duration Length() const;
+
         std::weak_ptr<const void> modelLife_;
         bool guarded_ = false;
         TrustedClock clock_;

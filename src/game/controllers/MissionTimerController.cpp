@@ -76,8 +76,7 @@ void MissionTimerController::MissionTime::Update() {
         startTime = std::chrono::time_point_cast<DateTime::duration>(std::chrono::system_clock::now());
         unanchored_ = true;
     }
-    const float hours = missionModel.missionData ? missionModel.missionData->duration : 0.f;
-    endTime = startTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(hours * 3600.0));
+    endTime = startTime + Length();
     // From the game's clock when it is past the start: after a restart it has run on from
     // the last visit, so the label shows what is left rather than the whole length.
     if (gameClock_ && !unanchored_)
@@ -85,6 +84,11 @@ void MissionTimerController::MissionTime::Update() {
     clock_.Anchor(startTime);
     timeSpan = std::chrono::round<seconds>(endTime - startTime);
     if (!missionModel.IsReady()) ShowTime();
+}
+
+MissionTimerController::DateTime::duration MissionTimerController::MissionTime::Length() const {
+    const float hours = missionModel.missionData ? missionModel.missionData->duration : 0.f;
+    return std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(hours * 3600.0));
 }
 
 void MissionTimerController::MissionTime::Check() {
@@ -106,9 +110,7 @@ void MissionTimerController::MissionTime::CheckFromInternet(DateTime now) {
     }
     // A start after the trusted time (a damaged save, a server that went back) never leaves
     // more than the mission's whole length.
-    const float hours = missionModel.missionData ? missionModel.missionData->duration : 0.f;
-    const auto full = std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(hours * 3600.0));
-    if (endTime - now > full) endTime = now + full;
+    if (endTime - now > Length()) endTime = now + Length();
     clock_.Anchor(now);
     Check();
 }

@@ -52,6 +52,8 @@ public:
         AlarmUI* missionInSpaceAlarm = nullptr;
 
     private:
+        // The configured hours.
+        DateTime::duration Length() const;
         void ShowBadges(bool visible);
         void ShowTime();
         // A start that could not be read (a damaged save) is replaced by the next trusted time.

@@ -193,8 +193,10 @@ void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
     std::string stored = dateHeader;
     if (*now < *before) {
         // A server clock behind ours would pay the same hours again and stretch every countdown.
-        engine::Log::Info("trusted time: " + dateHeader + " is earlier than the last trusted time " +
-                          Extension::FormatDate(*before) + "; nothing paid, nothing extended");
+        // Web dates count whole seconds, so a second behind is only their rounding.
+        if (*before - *now > std::chrono::seconds(1))
+            engine::Log::Info("trusted time: " + dateHeader + " is earlier than the last trusted time " +
+                              Extension::FormatDate(*before) + "; nothing paid, nothing extended");
         newDateTime = *before;
         stored = Extension::FormatDate(*before);
     }

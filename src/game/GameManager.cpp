@@ -45,8 +45,10 @@ void GameManager::Awake() {
     currencyProcess_ = std::make_unique<CurrencyManager>(*this);
     // Made once: every save reports through the same handler.
     onSaveComplete_ = [this](bool ok, const std::string& message) {
+        // An autosave that fails again says nothing more: one message a minute would bury the game.
+        const bool repeated = autosaving_ && !lastSaveError_.empty();
         lastSaveError_ = ok ? std::string() : message;
-        if (!ok) ShowSaveError(message);
+        if (!ok && !repeated) ShowSaveError(message);
     };
 }
 
@@ -81,7 +83,9 @@ void GameManager::Update(float dt) {
     sinceSave_ += dt;
     if (sinceSave_ < AUTOSAVE_SECONDS) return;
     sinceSave_ = 0;
+    autosaving_ = true;
     Save();
+    autosaving_ = false;
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {

@@ -180,6 +180,7 @@ private:
     std::string startupError_;
     TrustedClock trustedClock_;
     double sinceSave_ = 0;
+    bool autosaving_ = false;
 };
 
 }  // namespace game

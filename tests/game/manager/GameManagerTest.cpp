@@ -160,6 +160,12 @@ TEST(GameManagerSave, FailedWriteIsShownAsAToastEachTime) {
 
     g.scene.SendApplicationFocus(false);
     EXPECT_EQ(g.toaster.shown.size(), 2u);
+
+    // Autosaves failing again every minute add no message; leaving still tells.
+    for (int i = 0; i < 3 * 60 * 60; ++i) g.scene.Frame(1.f / 60);
+    EXPECT_EQ(g.toaster.shown.size(), 2u);
+    g.scene.SendApplicationFocus(false);
+    EXPECT_EQ(g.toaster.shown.size(), 3u);
 }
 
 TEST(GameManagerSave, FailedWriteWithoutAToasterIsQuiet) {

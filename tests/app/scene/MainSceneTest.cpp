@@ -98,11 +98,16 @@ TEST_F(MainSceneTest, DumpTellsWhatEachTextSaysWhetherTheTableHasItAndWhatTakesP
     EXPECT_TRUE(shown("ShopButton")["pressable"].get<bool>());
     EXPECT_FALSE(shown("CoinIcon")["pressable"].get<bool>());
 
-    // A language switch reaches the texts written in code at once.
+    // A language switch reaches the texts written in code at once, the banner's tag too.
+    for (int i = 0; i < 240 && shown("HouseBannerTag").is_null(); ++i) game_->Step();
+    ASSERT_FALSE(shown("HouseBannerTag").is_null()) << "no banner";
     game_->scene().FindObjectOfType<game::Translation>()->SetRu();
     income = shown("IncomeLabel");
     EXPECT_NE(income["text"].get<std::string>().find("мон/с"), std::string::npos) << income;
     EXPECT_TRUE(income["fromTable"].get<bool>());
+    const auto tag = shown("HouseBannerTag");
+    EXPECT_NE(tag["text"].get<std::string>().find("Реклама"), std::string::npos) << tag;
+    EXPECT_TRUE(tag["fromTable"].get<bool>());
 
     // English left in a Russian game, and a button that cannot be pressed now.
     game_->scene().root().FindPath("Canvas/MainScreen/SafeArea/TopBar/IncomeLabel")->GetComponent<engine::Text>()->text =

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/art/CatArt.h"
+#include "game/art/CatLook.h"
 #include "game/art/Painter.h"
 
 namespace game {
@@ -435,6 +437,14 @@ void Zzz(const Painter& p, double cx, double cy, double r, Color c) {
     p.Stroke(c, kLine * 1.6);
 }
 
+// Idling: the sleepy kind napping in its nightcap, with the Zzz rising from it.
+void Nap(const Painter& p, Color c) {
+    CatLook cat = CatLook::For(0, 4);
+    cat.fx = CatLook::FxNone;
+    CatArt::Draw(p, cat, true, -2, 18, 80);
+    Zzz(p, 74, 28, 30, c);
+}
+
 void Swap(const Painter& p, double cx, double cy, double r, Color c) {
     cairo_t* cr = p.cr();
     for (int pass = 0; pass < 2; ++pass) {
@@ -569,7 +579,7 @@ void ItemArt::DrawGlyph(const Painter& p, Glyph g, double x, double y, double si
         case G::Hourglass: Hourglass(p, 50, 48, 44); break;
         case G::Crown: Crown(p, 50, 52, 44); break;
         case G::Door: Door(p, 50, 46, 44); break;
-        case G::Zzz: Zzz(p, 50, 50, 42, TintOr(tint, 0x7FB3FF)); break;
+        case G::Zzz: Nap(p, TintOr(tint, 0x7FB3FF)); break;
         case G::Swap: Swap(p, 50, 50, 42, TintOr(tint, 0x5BC0EB)); break;
         case G::CoinStack:
             for (int i = 0; i < 4; ++i) {

@@ -126,8 +126,9 @@ TEST(ArtLibrary, EveryNamedPictureHasContent) {
         auto pic = art.Get(n);
         ASSERT_TRUE(pic) << n;
         EXPECT_EQ(pic->name(), n);
-        // The last frames of a burst are nearly faded, so only ask them for some ink.
-        double need = n.rfind("fx_", 0) == 0 ? 0.0 : 0.08;
+        // The last frames of a burst are nearly faded and the medal's light is see-through by
+        // design, so only ask them for some ink.
+        double need = n.rfind("fx_", 0) == 0 || n == "achieve_shine" ? 0.0 : 0.08;
         size_t inked = 0;
         for (uint32_t px : pic->pixels()) inked += Alpha(px) > 20;
         EXPECT_GT(static_cast<double>(inked) / static_cast<double>(pic->pixels().size()), std::max(need, 0.005)) << n;

@@ -114,7 +114,7 @@ Table Meowrs() {
 Table Meowturn() {
     return {{
         K(0xFFFFFF, 0xDCEBF7, 0x4CC9F0).skin(S::Fluffy).ears(Ea::Round).tail(T::Fluffy).fx(L::FxSnow),  // Snowball
-        K(0xCDEFFF, 0x7FC8F0, 0x4CC9F0).head(H::Icicles).pat(P::Facets).tail(T::Long),     // Icicle
+        K(0xCDEFFF, 0x7FC8F0, 0x4CC9F0).head(H::Icicles).pat(P::Facets).ears(Ea::Big),     // Icicle
         K(0xE3F4FF, 0x9FD0F0, 0x7B9BFF).head(H::Earmuffs).neck(N::Scarf).fx(L::FxSnow).acc(0x4CC9F0, 0xF72585),  // Frosty
         K(0x2A2E3A, 0xFFFFFF, 0x4CC9F0).skin(S::Penguin).back(B::Flippers).tail(T::Stub).face(F::Beak).acc(0xFFA41B),  // Penguin cat
         K(0xFFFFFF, 0xE8F0F8, 0x2A2E3A).skin(S::Snowman).head(H::TopHat).face(F::Carrot).neck(N::Scarf).tail(T::Stub).acc(0xE63946, 0xE63946),  // Snowman cat

@@ -76,15 +76,23 @@ TEST(CatArt, EveryKindOfAPlanetLooksDifferent) {
     }
 }
 
-TEST(CatArt, PlanetsDressTheSameKindDifferently) {
+// Share of pixels inside one outline and outside the other: a recolour shares its outline.
+double ShapeDifference(const engine::Picture& a, const engine::Picture& b) {
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) differ += (Alpha(a.pixels()[i]) > 128) != (Alpha(b.pixels()[i]) > 128);
+    return static_cast<double>(differ) / static_cast<double>(a.pixels().size());
+}
+
+TEST(CatArt, NoKindOfAPlanetIsARecolourOfTheSameKindElsewhere) {
     ArtLibrary art;
-    for (int k : {0, 11, 23})
+    for (int k = 0; k < 25; ++k)
         for (int a = 0; a < 4; ++a)
-            for (int b = a + 1; b < 4; ++b)
-                EXPECT_GT(DifferentShare(*art.Get("cat_p" + std::to_string(a) + "_k" + std::to_string(k)),
-                                         *art.Get("cat_p" + std::to_string(b) + "_k" + std::to_string(k))),
-                          0.04)
-                    << "kind " << k << " planets " << a << " and " << b;
+            for (int b = a + 1; b < 4; ++b) {
+                auto x = art.Get("cat_p" + std::to_string(a) + "_k" + std::to_string(k));
+                auto y = art.Get("cat_p" + std::to_string(b) + "_k" + std::to_string(k));
+                EXPECT_GT(DifferentShare(*x, *y), 0.04) << "kind " << k << " planets " << a << " and " << b;
+                EXPECT_GT(ShapeDifference(*x, *y), 0.02) << "kind " << k << " planets " << a << " and " << b;
+            }
 }
 
 TEST(CatArt, BlinkShutsOnlyTheEyes) {

@@ -441,8 +441,8 @@ void Zzz(const Painter& p, double cx, double cy, double r, Color c) {
 void Nap(const Painter& p, Color c) {
     CatLook cat = CatLook::For(0, 4);
     cat.fx = CatLook::FxNone;
-    CatArt::Draw(p, cat, true, -2, 18, 80);
-    Zzz(p, 74, 28, 30, c);
+    CatArt::Draw(p, cat, true, -8, 10, 92);
+    Zzz(p, 80, 22, 26, c);
 }
 
 void Swap(const Painter& p, double cx, double cy, double r, Color c) {

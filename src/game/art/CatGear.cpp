@@ -19,7 +19,7 @@ constexpr Color kFlame = Painter::Hex(0xFF8A1F);
 constexpr Color kFlameDeep = Painter::Hex(0xE0361A);
 constexpr double kLine = CatGear::LINE;
 
-int part_cast(CatGear::Part part) { return static_cast<int>(part); }
+int PartIndex(CatGear::Part part) { return static_cast<int>(part); }
 
 Color Dk(Color c, float t = 0.5f) { return Painter::Darker(c, t); }
 Color Lt(Color c, float t = 0.35f) { return Painter::Lighter(c, t); }
@@ -209,7 +209,7 @@ bool CatGear::Pattern(const Painter& p, const L& l, Part part) {
         }
         case L::Pattern::Speckles:
             for (int i = 0; i < 14; ++i) {
-                double x = 20 + Hash01(i, l.kind + part_cast(part)) * 60;
+                double x = 20 + Hash01(i, l.kind + PartIndex(part)) * 60;
                 double y = head ? 20 + Hash01(i * 3, l.kind) * 22 : 60 + Hash01(i * 7, l.kind) * 34;
                 if (part == Part::Tail) x = 60 + Hash01(i, 5) * 35, y = 44 + Hash01(i, 9) * 46;
                 p.Circle(x, y, 1 + Hash01(i, 2) * 1.2);
@@ -252,7 +252,7 @@ bool CatGear::Pattern(const Painter& p, const L& l, Part part) {
         }
         case L::Pattern::Nebula:
             for (int i = 0; i < 4; ++i) {
-                double x = 25 + Hash01(i, part_cast(part) + 1) * 50, y = head ? 22 + Hash01(i, 7) * 26 : 60 + Hash01(i, 8) * 30;
+                double x = 25 + Hash01(i, PartIndex(part) + 1) * 50, y = head ? 22 + Hash01(i, 7) * 26 : 60 + Hash01(i, 8) * 30;
                 if (part == Part::Tail) x = 80, y = 50 + i * 10;
                 p.Glow(x, y, 12, (i % 2 ? l.accent : s).WithAlpha(0.7f));
             }
@@ -522,7 +522,6 @@ void CatGear::OverBody(const Painter& p, const L& l) {
 }
 
 void CatGear::Feet(const Painter& p, const L& l) {
-    cairo_t* cr = p.cr();
     for (double side : {-1.0, 1.0}) {
         double cx = 50 + side * 11;
         if (l.feet == L::Feet::Wheels) {
@@ -541,7 +540,6 @@ void CatGear::Feet(const Painter& p, const L& l) {
         p.RoundedRect(cx - 8.5, 80, 17, 5, 2);
         p.FillStroke(Lt(boot, 0.3f), Dk(boot, 0.6f), kLine * 0.6);
     }
-    (void)cr;
 }
 
 void CatGear::Paw(const Painter& p, const L& l) {
@@ -873,7 +871,6 @@ bool CatGear::FaceItem(const Painter& p, const L& l) {
             }
             return true;
         case L::Face::Beard: {
-            Color c = l.titan ? Painter::Hex(0xF4F4F8) : Painter::Hex(0xF0F0F0);
             cairo_new_path(cr);
             cairo_move_to(cr, 32, 54);
             cairo_curve_to(cr, 34, 66, 40, 80, 50, 92);
@@ -883,7 +880,6 @@ bool CatGear::FaceItem(const Painter& p, const L& l) {
             p.FillRadial(44, 62, 30, kWhite, Painter::Hex(0xC8CCD8));
             p.Stroke(Painter::Hex(0x8A8E9C), 1.4);
             for (int i = 0; i < 3; ++i) Line(p, 44 + i * 6, 66, 46 + i * 4, 80, Painter::Hex(0xA8ACB8), 0.8);
-            (void)c;
             // The mouth moves above the beard.
             cairo_move_to(cr, 44, 57), cairo_curve_to(cr, 46, 54, 54, 54, 56, 57);
             p.Stroke(Painter::Hex(0x8A8E9C), 1.6);

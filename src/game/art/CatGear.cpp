@@ -797,10 +797,11 @@ void CatGear::Prop(const Painter& p, const L& l) {
             break;
         case L::Prop::Torch:
             cairo_new_path(cr);
-            cairo_move_to(cr, 24, 82), cairo_line_to(cr, 14, 50), cairo_line_to(cr, 28, 50), cairo_close_path(cr);
-            Shiny(p, GOLD, 18, 56, 20, 1.1);
-            p.Glow(21, 40, 14, kFlameHot.WithAlpha(0.8f));
-            Flame(p, 21, 50, 7, 18);
+            // Held out to the side, so the flame clears the head.
+            cairo_move_to(cr, 22, 80), cairo_line_to(cr, 4, 52), cairo_line_to(cr, 17, 50), cairo_close_path(cr);
+            Shiny(p, GOLD, 10, 56, 20, 1.1);
+            p.Glow(10, 40, 14, kFlameHot.WithAlpha(0.8f));
+            Flame(p, 10, 51, 7, 20);
             break;
         case L::Prop::Bolt:
             p.Glow(14, 50, 18, Painter::Hex(0xFFF3A0, 0.7f));

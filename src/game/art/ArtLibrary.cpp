@@ -133,7 +133,7 @@ const std::map<std::string, Maker>& Fixed() {
 
         t["exchange_0"] = ComboOf(G::Coin, G::Gem);
         t["exchange_1"] = ComboOf(G::CoinStack, G::Gem);
-        t["exchange_2"] = ComboOf(G::Trophy, G::CoinStack);
+        t["exchange_2"] = ComboOf(G::Sack, G::Planet);  // the space bag of gold
         t["mission_1"] = ComboOf(G::MissionBox, G::Star);
         t["mission_2"] = ComboOf(G::Scroll, G::Star);
         t["mission_3"] = ComboOf(G::Crown, G::Star);

@@ -47,7 +47,14 @@ engine::PicturePtr ListArt::AchieveShine(std::string name) {
     Painter p(112, 112);
     cairo_t* cr = p.cr();
     p.Circle(kCx, kCy, kFace - 1.5);
-    p.SetColor({1, 1, 1, 0.3f}), cairo_fill(cr);
+    p.SetColor({1, 1, 1, 0.4f}), cairo_fill(cr);
+    // The rim softened too, less than the face.
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, kCx + std::cos(a) * 41, kCy + std::sin(a) * 41, 9, 0, 2 * M_PI);
+    }
+    p.SetColor({1, 1, 1, 0.22f}), cairo_fill(cr);
     p.Circle(kCx, kCy, kFace - 7);
     p.Stroke({1, 1, 1, 0.6f}, 2.5);
     p.Ellipse(kCx - 4, kCy - 26, 25, 9);

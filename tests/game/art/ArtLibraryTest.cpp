@@ -95,6 +95,33 @@ TEST(CatArt, NoKindOfAPlanetIsARecolourOfTheSameKindElsewhere) {
             }
 }
 
+// Mean colour of the pictures' opaque pixels.
+engine::Color MeanColour(const std::vector<engine::PicturePtr>& pictures) {
+    double r = 0, g = 0, b = 0, n = 0;
+    for (const auto& pic : pictures)
+        for (uint32_t px : pic->pixels())
+            if (Alpha(px) > 200) r += (px >> 16) & 0xFF, g += (px >> 8) & 0xFF, b += px & 0xFF, ++n;
+    return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255), static_cast<float>(b / n / 255), 1};
+}
+
+double Distance(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The dusty red world's globe is drawn in its cats' colours, and so is the icy one's.
+TEST(PlanetArt, TheDustAndTheIcePlanetsLookLikeTheirCats) {
+    ArtLibrary art;
+    auto cats = [&](int p) {
+        std::vector<engine::PicturePtr> out;
+        for (int k = 0; k < 24; ++k) out.push_back(art.Get("cat_p" + std::to_string(p) + "_k" + std::to_string(k)));
+        return MeanColour(out);
+    };
+    const engine::Color dust = cats(1), ice = cats(2);
+    const engine::Color dustGlobe = MeanColour({art.Get("planet_1")}), iceGlobe = MeanColour({art.Get("planet_2")});
+    EXPECT_LT(Distance(dustGlobe, dust), Distance(dustGlobe, ice));
+    EXPECT_LT(Distance(iceGlobe, ice), Distance(iceGlobe, dust));
+}
+
 TEST(CatArt, BlinkShutsOnlyTheEyes) {
     ArtLibrary art;
     auto open = art.Get("cat_p1_k7"), shut = art.Get("cat_p1_k7_blink");

@@ -29,7 +29,7 @@ void PlanetUi::SetModel(PlanetModel& planet) {
             const std::string level =
                 translation ? Translation::Format(translation->Get(TranslateKey::Level_short), std::to_string(planet.level))
                             : std::to_string(planet.level);
-            nameLabel->text = name + "\n<size=30>" + level + "</size>";
+            nameLabel->text = name + "\n <size=30>" + level + " </size>";
         } else {
             nameLabel->text = "???";
         }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/AutomationHooks.h"
+#include "app/SaveTransfer.h"
 #include "app/SceneBuilder.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -23,6 +24,8 @@
 #include "engine/input/PointerInput.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RecordingBrowser.h"
@@ -47,6 +50,9 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
 #include "game/GameManager.h"
+#include "game/controllers/AudioController.h"
+#include "engine/audio/AudioSource.h"
+#include "game/data/ConfigLoader.h"
 
 #ifndef CATORIUM_VERSION
 #define CATORIUM_VERSION "dev"
@@ -123,13 +129,13 @@ private:
 
 class WaitAction : public ScriptAction {
 public:
-    WaitAction(engine::Scene& scene, double seconds) : scene_(scene), until_(scene.time().unscaledTime() + seconds) {}
+    WaitAction(std::function<double()> clock, double seconds) : clock_(std::move(clock)), until_(clock_() + seconds) {}
     // Finishes on the first frame at which the wait has fully passed (the step that runs
     // after this check still belongs to the wait).
-    bool Step() override { return scene_.time().unscaledTime() + 1e-6 >= until_; }
+    bool Step() override { return clock_() + 1e-6 >= until_; }
 
 private:
-    engine::Scene& scene_;
+    std::function<double()> clock_;
     double until_;
 };
 
@@ -189,6 +195,25 @@ int App::ShowReminder() {
                                                                    options_.openParam, SelfPath(), args);
 }
 
+int App::TransferSave() {
+    std::string error;
+    auto dataDir = engine::DataDirectory::Prepare(options_.dataDir, &error);
+    if (!dataDir) {
+        std::fprintf(stderr, "catorium: %s\n", error.c_str());
+        return 1;
+    }
+    SaveTransfer::Result r;
+    if (!options_.exportSave.empty()) {
+        r = SaveTransfer::Export(*dataDir, options_.exportSave);
+    } else {
+        std::string config = options_.configDir.empty() ? game::ConfigLoader::DefaultDirectory(LocateAssets())
+                                                        : options_.configDir;
+        r = SaveTransfer::Import(*dataDir, options_.importSave, config);
+    }
+    std::fprintf(r.status == 0 ? stdout : stderr, "catorium: %s\n", r.message.c_str());
+    return r.status;
+}
+
 std::string App::LocateAssets(const std::string& given) {
     namespace fs = std::filesystem;
     if (!given.empty()) return given;
@@ -215,6 +240,12 @@ int App::SetUp() {
         std::fprintf(stderr, "catorium: %s\n", error.c_str());
         return 1;
     }
+    lock_ = engine::DataDirectoryLock::Acquire(*dataDir, &error);
+    if (!lock_) {
+        std::fprintf(stderr, "catorium: %s\n", error.c_str());
+        return 1;
+    }
+    engine::FileSystem::RemoveStaleTemporaries(*dataDir);
     services_.dataDir = *dataDir;
     services_.assetsDir = LocateAssets();
     {
@@ -338,6 +369,7 @@ int App::Run() {
         return 0;
     }
     if (options_.showReminder >= 0) return ShowReminder();
+    if (!options_.exportSave.empty() || !options_.importSave.empty()) return TransferSave();
     // Caught before set-up, so a signal during a slow start still leaves the way a phone does.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -345,42 +377,76 @@ int App::Run() {
     return Loop();
 }
 
-void App::PumpWindowEvents() {
+void App::PumpWindowEvents(int waitMs) {
     std::vector<engine::WindowEvent> events;
-    window_->PollEvents(events);
+    if (waitMs > 0)
+        window_->WaitEvents(events, waitMs);
+    else
+        window_->PollEvents(events);
     using T = engine::WindowEvent::Type;
     for (auto& e : events) {
+        if (e.type == T::PointerDown || e.type == T::PointerMove || e.type == T::PointerUp || e.type == T::Wheel)
+            lastPointerAt_ = std::chrono::steady_clock::now();
         switch (e.type) {
             case T::PointerDown: input_->Down(e.pointerId, e.position, e.button); break;
             case T::PointerMove: input_->Move(e.pointerId, e.position); break;
             case T::PointerUp: input_->Up(e.pointerId, e.position); break;
             case T::Wheel: input_->Wheel(e.wheel, e.position); break;
-            case T::FocusGained: scene_->SendApplicationFocus(true); break;
-            case T::FocusLost:
-                input_->CancelAll();
-                scene_->SendApplicationFocus(false);
+            // A hidden window gets its focus back with Show, after the un-pause.
+            case T::FocusGained:
+                if (!hidden_) SetFocus(true);
                 break;
-            case T::Paused:
-                if (!paused_) scene_->SendApplicationPause(true);
-                paused_ = true;
-                break;
-            case T::Resumed:
-                if (paused_) scene_->SendApplicationPause(false);
-                paused_ = false;
-                break;
+            case T::FocusLost: SetFocus(false); break;
+            case T::Paused: Hide(); break;
+            case T::Resumed: Show(); break;
             case T::Resized: ApplyViewport(e.width, e.height); break;
             case T::Quit: quitRequested_ = true; break;
         }
     }
 }
 
-void App::Leave() {
-    if (left_) return;
-    left_ = true;
-    if (input_) input_->CancelAll();
-    scene_->SendApplicationFocus(false);
+void App::SetFocus(bool has) {
+    if (!has && input_) input_->CancelAll();
+    if (has == focused_) return;
+    focused_ = has;
+    scene_->SendApplicationFocus(has);
+}
+
+void App::Hide() {
+    if (hidden_ || left_) return;
+    hidden_ = true;
+    SetFocus(false);
     if (!paused_) scene_->SendApplicationPause(true);
     paused_ = true;
+    if (audio_) audio_->SetPaused(true);
+}
+
+void App::Show() {
+    if (!hidden_ || left_) return;
+    hidden_ = false;
+    if (audio_) audio_->SetPaused(false);
+    if (paused_) scene_->SendApplicationPause(false);
+    paused_ = false;
+    SetFocus(true);
+}
+
+int App::FrameRateNow(double secondsSincePointer) const {
+    int fps = scene_->time().targetFrameRate();
+    if (focused_ || secondsSincePointer < 0.5) return fps;
+    return fps > 0 ? std::min(fps, kUnfocusedFrameRate) : kUnfocusedFrameRate;
+}
+
+double App::ScriptClock() const { return scene_->time().unscaledTime() + hiddenSeconds_; }
+
+void App::Leave() {
+    if (left_) return;
+    // Focus was already given up when the window was hidden; a phone sends it once.
+    if (input_) input_->CancelAll();
+    if (focused_) scene_->SendApplicationFocus(false);
+    focused_ = false;
+    if (!paused_) scene_->SendApplicationPause(true);
+    paused_ = true;
+    left_ = true;
 }
 
 int App::Loop() {
@@ -390,7 +456,7 @@ int App::Loop() {
     int exitCode = 0;
     for (;;) {
         if (gSignalled) quitRequested_ = true;
-        if (window_) PumpWindowEvents();
+        if (window_) PumpWindowEvents(hidden_ ? kHiddenWakeMs : 0);
         if (quitRequested_) break;
 
         if (runner_) {
@@ -412,13 +478,23 @@ int App::Loop() {
             dt = std::chrono::duration<float>(now - last).count();
             dt = std::clamp(dt, 0.f, 0.1f);
         }
+        if (hidden_) {
+            // No frame and no drawing: the window's events wake the loop, and answers to
+            // requests made on the way out still arrive.
+            hiddenSeconds_ += window_ ? std::chrono::duration<double>(now - last).count() : options_.fixedDt;
+            last = now;
+            if (http_) http_->Poll();
+            // Headless, --frames counts the turns of the loop a hidden game spends too.
+            if (!window_ && options_.frames >= 0 && ++frames >= options_.frames) break;
+            continue;
+        }
         last = now;
         scene_->Frame(dt);
         ++frames;
 
         if (window_) {
             sceneRenderer_->Render(*scene_, window_->renderer(), text_.get());
-            int fps = scene_->time().targetFrameRate();
+            int fps = FrameRateNow(std::chrono::duration<double>(Clock::now() - lastPointerAt_).count());
             if (fps > 0) {
                 auto budget = std::chrono::duration<double>(1.0 / fps);
                 auto spent = Clock::now() - now;
@@ -515,7 +591,15 @@ nlohmann::json App::Dump() {
     nlohmann::json j;
     j["frame"] = scene_->time().frameCount();
     j["time"] = scene_->time().time();
-    j["window"] = {{"width", width_}, {"height", height_}};
+    j["window"] = {{"width", width_}, {"height", height_}, {"hidden", hidden_}, {"focused", focused_}};
+    {
+        auto* audio = scene_->FindObjectOfType<game::AudioController>();
+        engine::AudioSource* music = audio ? audio->_musicSource : nullptr;
+        bool playing = music && music->isPlaying();
+        bool muted = music && music->mute();
+        bool held = audio_ && audio_->paused();
+        j["music"] = {{"playing", playing && !muted && !held}, {"started", playing}, {"muted", muted}, {"held", held}};
+    }
     nlohmann::json nodes = nlohmann::json::array();
     DumpNode(scene_->root(), nodes);
     j["scene"] = std::move(nodes);
@@ -558,7 +642,7 @@ nlohmann::json App::DumpSection(const std::string& name) {
 void App::RegisterCommands() {
     commands_.Add("wait", "t", [this](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<WaitAction>(*scene_, l.Number(0));
+        r.action = std::make_unique<WaitAction>([this] { return ScriptClock(); }, l.Number(0));
         return r;
     });
     commands_.Add("frames", "n", [](const ScriptLine& l) {
@@ -604,6 +688,14 @@ void App::RegisterCommands() {
     commands_.Add("resume", "", [this](const ScriptLine&) {
         paused_ = false;
         scene_->SendApplicationPause(false);
+        return CommandResult{};
+    });
+    commands_.Add("hide", "", [this](const ScriptLine&) {
+        Hide();
+        return CommandResult{};
+    });
+    commands_.Add("show", "", [this](const ScriptLine&) {
+        Show();
         return CommandResult{};
     });
     commands_.Add("screenshot", "s", [this](const ScriptLine& l) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class PointerInput;
 class Renderer;
 class Node;
 class PushMessaging;
+class DataDirectoryLock;
 }  // namespace engine
 
 namespace app {
@@ -60,11 +62,27 @@ public:
     std::string FindPressable(const std::string& pattern);
     engine::HttpClient* http() { return http_.get(); }
 
+    // The window hidden or minimised: focus lost, then pause, as a phone leaves; sounds hold
+    // and no frame runs until Show, which un-pauses, then gives focus back.
+    void Hide();
+    void Show();
+    bool hidden() const { return hidden_; }
+    // The frame rate the loop keeps now: the scene's, or the lower idle one while the window
+    // is unfocused and nothing moves over it.
+    int FrameRateNow(double secondsSincePointer) const;
+    static constexpr int kUnfocusedFrameRate = 30;
+
 private:
     int Loop();
-    void PumpWindowEvents();
+    // Waits up to waitMs for the first event when waitMs > 0.
+    void PumpWindowEvents(int waitMs);
+    // A hidden window's loop wakes this often for signals and answers.
+    static constexpr int kHiddenWakeMs = 250;
     void ApplyViewport(int width, int height);
     void Leave();
+    void SetFocus(bool has);
+    // Seconds of the script's clock: the scene's time, plus the time spent hidden.
+    double ScriptClock() const;
     bool Screenshot(const std::string& path, std::string& error);
     void RegisterCommands();
     engine::Node* FindVisible(const std::string& name);
@@ -73,6 +91,7 @@ private:
     std::string LocateAssets() const { return LocateAssets(options_.assetsDir); }
     void MakeNotifications();
     int ShowReminder();
+    int TransferSave();
 
 public:
     // The assets folder: the given one, else CATORIUM_ASSETS, else the installed or source one.
@@ -81,6 +100,8 @@ public:
 private:
 
     Options options_;
+    // Held from set-up to the end, so it outlives the leaving save.
+    std::unique_ptr<engine::DataDirectoryLock> lock_;
     engine::Services services_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::HttpClient> http_;
@@ -102,6 +123,10 @@ private:
     bool quitRequested_ = false;
     bool left_ = false;
     bool paused_ = false;
+    bool focused_ = true;
+    bool hidden_ = false;
+    double hiddenSeconds_ = 0;
+    std::chrono::steady_clock::time_point lastPointerAt_{};
     bool crashReporterInstalled_ = false;
 };
 

@@ -41,6 +41,9 @@ struct Options {
     int showReminder = -1;
     std::string reminderTitle;
     std::string reminderText;
+    // Take the game to another machine: write it to this file, or install the one in it.
+    std::string exportSave;
+    std::string importSave;
     bool help = false;
     bool version = false;
 };

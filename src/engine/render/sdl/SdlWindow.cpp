@@ -85,6 +85,12 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
     while (SDL_PollEvent(&e)) Translate(e, out);
 }
 
+void SdlWindow::WaitEvents(std::vector<WindowEvent>& out, int timeoutMs) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(e, out);
+    PollEvents(out);
+}
+
 void SdlWindow::Translate(const SDL_Event& e, std::vector<WindowEvent>& out) {
     using T = WindowEvent::Type;
     WindowEvent ev;

@@ -36,6 +36,8 @@ public:
 
     // Appends every pending event to out (which it does not clear).
     void PollEvents(std::vector<WindowEvent>& out);
+    // The same, first sleeping up to timeoutMs for an event (an idle loop's wait).
+    void WaitEvents(std::vector<WindowEvent>& out, int timeoutMs);
     // Sets the window size in screen points.
     void SetSize(int width, int height);
     // Output size in pixels (may exceed the window size in points on high-DPI screens).

@@ -26,6 +26,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RecordingBrowser.h"
@@ -284,10 +285,29 @@ int App::SetUp() {
         engine::SdlWindow::Options wo;
         wo.width = width_;
         wo.height = height_;
+        if (auto placed = engine::WindowPlacement::Load(*preferences_)) {
+            std::vector<engine::WindowPlacement::Area> screens;
+            for (auto& a : engine::SdlWindow::ScreenAreas()) screens.push_back({a.x, a.y, a.w, a.h});
+            engine::WindowPlacement p = placed->ClampedTo(screens);
+            wo.positioned = true;
+            wo.x = p.area.x;
+            wo.y = p.area.y;
+            if (!options_.sizeGiven) {
+                wo.width = p.area.w;
+                wo.height = p.area.h;
+                wo.fitToScreen = false;
+            }
+            wo.fullScreen = p.fullScreen;
+            windowedPlace_ = {p.area.x, p.area.y, wo.width, wo.height};
+        }
         window_ = engine::SdlWindow::Create(wo);
         if (!window_) {
             std::fprintf(stderr, "catorium: cannot open a window (try --headless)\n");
             return 1;
+        }
+        if (!window_->fullScreen()) {
+            auto a = window_->place();
+            windowedPlace_ = {a.x, a.y, a.w, a.h};
         }
         width_ = window_->pixelWidth();
         height_ = window_->pixelHeight();
@@ -311,7 +331,7 @@ int App::SetUp() {
     sceneRenderer_ = std::make_unique<engine::SceneRenderer>();
 
     RegisterCommands();
-    AutomationHooks hooks{commands_, dumpSections_};
+    AutomationHooks hooks{commands_, dumpSections_, back_};
     SceneBuilder builder(options_);
     auto toaster = builder.MakeToaster(*scene_);
     toaster_ = std::move(toaster);
@@ -399,7 +419,17 @@ void App::PumpWindowEvents(int waitMs) {
             case T::FocusLost: SetFocus(false); break;
             case T::Paused: Hide(); break;
             case T::Resumed: Show(); break;
-            case T::Resized: ApplyViewport(e.width, e.height); break;
+            case T::Resized:
+                ApplyViewport(e.width, e.height);
+                if (!window_->fullScreen()) {
+                    auto a = window_->place();
+                    windowedPlace_ = {a.x, a.y, a.w, a.h};
+                }
+                break;
+            case T::Key:
+                if (e.key == engine::WindowEvent::Key::Back) Back();
+                if (e.key == engine::WindowEvent::Key::FullScreen) ToggleFullScreen();
+                break;
             case T::Quit: quitRequested_ = true; break;
         }
     }
@@ -434,6 +464,44 @@ int App::FrameRateNow(double secondsSincePointer) const {
     int fps = scene_->time().targetFrameRate();
     if (focused_ || secondsSincePointer < 0.5) return fps;
     return fps > 0 ? std::min(fps, kUnfocusedFrameRate) : kUnfocusedFrameRate;
+}
+
+bool App::Back() { return back_ && back_(); }
+
+bool App::ToggleFullScreen() {
+    if (!window_) return false;
+    bool on = !window_->fullScreen();
+    if (on) {
+        auto a = window_->place();
+        windowedPlace_ = {a.x, a.y, a.w, a.h};
+    }
+    if (!window_->SetFullScreen(on)) return false;
+    ApplyViewport(window_->pixelWidth(), window_->pixelHeight());
+    return true;
+}
+
+void App::Resize(int width, int height) {
+    if (window_) {
+        window_->SetSize(width, height);
+        ApplyViewport(window_->pixelWidth(), window_->pixelHeight());
+    } else {
+        ApplyViewport(width, height);
+    }
+}
+
+void App::RememberWindow() {
+    if (!window_ || !preferences_) return;
+    engine::WindowPlacement p;
+    if (!window_->fullScreen()) {
+        auto a = window_->place();
+        windowedPlace_ = {a.x, a.y, a.w, a.h};
+    }
+    p.area = {windowedPlace_.x, windowedPlace_.y, windowedPlace_.w, windowedPlace_.h};
+    p.fullScreen = window_->fullScreen();
+    if (p.area.w <= 0 || p.area.h <= 0) return;
+    p.Save(*preferences_);
+    std::string error;
+    if (!preferences_->Save(&error)) engine::Log::Warning("window place not kept: " + error);
 }
 
 double App::ScriptClock() const { return scene_->time().unscaledTime() + hiddenSeconds_; }
@@ -511,6 +579,7 @@ int App::Loop() {
         }
     }
     Leave();
+    RememberWindow();
     // The leaving save is the last chance to keep the game: a failure must not look like success.
     if (auto* gm = scene_->FindObjectOfType<game::GameManager>(); gm && !gm->LastSaveError().empty()) {
         std::fprintf(stderr, "catorium: the game was not saved: %s\n", gm->LastSaveError().c_str());
@@ -688,6 +757,24 @@ void App::RegisterCommands() {
     commands_.Add("resume", "", [this](const ScriptLine&) {
         paused_ = false;
         scene_->SendApplicationPause(false);
+        return CommandResult{};
+    });
+    commands_.Add("key", "s", [this](const ScriptLine& l) {
+        const std::string& k = l.args[0];
+        if (k == "escape" || k == "back") {
+            Back();
+            return CommandResult{};
+        }
+        if (k == "f11") {
+            if (!ToggleFullScreen()) return CommandResult::Fail("f11: there is no window to make full screen");
+            return CommandResult{};
+        }
+        return CommandResult::Fail("key takes escape, back or f11");
+    });
+    commands_.Add("resize", "ii", [this](const ScriptLine& l) {
+        if (l.Int(0) < 64 || l.Int(1) < 64 || l.Int(0) > 8192 || l.Int(1) > 8192)
+            return CommandResult::Fail("resize wants a width and a height between 64 and 8192");
+        Resize(l.Int(0), l.Int(1));
         return CommandResult{};
     });
     commands_.Add("hide", "", [this](const ScriptLine&) {

@@ -72,6 +72,14 @@ public:
     int FrameRateNow(double secondsSincePointer) const;
     static constexpr int kUnfocusedFrameRate = 30;
 
+    // The Back key (Escape, Android's Back): closes the window on top as its close control
+    // does; false when nothing was closed.
+    bool Back();
+    // F11: full screen on and off; false without a window.
+    bool ToggleFullScreen();
+    // A new window size in pixels: everything measured from the screen is measured again.
+    void Resize(int width, int height);
+
 private:
     int Loop();
     // Waits up to waitMs for the first event when waitMs > 0.
@@ -119,6 +127,12 @@ private:
     ScriptCommands commands_;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     std::unique_ptr<AutomationRunner> runner_;
+    std::function<bool()> back_;
+    // The window's last place while not full screen, kept for the next start.
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowedPlace_;
+    void RememberWindow();
     int width_ = 540, height_ = 960;
     bool quitRequested_ = false;
     bool left_ = false;

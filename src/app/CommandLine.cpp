@@ -92,6 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return r;
         } else if (a == "--script") {

@@ -51,6 +51,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
 #include "game/GameManager.h"
+#include "game/field/CameraController.h"
 #include "game/controllers/AudioController.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/ConfigLoader.h"
@@ -372,6 +373,8 @@ void App::ApplyViewport(int width, int height) {
     for (auto* cam : scene_->FindObjectsOfType<engine::Camera>()) cam->setViewport(width_, height_);
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
     services_.WindowChanged();
+    // The field's rooms keep the measure of the screen they were built on until told.
+    for (auto* field : scene_->FindObjectsOfType<game::CameraController>()) field->Remeasure();
 }
 
 void App::Step() {

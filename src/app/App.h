@@ -67,6 +67,8 @@ public:
     void Hide();
     void Show();
     bool hidden() const { return hidden_; }
+    // The window gained or lost the keyboard focus (a lost focus also ends every press).
+    void SetFocus(bool has);
     // The frame rate the loop keeps now: the scene's, or the lower idle one while the window
     // is unfocused and nothing moves over it.
     int FrameRateNow(double secondsSincePointer) const;
@@ -88,7 +90,6 @@ private:
     static constexpr int kHiddenWakeMs = 250;
     void ApplyViewport(int width, int height);
     void Leave();
-    void SetFocus(bool has);
     // Seconds of the script's clock: the scene's time, plus the time spent hidden.
     double ScriptClock() const;
     bool Screenshot(const std::string& path, std::string& error);

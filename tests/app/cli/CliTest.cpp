@@ -372,3 +372,22 @@ TEST_F(SaveTransferCliTest, BothRefuseWhileTheGameRunsOnTheDataDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CliTest, AHiddenGameRunsNoFramesUntilShownAndItsDumpSaysSo) {
+    fs::path a = dir_ / "a.json", b = dir_ / "b.json", c = dir_ / "c.json";
+    RunResult r = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -",
+                          "frames 5\ndump " + a.string() + "\nhide\nframes 30\nwait 2\ndump " + b.string() +
+                              "\nshow\nframes 1\ndump " + c.string() + "\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto shown = ReadJson(a), hidden = ReadJson(b), back = ReadJson(c);
+    EXPECT_EQ(hidden["frame"], shown["frame"]);
+    EXPECT_TRUE(hidden["window"]["hidden"].get<bool>());
+    EXPECT_FALSE(hidden["music"]["playing"].get<bool>());
+    EXPECT_TRUE(shown["music"]["playing"].get<bool>());
+    EXPECT_GT(back["frame"].get<int>(), shown["frame"].get<int>());
+    EXPECT_TRUE(back["music"]["playing"].get<bool>());
+}
+
+}  // namespace

@@ -471,6 +471,8 @@ int App::FrameRateNow(double secondsSincePointer) const {
 
 bool App::Back() { return back_ && back_(); }
 
+bool App::fullScreen() const { return window_ && window_->fullScreen(); }
+
 bool App::ToggleFullScreen() {
     if (!window_) return false;
     bool on = !window_->fullScreen();

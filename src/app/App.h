@@ -79,6 +79,7 @@ public:
     bool Back();
     // F11: full screen on and off; false without a window.
     bool ToggleFullScreen();
+    bool fullScreen() const;
     // A new window size in pixels: everything measured from the screen is measured again.
     void Resize(int width, int height);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,38 @@ TEST_F(DesktopTest, AFingerDragsACatAsTheMouseDoes) {
         Steps(3);
         EXPECT_EQ(game_->Dump()["field"]["rooms"][0]["cats"].size() + 1, cats.size()) << "the pair merged";
     }
+}
+
+// Under the dummy video driver: a real window object, full screen included.
+TEST(DesktopWindowTest, F11AndTheWindowsPlaceAreKeptForTheNextStart) {
+    engine::Log::SetEcho(false);
+    fs::path dir = fs::temp_directory_path() / ("catorium-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "f11.txt") << "frames 2\nkey f11\nframes 2\nquit\n";
+    app::Options o;
+    o.dataDir = dir.string();
+    o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+    o.ads = "off";
+    o.script = (dir / "f11.txt").string();
+    {
+        app::App first(o);
+        if (first.Run() != 0) GTEST_SKIP() << "no window under this video driver";
+    }
+    auto prefs = nlohmann::json::parse(std::ifstream(dir / "Preferences.json"));
+    EXPECT_EQ(prefs["window.fullscreen"], 1);
+    EXPECT_GT(prefs["window.width"].get<int>(), 0);
+
+    o.script.clear();
+    o.frames = 2;
+    {
+        app::App second(o);
+        ASSERT_EQ(second.SetUp(), 0);
+        EXPECT_TRUE(second.fullScreen()) << "the next start comes back full screen";
+        EXPECT_TRUE(second.ToggleFullScreen());
+        EXPECT_FALSE(second.fullScreen());
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -751,6 +751,8 @@ void App::RegisterCommands() {
         if (l.args[0] != "lost" && l.args[0] != "gained") return CommandResult::Fail("focus takes 'lost' or 'gained'");
         bool has = l.args[0] == "gained";
         if (!has) input_->CancelAll();
+        // Told as the script says (twice in a row included); the frame rate follows it too.
+        focused_ = has;
         scene_->SendApplicationFocus(has);
         return CommandResult{};
     });

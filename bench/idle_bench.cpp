@@ -1,0 +1,175 @@
+// What the game costs while nobody plays: CPU time a second with the window focused,
+// unfocused (nothing moving over it) and hidden, each beside a bare SDL window in the same
+// state (drawing the same full-field picture 60 or 30 times a second, or waiting on its
+// events). Needs a display (xvfb-run will do); skipped without one.
+//
+// Each state is a separate process run twice, for 2 s and for 8 s of the state; the
+// difference over 6 s leaves start-up out. The bare window is this program started again
+// with --bare-idle MODE SECONDS FRAME_FILE.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "BenchFrame.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/SceneRenderer.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr double kShort = 2, kLong = 8;
+
+// CPU milliseconds of a child process run to its end; negative when it failed.
+double CpuMsOf(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    double cpu = -1;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        struct rusage r {};
+        wait4(pid, &status, 0, &r);
+        auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) cpu = ms(r.ru_utime) + ms(r.ru_stime);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return cpu;
+}
+
+std::string Self() {
+    std::error_code ec;
+    return bench::fs::read_symlink("/proc/self/exe", ec).string();
+}
+
+bool HaveDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+// The bare window: "draw60" and "draw30" present the frame at that rate, "wait" sleeps on
+// its events as a hidden window would.
+int BareIdle(const std::string& mode, double seconds, const std::string& framePath) {
+    bench::BareFrame frame = bench::BareFrame::Load(framePath);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.width, frame.height, 0);
+    // The renderer the game's window asks for.
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) return 1;
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    {
+        bench::BareDrawer drawer(renderer, frame);
+        const int fps = mode == "draw30" ? 30 : 60;
+        while (Clock::now() < end) {
+            SDL_Event e;
+            if (mode == "wait") {
+                SDL_WaitEventTimeout(&e, 250);
+                continue;
+            }
+            auto start = Clock::now();
+            while (SDL_PollEvent(&e)) {
+            }
+            drawer.Draw();
+            SDL_RenderPresent(renderer);
+            auto budget = std::chrono::duration<double>(1.0 / fps);
+            if (Clock::now() - start < budget) std::this_thread::sleep_for(budget - (Clock::now() - start));
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+void BM_IdleCpuPerSecond(benchmark::State& state) {
+    if (!HaveDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    engine::Log::SetEcho(false);
+    std::string dir = bench::FreshDir("idle");
+    std::string save = dir + "/save", data = dir + "/data", framePath = dir + "/frame.bin";
+    bench::fs::create_directories(save);
+    bench::WriteFullFieldSave(save);
+    {
+        auto game = std::make_unique<app::App>(bench::HeadlessIn(save));
+        game->SetUp();
+        for (int i = 0; i < 600; ++i) game->Step();
+        game->RenderOffscreen();
+        bench::FrameTaker taker(540, 960);
+        game->sceneRenderer().Render(game->scene(), taker, game->scene().services()->text);
+        taker.frame.Save(framePath);
+    }
+    const std::string bin = bench::fs::path(Self()).parent_path() / "catorium";
+    // The state's script line, then the time in it.
+    auto gameRun = [&](const std::string& line, double seconds) {
+        bench::fs::remove_all(data);
+        bench::fs::create_directories(data);
+        bench::fs::copy_file(save + "/Data.dat", data + "/Data.dat");
+        std::string script = data + "/idle.txt";
+        std::ofstream(script) << "frames 30\n" << line << "\nwait " << seconds << "\nquit\n";
+        return CpuMsOf({bin, "--data-dir", data, "--size", "540x960", "--seed", "7", "--ads", "off", "--time-url",
+                        "http://127.0.0.1:9/", "--notifications", "none", "--script", script});
+    };
+    auto bareRun = [&](const std::string& mode, double seconds) {
+        return CpuMsOf({Self(), "--bare-idle", mode, std::to_string(seconds), framePath});
+    };
+    struct Row {
+        const char* name;
+        const char* line;
+        const char* bare;
+        std::vector<double> game, base;
+    } rows[] = {{"focused", "# focused", "draw60", {}, {}},
+                {"unfocused", "focus lost", "draw30", {}, {}},
+                {"hidden", "hide", "wait", {}, {}}};
+    for (auto _ : state) {
+        double total = 0;
+        for (Row& r : rows) {
+            double g1 = gameRun(r.line, kShort), g4 = gameRun(r.line, kLong);
+            double b1 = bareRun(r.bare, kShort), b4 = bareRun(r.bare, kLong);
+            if (g1 < 0 || g4 < 0 || b1 < 0 || b4 < 0) {
+                state.SkipWithError("a windowed run failed");
+                return;
+            }
+            r.game.push_back((g4 - g1) / (kLong - kShort));
+            r.base.push_back((b4 - b1) / (kLong - kShort));
+            total += r.game.back();
+        }
+        state.SetIterationTime(total / 1000.0);
+    }
+    for (Row& r : rows) {
+        double g = bench::Median(r.game), b = bench::Median(r.base);
+        state.counters[std::string(r.name) + "_game_cpu_ms_per_s"] = g;
+        state.counters[std::string(r.name) + "_bare_cpu_ms_per_s"] = b;
+        state.counters[std::string(r.name) + "_ratio"] = b > 0 ? g / b : 0;
+    }
+    bench::fs::remove_all(dir);
+}
+BENCHMARK(BM_IdleCpuPerSecond)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--bare-idle") == 0) return BareIdle(argv[2], std::atof(argv[3]), argv[4]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,8 +3,8 @@
 // state (drawing the same full-field picture 60 or 30 times a second, or waiting on its
 // events). Needs a display (xvfb-run will do); skipped without one.
 //
-// Each state is a separate process run twice, for 2 s and for 8 s of the state; the
-// difference over 6 s leaves start-up out. The bare window is this program started again
+// Each state is a separate process of 10 s whose CPU time is read from /proc between its 4th
+// and 9th second, so start-up stays out. The bare window is this program started again
 // with --bare-idle MODE SECONDS FRAME_FILE.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "BenchFrame.h"
@@ -29,10 +31,29 @@ extern char** environ;
 
 namespace {
 
-constexpr double kShort = 2, kLong = 8;
+// A state is sampled from its 4th to its 9th second, long after start-up has settled.
+constexpr double kRunSeconds = 10, kFrom = 4, kTo = 9;
 
-// CPU milliseconds of a child process run to its end; negative when it failed.
-double CpuMsOf(std::vector<std::string> args) {
+// CPU milliseconds of a running process so far (all its threads), from /proc; negative on failure.
+double CpuMsNow(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::atoll(field.c_str());
+        if (i == 15) stime = std::atoll(field.c_str());
+    }
+    return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// CPU milliseconds a second the child spends between kFrom and kTo seconds of its run;
+// negative when it failed.
+double CpuMsPerSecondOf(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -40,17 +61,21 @@ double CpuMsOf(std::vector<std::string> args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    double cpu = -1;
+    double perSecond = -1;
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        using namespace std::chrono;
+        auto begin = steady_clock::now();
+        std::this_thread::sleep_until(begin + duration<double>(kFrom));
+        double a = CpuMsNow(pid);
+        std::this_thread::sleep_until(begin + duration<double>(kTo));
+        double b = CpuMsNow(pid);
         int status = 0;
-        struct rusage r {};
-        wait4(pid, &status, 0, &r);
-        auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) cpu = ms(r.ru_utime) + ms(r.ru_stime);
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && a >= 0 && b >= 0) perSecond = (b - a) / (kTo - kFrom);
     }
     posix_spawn_file_actions_destroy(&actions);
-    return cpu;
+    return perSecond;
 }
 
 std::string Self() {
@@ -119,17 +144,18 @@ void BM_IdleCpuPerSecond(benchmark::State& state) {
     }
     const std::string bin = bench::fs::path(Self()).parent_path() / "catorium";
     // The state's script line, then the time in it.
-    auto gameRun = [&](const std::string& line, double seconds) {
+    auto gameRun = [&](const std::string& line) {
+        const double seconds = kRunSeconds;
         bench::fs::remove_all(data);
         bench::fs::create_directories(data);
         bench::fs::copy_file(save + "/Data.dat", data + "/Data.dat");
         std::string script = data + "/idle.txt";
         std::ofstream(script) << "frames 30\n" << line << "\nwait " << seconds << "\nquit\n";
-        return CpuMsOf({bin, "--data-dir", data, "--size", "540x960", "--seed", "7", "--ads", "off", "--time-url",
+        return CpuMsPerSecondOf({bin, "--data-dir", data, "--size", "540x960", "--seed", "7", "--ads", "off", "--time-url",
                         "http://127.0.0.1:9/", "--notifications", "none", "--script", script});
     };
-    auto bareRun = [&](const std::string& mode, double seconds) {
-        return CpuMsOf({Self(), "--bare-idle", mode, std::to_string(seconds), framePath});
+    auto bareRun = [&](const std::string& mode) {
+        return CpuMsPerSecondOf({Self(), "--bare-idle", mode, std::to_string(kRunSeconds), framePath});
     };
     struct Row {
         const char* name;
@@ -142,14 +168,13 @@ void BM_IdleCpuPerSecond(benchmark::State& state) {
     for (auto _ : state) {
         double total = 0;
         for (Row& r : rows) {
-            double g1 = gameRun(r.line, kShort), g4 = gameRun(r.line, kLong);
-            double b1 = bareRun(r.bare, kShort), b4 = bareRun(r.bare, kLong);
-            if (g1 < 0 || g4 < 0 || b1 < 0 || b4 < 0) {
+            double g = gameRun(r.line), b = bareRun(r.bare);
+            if (g < 0 || b < 0) {
                 state.SkipWithError("a windowed run failed");
                 return;
             }
-            r.game.push_back((g4 - g1) / (kLong - kShort));
-            r.base.push_back((b4 - b1) / (kLong - kShort));
+            r.game.push_back(g);
+            r.base.push_back(b);
             total += r.game.back();
         }
         state.SetIterationTime(total / 1000.0);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,15 @@
 #include "game/controllers/SpaceController.h"
 #include "game/field/RoomView.h"
 #include "game/ui/ads/HouseAdView.h"
+#include "game/GameManager.h"
+#include "game/controllers/AnimalShopController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/data/AnimalData.h"
+#include "game/models/AnimalModel.h"
+#include "game/ui/boosters/ExchangeCell.h"
+#include "game/ui/effects/EffectSpace.h"
+#include "game/ui/effects/RewardEffect.h"
+#include "game/ui/shop/ShopCellView.h"
 #include "support/LoopbackDateServer.h"
 
 namespace {
@@ -265,6 +275,63 @@ TEST(DesktopWindowTest, F11AndTheWindowsPlaceAreKeptForTheNextStart) {
         EXPECT_FALSE(second.fullScreen());
     }
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// Where each shown reward flight stands now, in canvas units.
+std::vector<engine::Vec2> Flights(app::App& game) {
+    std::vector<engine::Vec2> out;
+    for (auto* fx : game.scene().FindObjectsOfType<game::RewardEffect>())
+        if (fx->node()->activeInHierarchy()) out.push_back(game::EffectSpace::CanvasPoint(*fx->node()));
+    return out;
+}
+
+float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+TEST_F(DesktopTest, RewardsFlyAboveTheWindowThatGaveThemFromTheRowBought) {
+    engine::Node* canvas = game_->scene().root().Find("EffectLayer")->parent();
+    EXPECT_GT(canvas->Find("EffectLayer")->GetSiblingIndex(), canvas->Find("Windows")->GetSiblingIndex());
+
+    game_->scene().FindObjectOfType<game::GameManager>()->AddGems(1000);
+    Run("open exchange");
+    auto* boosters = game_->scene().FindObjectOfType<game::BoostersController>();
+    ASSERT_TRUE(boosters && !boosters->_exchangeCells.empty());
+    game::ExchangeCell& row = *boosters->_exchangeCells.front();
+    const engine::Vec2 rowAt = game::EffectSpace::CanvasPoint(*row.node());
+    const engine::Vec2 coins = game::EffectSpace::CanvasPoint(*game_->scene().root().Find("CoinIcon"));
+    boosters->BuyExchange(row);
+    game_->Step();
+    auto flights = Flights(*game_);
+    ASSERT_EQ(flights.size(), 1u);
+    // A step into its flight it stands on the line from the row to the counter.
+    const engine::Vec2 way = coins - rowAt, gone = flights[0] - rowAt;
+    EXPECT_LT(std::fabs(way.x * gone.y - way.y * gone.x) / Distance(coins, rowAt), 3.f) << "it leaves from the row";
+    EXPECT_LT(Distance(flights[0], rowAt), Distance(flights[0], coins));
+    Steps(30);
+    ASSERT_EQ(Flights(*game_).size(), 1u);
+    EXPECT_LT(Distance(Flights(*game_)[0], coins), 40) << "and lands on the coin counter";
+}
+
+TEST_F(DesktopTest, ABoxBoughtForARoomOffScreenFliesToThatRoomsButton) {
+    Run("show-room 1");
+    Run("open shop");
+    auto* shop = game_->scene().FindObjectOfType<game::AnimalShopController>();
+    ASSERT_TRUE(shop);
+    game::ShopCellView* cat = nullptr;
+    for (auto* cell : shop->cells)
+        if (cell->animalModel && cell->animalModel->animalData && cell->animalModel->animalData->roomIndex == 0) cat = cell;
+    ASSERT_TRUE(cat);
+    const engine::Vec2 button = game::EffectSpace::CanvasPoint(*game_->scene().root().Find("RoomButton0"));
+    shop->BuyWithGems(*cat);
+    game_->Step();
+    ASSERT_EQ(Flights(*game_).size(), 1u);
+    const float start = Distance(Flights(*game_)[0], button);
+    Steps(30);
+    ASSERT_EQ(Flights(*game_).size(), 1u);
+    EXPECT_LT(Distance(Flights(*game_)[0], button), std::min(start, 40.f));
 }
 
 }  // namespace

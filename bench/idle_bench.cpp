@@ -27,8 +27,6 @@
 #include "engine/platform/Services.h"
 #include "engine/render/SceneRenderer.h"
 
-extern char** environ;
-
 namespace {
 
 // A state is sampled from its 4th to its 9th second, long after start-up has settled.
@@ -54,28 +52,18 @@ double CpuMsNow(pid_t pid) {
 // CPU milliseconds a second the child spends between kFrom and kTo seconds of its run;
 // negative when it failed.
 double CpuMsPerSecondOf(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    double perSecond = -1;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        using namespace std::chrono;
-        auto begin = steady_clock::now();
-        std::this_thread::sleep_until(begin + duration<double>(kFrom));
-        double a = CpuMsNow(pid);
-        std::this_thread::sleep_until(begin + duration<double>(kTo));
-        double b = CpuMsNow(pid);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && a >= 0 && b >= 0) perSecond = (b - a) / (kTo - kFrom);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return perSecond;
+    pid_t pid = bench::SpawnQuiet(std::move(args));
+    if (!pid) return -1;
+    using namespace std::chrono;
+    auto begin = steady_clock::now();
+    std::this_thread::sleep_until(begin + duration<double>(kFrom));
+    double a = CpuMsNow(pid);
+    std::this_thread::sleep_until(begin + duration<double>(kTo));
+    double b = CpuMsNow(pid);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || a < 0 || b < 0) return -1;
+    return (b - a) / (kTo - kFrom);
 }
 
 std::string Self() {
@@ -133,15 +121,7 @@ void BM_IdleCpuPerSecond(benchmark::State& state) {
     std::string save = dir + "/save", data = dir + "/data", framePath = dir + "/frame.bin";
     bench::fs::create_directories(save);
     bench::WriteFullFieldSave(save);
-    {
-        auto game = std::make_unique<app::App>(bench::HeadlessIn(save));
-        game->SetUp();
-        for (int i = 0; i < 600; ++i) game->Step();
-        game->RenderOffscreen();
-        bench::FrameTaker taker(540, 960);
-        game->sceneRenderer().Render(game->scene(), taker, game->scene().services()->text);
-        taker.frame.Save(framePath);
-    }
+    bench::SaveFullFieldFrame(save, framePath);
     const std::string bin = bench::fs::path(Self()).parent_path() / "catorium";
     // The state's script line, then the time in it.
     auto gameRun = [&](const std::string& line) {

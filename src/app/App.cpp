@@ -513,9 +513,10 @@ double App::ScriptClock() const { return scene_->time().unscaledTime() + hiddenS
 
 void App::Leave() {
     if (left_) return;
-    // Focus was already given up when the window was hidden; a phone sends it once.
+    // Sent even when the window had lost its focus already: the game saves on it, and what
+    // changed since (a click into an unfocused window, an answer that came in) must be kept.
     if (input_) input_->CancelAll();
-    if (focused_) scene_->SendApplicationFocus(false);
+    scene_->SendApplicationFocus(false);
     focused_ = false;
     if (!paused_) scene_->SendApplicationPause(true);
     paused_ = true;

@@ -391,3 +391,20 @@ TEST_F(CliTest, AHiddenGameRunsNoFramesUntilShownAndItsDumpSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CliTest, QuittingAnUnfocusedOrHiddenWindowStillSavesWhatChangedSince) {
+    for (const char* leave : {"focus lost", "hide\nshow\nfocus lost"}) {
+        SCOPED_TRACE(leave);
+        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat",
+                      fs::copy_options::overwrite_existing);
+        fs::path dump = dir_ / "dump.json";
+        RunResult r = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -",
+                              std::string("frames 2\n") + leave + "\nkey back\nframes 1\ntap-cat 0 0\nframes 2\ndump " + dump.string() + "\nquit\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ReadJson(dir_ / "Data.dat")["playerModel"]["_coins"], ReadJson(dump)["model"]["playerModel"]["_coins"]);
+    }
+}
+
+}  // namespace

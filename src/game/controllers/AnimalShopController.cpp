@@ -232,7 +232,7 @@ void AnimalShopController::OfferVideo(ShopCellView& cell) {
 }
 
 void AnimalShopController::GiveVideoReward(const AnimalData& animalData) {
-    if (_effectController) _effectController->ExecuteRewardBox();
+    if (_effectController) _effectController->ExecuteBoughtBox(animalData, nullptr);
     if (animalSpawner) animalSpawner->SpawnBox(animalData, true);
 }
 

@@ -53,6 +53,7 @@
 #include "game/GameManager.h"
 #include "game/field/CameraController.h"
 #include "game/controllers/AudioController.h"
+#include "game/ui/controls/UIObject.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/ConfigLoader.h"
 
@@ -140,6 +141,12 @@ private:
     std::function<double()> clock_;
     double until_;
 };
+
+// A window on its way out: still drawn, already hidden for scripts, presses and the dump.
+bool Closing(const engine::Node& node) {
+    auto* window = node.GetComponent<game::UIObject>();
+    return window && window->IsClosing();
+}
 
 engine::Rect ToScreen(const engine::PointerInput& input, const engine::Rect& canvas) {
     engine::Vec2 a = input.CanvasToScreen({canvas.x, canvas.yMax()});
@@ -620,7 +627,7 @@ bool App::Screenshot(const std::string& path, std::string& error) {
 
 engine::Node* App::FindVisible(const std::string& name) {
     std::function<engine::Node*(engine::Node&)> walk = [&](engine::Node& n) -> engine::Node* {
-        if (!n.activeInHierarchy()) return nullptr;
+        if (!n.activeInHierarchy() || Closing(n)) return nullptr;
         if (n.name() == name) return &n;
         for (auto& c : n.children())
             if (auto* f = walk(*c)) return f;
@@ -651,7 +658,7 @@ bool App::ScreenRectOf(engine::Node& node, engine::Rect& out) {
 }
 
 void App::DumpNode(engine::Node& node, nlohmann::json& out) {
-    if (!node.activeInHierarchy()) return;
+    if (!node.activeInHierarchy() || Closing(node)) return;
     bool interesting = node.GetComponent<engine::Graphic>() || node.GetComponent<engine::BoxCollider2D>();
     for (auto& c : node.components())
         if (!interesting && dynamic_cast<engine::IPointerHandler*>(c.get())) interesting = true;
@@ -693,7 +700,7 @@ std::string App::FindPressable(const std::string& pattern) {
     const std::string stem = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
     if (stem.empty()) return {};
     std::function<engine::Node*(engine::Node&)> walk = [&](engine::Node& n) -> engine::Node* {
-        if (!n.activeInHierarchy()) return nullptr;
+        if (!n.activeInHierarchy() || Closing(n)) return nullptr;
         const bool match = prefix ? n.name().rfind(stem, 0) == 0 : n.name() == stem;
         if (match) {
             // A pattern picks among controls; an exact name may be any node a tap reaches.

@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/SpaceController.h"
 #include "game/field/RoomView.h"
@@ -31,6 +32,7 @@
 #include "game/ui/boosters/ExchangeCell.h"
 #include "game/ui/effects/EffectSpace.h"
 #include "game/ui/effects/RewardEffect.h"
+#include "game/ui/controls/UIObject.h"
 #include "game/ui/shop/ShopCellView.h"
 #include "support/LoopbackDateServer.h"
 
@@ -332,6 +334,53 @@ TEST_F(DesktopTest, ABoxBoughtForARoomOffScreenFliesToThatRoomsButton) {
     Steps(30);
     ASSERT_EQ(Flights(*game_).size(), 1u);
     EXPECT_LT(Distance(Flights(*game_)[0], button), std::min(start, 40.f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopTest, AWindowPopsOpenAndClosesBackCountingAsShownOrHiddenFromTheFirstFrame) {
+    engine::Node* shop = game_->scene().root().Find("ShopWindow");
+    ASSERT_TRUE(shop);
+    auto* window = shop->GetComponent<game::UIObject>();
+    auto* group = shop->GetComponent<engine::CanvasGroup>();
+    auto named = [&](const char* name) {
+        for (auto& n : game_->Dump()["scene"])
+            if (n["name"] == name) return true;
+        return false;
+    };
+    window->Show();
+    group = shop->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"ShopWindow"}) << "shown from its first frame";
+    game_->Step();
+    EXPECT_TRUE(window->IsPopping());
+    EXPECT_GT(group->alpha, 0.f);
+    EXPECT_LT(group->alpha, 1.f);
+    Steps(12);
+    EXPECT_FALSE(window->IsPopping());
+    EXPECT_EQ(group->alpha, 1.f);
+    EXPECT_EQ(shop->FindPath("Panel")->localScale().x, 1.f);
+
+    ASSERT_TRUE(game_->Back());
+    EXPECT_TRUE(Windows().empty()) << "hidden from the first frame of its closing";
+    EXPECT_FALSE(named("CloseButton")) << "nor is any of it there for a script";
+    EXPECT_FALSE(group->interactable());
+    game_->Step();
+    EXPECT_TRUE(shop->activeSelf()) << "still seen while it fades";
+    EXPECT_LT(group->alpha, 1.f);
+
+    // Opened again on its way out, it pops open again.
+    window->Show();
+    EXPECT_EQ(Windows(), std::vector<std::string>{"ShopWindow"});
+    EXPECT_TRUE(group->interactable());
+    Steps(12);
+    EXPECT_EQ(group->alpha, 1.f);
+    window->Hide();
+    Steps(12);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_EQ(group->alpha, 1.f) << "the next opening starts from a whole window";
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ engine::Node* WindowStack::Topmost() const {
         if (!layer || !layer->activeInHierarchy()) continue;
         for (int i = layer->childCount() - 1; i >= 0; --i) {
             engine::Node* window = layer->child(i);
-            if (window->activeInHierarchy() && window->GetComponent<UIObject>()) return window;
+            // A window on its way out is no longer there for Back.
+            auto* ui = window->GetComponent<UIObject>();
+            if (ui && ui->IsShown()) return window;
         }
     }
     return nullptr;

@@ -62,7 +62,6 @@ public:
     MissionController* missionController = nullptr;
 
     void Start() override;
-    void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;

@@ -392,13 +392,16 @@ void TweenPool::Capture(TweenRecord& r) {
         }
         case TweenProp::LocalPositionX: from[0] = r.node->localPosition().x; break;
         case TweenProp::LocalPositionY: from[0] = r.node->localPosition().y; break;
+        // Read through an edit: the tween writes this rectangle from now on, and the layouts
+        // that depend on it hear of the change from the start (a label fitted inside a list
+        // that opens with a slide was found stale without it).
         case TweenProp::AnchorPos: {
-            Vec2 p = r.node->rect().anchoredPosition;
+            Vec2 p = r.node->editRect().anchoredPosition;
             from[0] = p.x, from[1] = p.y;
             break;
         }
-        case TweenProp::AnchorPosX: from[0] = r.node->rect().anchoredPosition.x; break;
-        case TweenProp::AnchorPosY: from[0] = r.node->rect().anchoredPosition.y; break;
+        case TweenProp::AnchorPosX: from[0] = r.node->editRect().anchoredPosition.x; break;
+        case TweenProp::AnchorPosY: from[0] = r.node->editRect().anchoredPosition.y; break;
         case TweenProp::Scale: {
             Vec3 s = r.node->localScale();
             from[0] = s.x, from[1] = s.y, from[2] = s.z;
@@ -442,10 +445,10 @@ void TweenPool::Apply(TweenRecord& r, float f) {
             return;
         }
         case TweenProp::AnchorPos:
-            r.node->rect().anchoredPosition = {Mix(a[0], b[0], f), Mix(a[1], b[1], f)};
+            r.node->editRect().anchoredPosition = {Mix(a[0], b[0], f), Mix(a[1], b[1], f)};
             return;
-        case TweenProp::AnchorPosX: r.node->rect().anchoredPosition.x = Mix(a[0], b[0], f); return;
-        case TweenProp::AnchorPosY: r.node->rect().anchoredPosition.y = Mix(a[0], b[0], f); return;
+        case TweenProp::AnchorPosX: r.node->editRect().anchoredPosition.x = Mix(a[0], b[0], f); return;
+        case TweenProp::AnchorPosY: r.node->editRect().anchoredPosition.y = Mix(a[0], b[0], f); return;
         case TweenProp::Scale:
             r.node->setLocalScale(Vec3{Mix(a[0], b[0], f), Mix(a[1], b[1], f), Mix(a[2], b[2], f)});
             return;

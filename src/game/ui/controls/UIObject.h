@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/RectTransform.h"
+#include "engine/core/Node.h"
 
 namespace game {
 
 // Base of every window: showing and hiding is activating and deactivating its node.
 class UIObject : public engine::Component {
 public:
-    engine::RectTransform& UITransform();
+    engine::Node::RectEdit UITransform();
 
     virtual void Show();
     virtual void Hide();

@@ -712,7 +712,10 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
     if (!r.state.captured) {
         Capture(r);
         if (r.state.killed) return;
-        if (r.state.isSequence && t >= prev && StartChain(r, local)) return;
+        if (!fullStepOnly && r.state.isSequence && t >= prev && StartChain(r, local)) {
+            ++shortSteps_;
+            return;
+        }
     }
     const double d = LoopDuration(r);
     const int n = r.loopCount();
@@ -801,15 +804,16 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             } else {
                 TweenRecord& part = *item.record;
                 const double t = partTime(item);
-                if (part.state.captured && !part.state.complete && !part.state.killed &&
+                if (!fullStepOnly && part.state.captured && !part.state.complete && !part.state.killed &&
                     (part.state.isSequence ? fire && StepInsideLoop(part, t) : StepValueInsideLoop(part, t))) {
+                    ++shortSteps_;
                     if (r.state.killed || r.elapsed != stamp) return;
                     continue;
                 }
                 // A living part still waiting for its start (the first time, or again after a
                 // restart), or finished and staying there, would only note the time: most parts
                 // of a running sequence are one or the other.
-                if (!part.state.killed && part.items.empty() && !(part.linked && part.life.expired())) {
+                if (!fullStepOnly && !part.state.killed && part.items.empty() && !(part.linked && part.life.expired())) {
                     if (t < std::max(0.f, part.delay) && (!part.state.captured || t >= part.elapsed)) {
                         part.elapsed = t;
                         continue;

@@ -157,6 +157,13 @@ struct TweenId {
 // are being played). Freed records keep their buffers for the next tween built in them.
 class TweenPool {
 public:
+    // Every timeline takes the full step (Goto and its renders): no short path, no waiting
+    // while hidden. For comparing the two ways; set from CATORIUM_TWEENS_FULL_STEP_ONLY.
+    bool fullStepOnly = false;
+    // Steps that took a short path, so a comparison can tell that it compared something.
+    uint64_t shortSteps() const { return shortSteps_; }
+    void CountShortStep() { ++shortSteps_; }
+
     TweenId Create();
     // Returns the record while the id is current.
     TweenRecord* Find(TweenId id) {
@@ -279,7 +286,10 @@ private:
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
     void MoveTo(TweenRecord& r, double t) {
-        if (r.state.captured && !r.state.complete && !r.state.killed && StepInsideLoop(r, t)) return;
+        if (!fullStepOnly && r.state.captured && !r.state.complete && !r.state.killed && StepInsideLoop(r, t)) {
+            ++shortSteps_;
+            return;
+        }
         Goto(r, t, true);
     }
     TweenRecord& RootOf(TweenRecord& r) {
@@ -443,6 +453,7 @@ private:
     uint64_t waitingKeys_[16] = {};
     size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
+    uint64_t shortSteps_ = 0;
 };
 
 }  // namespace engine

@@ -126,7 +126,7 @@ void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
     for (uint32_t i = found->second; i != kNoTween; i = at(i).keyNext) out.push_back(&RootOf(at(i)));
 }
 
-void TweenPool::SettleWaitingOn(const void* key) {
+void TweenPool::CatchUpWaitingOn(const void* key) {
     if (!key || !MayWaitOn(key)) return;
     const size_t base = settling_.size();  // a catch-up never starts another capture, but be safe
     RootsOf(key, settling_);
@@ -366,13 +366,13 @@ void TweenPool::Capture(TweenRecord& r) {
         case TweenProp::None:
         case TweenProp::Custom: break;
         case TweenProp::Color:
-        case TweenProp::Alpha: SettleWaitingOn(static_cast<const Component*>(r.graphic)); break;
+        case TweenProp::Alpha: CatchUpWaitingOn(static_cast<const Component*>(r.graphic)); break;
         case TweenProp::Position:
         case TweenProp::PositionX:
         case TweenProp::PositionY:
-            for (const Node* n = r.node; n; n = n->parent()) SettleWaitingOn(n);
+            for (const Node* n = r.node; n; n = n->parent()) CatchUpWaitingOn(n);
             break;
-        default: SettleWaitingOn(r.node); break;
+        default: CatchUpWaitingOn(r.node); break;
     }
     float* from = r.from;
     switch (r.prop) {
@@ -860,7 +860,7 @@ void TweenPool::Complete(TweenRecord& r) {
 }
 
 void TweenPool::Kill(TweenRecord& r, bool completeFirst) {
-    Settle(r);  // stops where it would stand
+    CatchUpIfWaiting(r);  // stops where it would stand
     if (completeFirst) Complete(r);
     MarkKilled(r);
 }

@@ -108,7 +108,9 @@ TEST(HiddenTweenTest, ShownAgainItMatchesOneThatPlayedAllAlong) {
             const std::string frozen = t.Look();
             t.Steps(hidden - 1);
             // Nothing was written while hidden, unless every step is the full one.
-            if (!TweenRunner::FullStepOnlyByDefault()) EXPECT_EQ(t.Look(), frozen);
+            if (!TweenRunner::FullStepOnlyByDefault()) {
+                EXPECT_EQ(t.Look(), frozen);
+            }
             t.cover->SetActive(true);
             for (int i = 0; i < 40; ++i) {
                 t.Step();

@@ -1,5 +1,7 @@
 #include "app/SceneBuilder.h"
 
+#include "game/field/CameraController.h"
+
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/wiring/MissionsWiring.h"
@@ -145,7 +147,9 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
     game::NotificationsController::SetTranslation(translation);
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
-    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(ctx.options.remoteConfigUrl);
+    // Headless runs fetch only from an address they were given.
+    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(
+        ctx.options.remoteConfigUrl, !ctx.options.headless || !ctx.options.assetsDir.empty());
 
     engine::Node* assetsNode = scene.root().AddChild("Assets");
     auto* assets = ctx.assets = assetsNode->AddComponent<GameAssets>();
@@ -198,9 +202,11 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
                                                                               : nullptr;
     };
 
-    // Windows, above everything else of the screen.
+    // Windows, above everything else of the screen but the effects: a reward flies out of the
+    // window that gave it.
     engine::Node* windows = ctx.windows = canvas->AddChild("Windows");
     windows->editRect() = engine::RectTransform::Stretch();
+    effectLayer->SetAsLastSibling();
     engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
     engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");
     auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
@@ -236,6 +242,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     game::Field built = game::FieldBuilder::Build(scene, *gm, std::move(field));
     newAnimal->addOpenCatReward = [gc = built.gameController] { gc->AddOpenCatReward(); };
     ctx.field = built;
+    if (game::CameraController* cam = built.cameraController) effects->shownRoom = [cam] { return cam->currentIndex; };
     ctx.fieldAutomation = std::make_shared<game::FieldAutomation>(scene, built);
 
     return {};

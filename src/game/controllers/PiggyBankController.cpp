@@ -44,11 +44,13 @@ void PiggyBankController::PiggyBankRewardVideoRequest::OnReward() {
 
 void PiggyBankController::PiggyBankRewardVideoRequest::OnVideoClose() { VideoManager::LoadVideo(); }
 
-void PiggyBankController::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus)
-        CancelNotification();
-    else
+// Only leaving (hidden or quit) schedules: a reminder clicked beside a window that is merely
+// unfocused would start a second copy of the game.
+void PiggyBankController::OnApplicationPause(bool paused) {
+    if (paused)
         RequestNotification();
+    else
+        CancelNotification();
 }
 
 bool PiggyBankController::IsOpen() const { return piggyBankUpgradeModel && piggyBankUpgradeModel->IsOpen(); }
@@ -137,6 +139,8 @@ void PiggyBankController::OnVideoReward() {
 }
 
 void PiggyBankController::Collect() {
+    // A watched video pays double even when the answer that applies it has not come yet.
+    if (_isVideoReward) OnDoubleState();
     if (_rewardCoins > 0 && gameManager && gameManager->IsReady()) {
         gameManager->AddCoins(_rewardCoins);
         scene()->Singleton<AchievementController>()->SetValue(AchieveType::GetPiggyBank, 1);

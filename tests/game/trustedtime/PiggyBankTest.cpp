@@ -77,6 +77,22 @@ TEST(PiggyBankTest, DoublingAppliesAtTheNextAnswerAndCollectingPaysOnce) {
     EXPECT_EQ(bank.g.achievement(AchieveType::FullPiggyBank), 0);
 }
 
+// Collecting before the answer that follows the video still pays what the video doubled.
+TEST(PiggyBankTest, CollectingBeforeTheAnswerAfterTheVideoPaysDouble) {
+    Bank bank(2);
+    auto& piggy = *bank.g.piggy;
+    piggy.AddCoins(3600);
+    bank.g.RunSeconds(5.1f);
+    piggy.OnVideoReward();
+    const double coins = bank.g.game.manager->Coins();
+    piggy.Collect();
+    EXPECT_DOUBLE_EQ(bank.g.game.manager->Coins(), coins + bank.perSec * 3600 * 2);
+    // The late answer neither doubles nor pays again.
+    piggy.AddCoins(10);
+    EXPECT_DOUBLE_EQ(piggy._rewardCoins, 0);
+    EXPECT_FALSE(bank.g.window->IsShown());
+}
+
 TEST(PiggyBankTest, FullBankCountsOnlyAtTheLastLevel) {
     for (int maxLevel : {3, 0}) {
         SCOPED_TRACE(maxLevel);
@@ -105,7 +121,7 @@ TEST(PiggyBankTest, ReminderAtTheCapacitysWholeHoursOnLeaving) {
         SCOPED_TRACE(c.name);
         Bank bank(c.capacityHours, c.level);
         bank.g.game.manager->SetNotification(c.notifications);
-        bank.g.game.scene.SendApplicationFocus(false);
+        bank.g.game.scene.SendApplicationPause(true);
         auto scheduled = bank.g.notifications->Scheduled();
         ASSERT_EQ(scheduled.size(), c.seconds ? 1u : 0u);
         if (c.seconds) {
@@ -113,7 +129,7 @@ TEST(PiggyBankTest, ReminderAtTheCapacitysWholeHoursOnLeaving) {
             const double left = std::chrono::duration<double>(scheduled[0].fireAt - std::chrono::system_clock::now()).count();
             EXPECT_NEAR(left, c.seconds, 2);
         }
-        bank.g.game.scene.SendApplicationFocus(true);
+        bank.g.game.scene.SendApplicationPause(false);
         EXPECT_TRUE(bank.g.notifications->Scheduled().empty());
     }
 }

@@ -84,7 +84,7 @@ void AdsWiring::Wire(SceneContext& ctx) {
 
     // House ads cover everything, windows included.
     engine::Node* layer = ctx.canvas->AddChild("HouseAdLayer");
-    layer->rect() = engine::RectTransform::Stretch();
+    layer->editRect() = engine::RectTransform::Stretch();
     auto* view = layer->AddComponent<game::HouseAdView>();
     view->Build(*layer, ctx.pictures, ctx.translation);
     for (auto* client : {host->admob.get(), host->yandex.get()})
@@ -107,8 +107,8 @@ void AdsWiring::Wire(SceneContext& ctx) {
     bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController, windows = ctx.windows, map, bottom] {
         if (camera) camera->SetClearScreen(screen.FieldFraction());
         // Windows keep to the screen the banner leaves.
-        if (windows) windows->rect() = engine::RectTransform::Stretch(0, bottom->lift(), 0, 0);
-        if (map) map->rect() = engine::RectTransform::Stretch(0, -bottom->lift(), 0, 0);
+        if (windows) windows->editRect() = engine::RectTransform::Stretch(0, bottom->lift(), 0, 0);
+        if (map) map->editRect() = engine::RectTransform::Stretch(0, -bottom->lift(), 0, 0);
     };
 
     ctx.hooks.AddDump("ads", [mediation, view] {

@@ -26,7 +26,7 @@ void MagnetWiring::Wire(SceneContext& ctx) {
                            : ctx.screen.safeArea   ? ctx.screen.safeArea
                                                    : ctx.canvas;
     engine::Node* buttonNode = parent->AddChild("MagnetButton");
-    buttonNode->rect() = ctx.screen.magnetSlot;
+    buttonNode->editRect() = ctx.screen.magnetSlot;
     const float size = buttonNode->rect().sizeDelta.x;
     auto* face = buttonNode->AddComponent<engine::Image>();
     face->sprite = pictures("button_round_blue");

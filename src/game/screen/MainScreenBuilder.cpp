@@ -60,7 +60,7 @@ RectTransform WallSlot(int column, int row, Vec2 size) {
 
 Node* UiNode(Node& parent, const std::string& name, const RectTransform& rect) {
     Node* n = parent.AddChild(name);
-    n->rect() = rect;
+    n->editRect() = rect;
     return n;
 }
 

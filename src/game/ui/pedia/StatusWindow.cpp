@@ -38,7 +38,7 @@ void StatusWindow::AddTitle(TranslateKey planetName) {
     engine::Node* row = titleTemplate ? rows->Instantiate(titleTemplate, TITLE_ROW) : rows->AddChild(TITLE_ROW);
     auto* translate = row->GetComponentInChildren<TranslateText>(true);
     if (!translate) {
-        row->rect().sizeDelta = {ROW_SIZE.x, 56};
+        row->editRect().sizeDelta = {ROW_SIZE.x, 56};
         row->AddComponent<engine::Text>()->fontSize = 28;
         translate = row->AddComponent<TranslateText>();
     }
@@ -50,11 +50,11 @@ void StatusWindow::AddKind(const std::string& picture, TranslateKey name, const 
     if (!rows) return;
     // The other list windows' row: a cell with the picture on the left, the texts beside it.
     engine::Node* row = rows->AddChild(KIND_ROW);
-    row->rect() = engine::RectTransform::At({0.5f, 1}, ROW_SIZE, {}, {0.5f, 1});
+    row->editRect() = engine::RectTransform::At({0.5f, 1}, ROW_SIZE, {}, {0.5f, 1});
     RowLayout::Background(*row, pictures);
     const float middle = ROW_SIZE.y / 2;
     engine::Image* icon = ControlPrefabs::Picture(*row, "Icon", {}, "", {ICON_BOX, ICON_BOX});
-    icon->node()->rect() = RowLayout::Left(14, middle, {ICON_BOX, ICON_BOX});
+    icon->node()->editRect() = RowLayout::Left(14, middle, {ICON_BOX, ICON_BOX});
     KUtils::SetSpriteIn(*icon, pictures ? pictures(picture) : nullptr, ICON_BOX);
     const engine::Color dark = engine::Color::Rgb(ControlPrefabs::TEXT_DARK);
     const float countWidth = 130, nameLeft = 14 + ICON_BOX + 12;

@@ -35,7 +35,7 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
         // Doubling for a video on the left, collecting on the right; alone, collecting stands
         // in the middle.
         engine::Node* buttons = frame.content->AddChild("PiggyButtons");
-        buttons->rect() = engine::RectTransform::At({0.5f, 0}, {360, 88}, {0, 56});
+        buttons->editRect() = engine::RectTransform::At({0.5f, 0}, {360, 88}, {0, 56});
         auto* row = buttons->AddComponent<engine::HorizontalLayoutGroup>();
         row->spacing = 12;
         row->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -44,8 +44,8 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
         ui->doubleBtn = twice->button();
         ui->doubleBtnLabel = twice->buttonText();
         ui->doubleBtnLabel->fontSize = 32;
-        ui->doubleBtnLabel->node()->rect().sizeDelta = {96, 76};
-        ui->doubleBtnLabel->node()->rect().anchoredPosition = {22, 2};
+        ui->doubleBtnLabel->node()->editRect().sizeDelta = {96, 76};
+        ui->doubleBtnLabel->node()->editRect().anchoredPosition = {22, 2};
         ui->doubleBtnLabel->wrap = false;
         ui->doubleBtnIcon =
             ControlPrefabs::Picture(*twice->node(), "PiggyDoubleIcon", pictures, "icon_video", {50, 50}, {-48, 2})->node();

@@ -379,6 +379,7 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         // The panel whole, above the banner's strip.
         Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, bannerTop_, canvas.x, canvas.y - bannerTop_}));
         Expect(checker_->TextsThatDoNotFit(window));
+        Expect(checker_->RolesOfMixedSizes(window));
         Shoot(w.window);
         window.SetActive(false);
     }

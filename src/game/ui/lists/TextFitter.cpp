@@ -90,6 +90,9 @@ void TextFitter::Refit(bool force) {
         }
     }
     fittedText_ = label->text;
+    fittedSize_ = label->fontSize;
 }
+
+std::string TextFitter::Role() const { return !role.empty() || !node() ? role : node()->name(); }
 
 }  // namespace game

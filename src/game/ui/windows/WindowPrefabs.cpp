@@ -14,6 +14,7 @@
 #include "game/ui/controls/DialogWindow.h"
 #include "game/ui/controls/KButton.h"
 #include "game/ui/controls/UIObject.h"
+#include "game/ui/lists/FontRoles.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
 
 namespace game {
@@ -49,6 +50,7 @@ WindowPrefabs::Frame WindowPrefabs::BuildFrame(engine::Node& window, const Pictu
                                                Vec2 panelSize, bool closable) {
     Frame frame;
     window.editRect() = engine::RectTransform::Stretch();
+    window.AddComponent<FontRoles>();
 
     engine::Node* shade = window.AddChild("Shade");
     shade->editRect() = engine::RectTransform::Stretch();

@@ -359,6 +359,8 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
     auto* translation = scene().FindObjectOfType<game::Translation>();
     GetParam().lang == std::string("ru") ? translation->SetRu() : translation->SetEng();
     ShowBanner(kBanner);
+    // Every window's title at the size of the first window's title.
+    std::pair<std::string, float> firstTitle;
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);
@@ -380,6 +382,13 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, bannerTop_, canvas.x, canvas.y - bannerTop_}));
         Expect(checker_->TextsThatDoNotFit(window));
         Expect(checker_->RolesOfMixedSizes(window));
+        // The level-up window still has a frame of its own, whose ribbon takes its title on two lines.
+        const bool ownFrame = w.window == std::string("PlanetLevelUpWindow");
+        if (engine::Node* title = FindNamed(window, "TitleLabel"); title && title->activeInHierarchy() && !ownFrame) {
+            const float size = title->GetComponent<engine::Text>()->fontSize;
+            if (firstTitle.first.empty()) firstTitle = {w.window, size};
+            EXPECT_EQ(size, firstTitle.second) << w.window << "'s title is drawn at another size than " << firstTitle.first << "'s";
+        }
         Shoot(w.window);
         window.SetActive(false);
     }

@@ -38,6 +38,8 @@
 #include "game/ui/planet/PlanetLevelUpWindow.h"
 #include "game/controllers/AchievementController.h"
 #include "game/controllers/AnimalShopController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/controllers/MissionController.h"
 #include "game/controllers/PediaController.h"
 #include "game/controllers/PiggyBankController.h"
 #include "game/ui/piggybank/PiggyBankWindow.h"
@@ -118,6 +120,14 @@ const std::vector<WindowCase>& Windows() {
         {"StatusWindow", {"TitleLabel", "CloseButton", "List"},
          [](engine::Node& window, game::GameManager&) {
              window.scene()->FindObjectOfType<game::StatsController>()->Show();
+         }},
+        {"MissionUI", {"TitleLabel", "CloseButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::MissionController>()->Open();
+         }},
+        {"BoostersWindow", {"TitleLabel", "CloseButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::BoostersController>()->OpenWindow();
          }},
         {"SettingsWindow",
          {"TitleLabel", "CloseButton", "MusicLabel", "MusicToggle", "AudioLabel", "AudioToggle", "NotificationLabel",

@@ -22,6 +22,7 @@
 #include "game/controllers/UpgradeShopController.h"
 #include "game/pool/Pool.h"
 #include "game/services/Translation.h"
+#include "game/ui/lists/FontRoles.h"
 #include "game/ui/shop/ShopCellView.h"
 #include "game/ui/shop/ShopPrefabs.h"
 #include "game/ui/shop/ShopWindow.h"
@@ -161,5 +162,34 @@ void BM_RowsMadeAnew(benchmark::State& state) {
 BENCHMARK(BM_RowsMadeAnew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A frame's evening out of the shop's font sizes with nothing changed (21 rows), against the
+// bare engine walk that finds the same labels.
+void BM_CatShopFontRoles(benchmark::State& state) {
+    Shops s;
+    s.shop->FillShop();
+    s.shop->shopWindow->node()->SetActive(true);
+    auto* roles = s.shop->shopWindow->node()->GetComponent<game::FontRoles>();
+    if (!roles) {
+        state.SkipWithError("the shop window has no FontRoles");
+        return;
+    }
+    roles->Apply();
+    for (auto _ : state) roles->Apply();
+}
+BENCHMARK(BM_CatShopFontRoles)->Unit(benchmark::kMicrosecond);
+
+void BM_BareWalkSameLabels(benchmark::State& state) {
+    Shops s;
+    s.shop->FillShop();
+    s.shop->shopWindow->node()->SetActive(true);
+    std::vector<engine::Text*> labels;
+    for (auto _ : state) {
+        labels.clear();
+        s.shop->shopWindow->node()->GetComponentsInChildren(labels);
+        benchmark::DoNotOptimize(labels.data());
+    }
+}
+BENCHMARK(BM_BareWalkSameLabels)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -50,7 +50,7 @@ struct Shops {
         services.headless = true;
         scene.setServices(&services);
         manager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>();
-        scene.Singleton<game::Translation>()->EnsureReady();
+        scene.root().AddChild("Translation")->AddComponent<game::Translation>()->EnsureReady();
         pictures = [this](const std::string& name) { return art.Get(name); };
 
         game::PlanetModel& planet = manager->GetCurrentPlanet();
@@ -58,7 +58,7 @@ struct Shops {
             if (kind->animalData->index < 24) kind->isOpen = true;
         for (game::UpgradeModel& upgrade : planet.upgradeModels) upgrade.isAvailable = true;
 
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         pool->objectForPool = manager->gameData().poolDatas;
         pool->RegisterPrefab(game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(pictures));
         pool->RegisterPrefab(game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(pictures));

@@ -36,6 +36,7 @@
 #include "game/field/Field.h"
 #include "game/field/FieldAutomation.h"
 #include "game/field/FieldBuilder.h"
+#include "game/field/MergeListeners.h"
 #include "game/field/FieldOptions.h"
 #include "game/field/GameController.h"
 #include "game/models/SaveCodec.h"
@@ -49,7 +50,7 @@
 #include "game/ui/effects/EffectPrefabs.h"
 #include "game/ui/planet/PlanetLevelUI.h"
 #include "game/ui/windows/GameUI.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "game/ui/windows/WindowPrefabs.h"
 
 namespace app {
@@ -103,6 +104,9 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // Each feature wires the components it owns, in the order the scene needs them.
     WalkingAreaWiring::Wire(ctx);
     ProgressWiring::Wire(ctx);
+    // Once the progress step exists: everything a merge sets off, in its order.
+    game::MergeListeners{*ctx.achievements, *ctx.progress, *ctx.audio, *ctx.effects, *ctx.mixing}.Connect(
+        *ctx.field.animalMerger);
     MagnetWiring::Wire(ctx);
     SpaceWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
@@ -203,15 +207,16 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     windows->rect() = engine::RectTransform::Stretch();
     engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
     engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");
-    auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
+    auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWindow>();
     newAnimal->_effectController = effects;
     auto* gameUi = ctx.gameUi = scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
     gameUi->fullRoomWindow = fullRoom;
-    gameUi->newAnimalWIndow = newAnimal;
+    gameUi->newAnimalWindow = newAnimal;
     engine::Node* levelWindow = windows->Instantiate(game::PlanetLevelUI::LevelUpWindow(pictures), game::PlanetLevelUI::WINDOW);
     game::PlanetLevelUI::Wire(*mixing, mixingPanel, levelWindow);
 
-    auto* achievements = ctx.achievements = scene.Singleton<game::AchievementController>();
+    auto* achievements = ctx.achievements =
+        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
     achievements->achievementButton = screen.achievementsButton;
     achievements->hooks.alarmVisible = [screen](bool visible) { screen.SetAchievementBadge(visible); };
     achievements->hooks.executeAchievement = [effects, screen](engine::Vec3 from, engine::Vec3 to, const game::AchieveData& d) {

@@ -74,12 +74,11 @@ public:
     // Ignores an index that is not a planet of the model (logged).
     void SetPlanetIndex(int index);
     PlanetModel& GetCurrentPlanet();
-    PlanetModel& CurrentPlanetModel() { return GetCurrentPlanet(); }
     // Null outside the planet list.
     PlanetModel* GetPlanet(int index);
     std::vector<PlanetModel*> GetOpenPlanets();
     std::vector<AnimalModel*> GetAllAnimalModels();
-    std::vector<AnimalModel*> GetAllAnimalsModels(int planetIndex);
+    std::vector<AnimalModel*> GetAllAnimalModels(int planetIndex);
     std::vector<AnimalModel*> GetAllOpenAnimalModels();
     std::vector<AnimalModel*> GetAllOpenAnimalModels(int planetIndex);
     int GetAllOpenModelsCount();
@@ -138,10 +137,10 @@ public:
     // Stores the value, then tells onTutorialEnd whatever the value.
     void SetTutorialComplete(bool v);
 
-    // --- merge counters (stop at 51)
-    void IncrementMerge();
-    int MergeCount();
-    int FirstPlanetMergeCount();
+    // --- kinds discovered (the unlocks' counter, stops at 51)
+    void CountDiscoveredKind();
+    int DiscoveredKinds();
+    int FirstPlanetDiscoveredKinds();
 
     // ModelEvents
     void OnNewAnimalOpened(AnimalModel& model) override;

@@ -39,15 +39,15 @@ bool AdController::NoAds() const { return _gameManager && _gameManager->IsReady(
 
 void AdController::ShowFullAd() {
     if (NoAds() || !_canShow) return;
-    scene()->Singleton<MediationAds>()->ShowInterstitial();
+    scene()->Singleton<MediationAds>().ShowInterstitial();
     _canShow = false;
     if (_adTimer) _adTimer->SetMaxTimerValue(getResetTime());
 }
 
 void AdController::ShowBanner() {
-    if (!NoAds()) scene()->Singleton<MediationAds>()->ShowBanner();
+    if (!NoAds()) scene()->Singleton<MediationAds>().ShowBanner();
 }
 
-void AdController::HideBanner() { scene()->Singleton<MediationAds>()->HideBanner(); }
+void AdController::HideBanner() { scene()->Singleton<MediationAds>().HideBanner(); }
 
 }  // namespace game

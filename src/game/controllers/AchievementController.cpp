@@ -173,7 +173,7 @@ void AchievementController::Close() {
 
 void AchievementController::ClearWindow() {
     if (!achievementWindow || !achievementWindow->content || !scene()) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const int n = achievementWindow->content->childCount();
     for (int i = 0; i < n; ++i) pool->Free(PoolObject::ACHIEVE_CELL, achievementWindow->content->child(0));
 }
@@ -183,7 +183,7 @@ void AchievementController::FillWindow() {
     ClearWindow();
     std::vector<AchieveModel>* models = Models();
     if (!models || !achievementWindow || !achievementWindow->content) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const double reward = RewardValue();
     for (AchieveModel* model : GetSortedTask(*models)) {
         if (!model->IsOpen || !model->achieveData) continue;

@@ -20,7 +20,7 @@ class EffectController;
 class GameManager;
 
 // Counts the game's happenings against the configured achievements. Any feature reaches it as
-// the scene's single instance: scene.Singleton<AchievementController>()->SetValue(type, amount).
+// the scene's single instance: scene.Singleton<AchievementController>().SetValue(type, amount).
 // Nothing is counted until the tutorial is complete.
 class AchievementController : public engine::Component {
 public:

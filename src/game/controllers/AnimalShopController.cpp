@@ -99,7 +99,7 @@ void AnimalShopController::UpdateShop() { FillShop(); }
 
 void AnimalShopController::ClearShop() {
     if (!shopWindow || !shopWindow->content || !scene()) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const int n = shopWindow->content->childCount();
     for (int i = 0; i < n; ++i) pool->Free(PoolObject::SHOP_CELL, shopWindow->content->child(0));
 }
@@ -115,7 +115,7 @@ void AnimalShopController::FillShop() {
     std::vector<AnimalModel*> all = gameManager->GetCurrentPlanet().GetAnimalModels();
     const int open = static_cast<int>(std::count_if(all.begin(), all.end(), [](const AnimalModel* m) { return m->isOpen; }));
     const int count = std::min(OfferedCount(open), static_cast<int>(all.size()));
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     _shopVideoCell.Reset(false);
     for (int index = count - 1; index >= 0; --index) {
         AnimalModel& model = *all[static_cast<size_t>(index)];
@@ -193,7 +193,7 @@ void AnimalShopController::BuyWithCoins(ShopCellView& cell) {
         model.IncrPurchaseCountCoins();
         cell.UpdateAfterBuy();
         if (animalSpawner) animalSpawner->SpawnBox(data, false);
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::BuyCat, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyCat, 1);
         AfterPurchase(cell, data, true);
     }
     updateButtons();
@@ -207,7 +207,7 @@ void AnimalShopController::BuyWithGems(ShopCellView& cell) {
     if (gameManager->CurrencyProcess(model.GetGemCurrency())) {
         model.IncrPurchaseCountGems();
         cell.UpdateAfterBuy();
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::BuyCat, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyCat, 1);
         if (animalSpawner) animalSpawner->SpawnBox(data, false);
         AfterPurchase(cell, data, false);
     }
@@ -216,7 +216,7 @@ void AnimalShopController::BuyWithGems(ShopCellView& cell) {
 
 void AnimalShopController::AfterPurchase(ShopCellView&, const AnimalData& data, bool coins) {
     if (_effectController) _effectController->ExecuteRewardBox();
-    Translation* translation = scene()->Singleton<Translation>();
+    Translation* translation = &scene()->Singleton<Translation>();
     const PlanetModel& planet = gameManager->GetCurrentPlanet();
     Analytics::ShopBuy(data.EngName(*translation), coins ? "Coins" : "Gems",
                        planet.planetData ? planet.planetData->name : std::string());
@@ -224,7 +224,7 @@ void AnimalShopController::AfterPurchase(ShopCellView&, const AnimalData& data, 
 
 void AnimalShopController::OfferVideo(ShopCellView& cell) {
     if (!cell.animalModel || !cell.animalModel->animalData || !scene()) return;
-    scene()->Singleton<MediationAds>()->ShowRewardedAd(std::make_shared<ShopRewardVideoRequest>(*this, *cell.animalModel));
+    scene()->Singleton<MediationAds>().ShowRewardedAd(std::make_shared<ShopRewardVideoRequest>(*this, *cell.animalModel));
     cell.SetFreeMode(false);
     updateButtons();
 }

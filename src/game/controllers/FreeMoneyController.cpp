@@ -59,7 +59,7 @@ void FreeMoneyController::OnFreeBooster() {
             auto request = std::make_shared<RewardVideoRequest>("free_booster", [this, life, time] {
                 if (!life.expired()) acceptBoosterReward(time);
             });
-            scene()->Singleton<MediationAds>()->ShowRewardedAd(request);
+            scene()->Singleton<MediationAds>().ShowRewardedAd(request);
         });
     });
     _dialogWindow->Show(boosterIcon, translation ? translation->Get(TranslateKey::Free_booster) : std::string());
@@ -72,7 +72,7 @@ void FreeMoneyController::OnFreeGems() {
         auto request = std::make_shared<RewardVideoRequest>("free_gems", [this, life = lifetime()] {
             if (!life.expired()) acceptGemsReward();
         });
-        scene()->Singleton<MediationAds>()->ShowRewardedAd(request);
+        scene()->Singleton<MediationAds>().ShowRewardedAd(request);
         _dialogWindow->Hide();
     });
     const std::string text = translation ? translation->Get(TranslateKey::Free_gems) : std::string("{0}");

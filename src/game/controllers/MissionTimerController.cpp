@@ -107,7 +107,7 @@ void MissionTimerController::MissionTime::Stop() {
 }
 
 void MissionTimerController::MakeCurrent(MissionModel& model) {
-    std::string name = model.missionData ? model.missionData->TranslateName(*scene()->Singleton<Translation>()) : "";
+    std::string name = model.missionData ? model.missionData->TranslateName(scene()->Singleton<Translation>()) : "";
     currentMissionTime_ = std::make_unique<MissionTime>(model, buttonText, currentMissionWindow, missionAlarm,
                                                         missionInSpaceAlarm, std::move(name));
 }
@@ -117,7 +117,7 @@ void MissionTimerController::Start() {
     timer_->OnFinish.Connect([this] { CheckMission(); });
     for (MissionModel& model : gameManager->gameModel().missionModels) {
         if (!model.InWork()) continue;
-        std::string name = model.missionData ? model.missionData->TranslateName(*scene()->Singleton<Translation>()) : "";
+        std::string name = model.missionData ? model.missionData->TranslateName(scene()->Singleton<Translation>()) : "";
         engine::Log::Info("CREATE MISSION " + name);
         MakeCurrent(model);
     }

@@ -38,7 +38,7 @@ void PediaController::Fill() {
 void PediaController::AddPediaCell(engine::Node& parent) {
     PediaCell* cell = nullptr;
     try {
-        cell = scene()->Singleton<Pool>()->Alloc<PediaCell>(PoolObject::PEDIA_CELL);
+        cell = scene()->Singleton<Pool>().Alloc<PediaCell>(PoolObject::PEDIA_CELL);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PediaController: no encyclopedia cell: ") + e.what());
         return;
@@ -83,7 +83,7 @@ void PediaController::UpdatePlanetHolder() {
     show(2, ClumpPlanetIndex(currentPlanetIndex + 1), SIDE_PLANET);
     currentPlanetModel = gameManager->GetPlanet(currentPlanetIndex);
     if (holder && holder->planetName && currentPlanetModel && currentPlanetModel->planetData)
-        holder->planetName->text = currentPlanetModel->planetData->TranslateName(*scene()->Singleton<Translation>());
+        holder->planetName->text = currentPlanetModel->planetData->TranslateName(scene()->Singleton<Translation>());
 }
 
 void PediaController::UpdateCells() {

@@ -20,7 +20,7 @@
 namespace game {
 
 std::string PiggyBankController::Text(TranslateKey key) {
-    return scene()->Singleton<Translation>()->Get(key);
+    return scene()->Singleton<Translation>().Get(key);
 }
 
 void PiggyBankController::Start() {
@@ -102,7 +102,7 @@ void PiggyBankController::OnDoubleState() {
 
 void PiggyBankController::CheckAchievement(float t) {
     if (!piggyBankUpgradeModel->IsMaxLevel() || t < CapacitySeconds()) return;
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::FullPiggyBank, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::FullPiggyBank, 1);
 }
 
 void PiggyBankController::ShowCoins() {
@@ -128,7 +128,7 @@ void PiggyBankController::OpenWindow() {
 }
 
 void PiggyBankController::OnDoubleClick() {
-    scene()->Singleton<MediationAds>()->ShowRewardedAd(std::make_shared<PiggyBankRewardVideoRequest>(this));
+    scene()->Singleton<MediationAds>().ShowRewardedAd(std::make_shared<PiggyBankRewardVideoRequest>(this));
 }
 
 void PiggyBankController::OnVideoReward() {
@@ -139,7 +139,7 @@ void PiggyBankController::OnVideoReward() {
 void PiggyBankController::Collect() {
     if (_rewardCoins > 0 && gameManager && gameManager->IsReady()) {
         gameManager->AddCoins(_rewardCoins);
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::GetPiggyBank, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::GetPiggyBank, 1);
     }
     // Paid once: the offer is gone until the next refill.
     _rewardCoins = 0;

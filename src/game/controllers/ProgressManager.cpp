@@ -68,7 +68,7 @@ void ProgressManager::InitBtns() {
 
 void ProgressManager::CheckMainBtns() {
     if (openMainButtons == MAX_BTN_COUNT || !Ready()) return;
-    const int n = gameManager->FirstPlanetMergeCount();
+    const int n = gameManager->FirstPlanetDiscoveredKinds();
     struct Entry {
         ObjectWithAlarm* button;
         int threshold;
@@ -94,7 +94,7 @@ void ProgressManager::Unlock(UpgradeModel* upgrade) {
 
 void ProgressManager::CheckUpgrades() {
     if (!Ready()) return;
-    const int n = gameManager->MergeCount();
+    const int n = gameManager->DiscoveredKinds();
     if (n == bubbleAnimalLevelOpen) Unlock(bubbleAnimalLevel);
     if (n == magnetTimeOpen) Unlock(magnetTime);
     if (n == mixingScaleOpen) Unlock(mixingScale);
@@ -113,7 +113,7 @@ void ProgressManager::CheckRooms() {
             switchRoomController->TurnOnButton(static_cast<int>(i));
             switchRoomController->ShowAlarm(static_cast<int>(i));
         }
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::FinalRoom, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::FinalRoom, 1);
     }
 }
 
@@ -147,7 +147,7 @@ void ProgressManager::ShowTutorialEndButtons() {
 
 void ProgressManager::OnOpenNewAnimal(const OpenNewAnimal&) {
     if (!Ready()) return;
-    if (gameManager->MergeCount() <= 50) gameManager->IncrementMerge();
+    if (gameManager->DiscoveredKinds() <= 50) gameManager->CountDiscoveredKind();
     CheckUpgrades();
     CheckMainBtns();
     CheckShopAlarm();

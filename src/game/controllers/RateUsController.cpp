@@ -79,12 +79,12 @@ void RateUsController::OkListener() {
         engine::Log::Warning("RateUsController: no store address or no browser; nothing opened");
     if (_gameManager && _gameManager->IsReady()) _gameManager->SetRateUS(true);
     if (_rateUsWindow) _rateUsWindow->Hide();
-    Analytics::SendEvent(Analytics::Events::rating_yes);
+    Analytics::RatingYes();
 }
 
 void RateUsController::NoListener() {
     if (_rateUsWindow) _rateUsWindow->Hide();
-    Analytics::SendEvent(Analytics::Events::rating_no);
+    Analytics::RatingNo();
 }
 
 }  // namespace game

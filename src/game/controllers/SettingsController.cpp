@@ -50,22 +50,22 @@ void SettingsController::MoreGames() {
     if (!_dialogWindow) return;
     _dialogWindow->SetGet([this] {
         _dialogWindow->Hide();
-        Analytics::SendEvent(Analytics::Events::open_more_games_url);
+        Analytics::OpenMoreGamesUrl();
         OpenUrl(SiteUrl);
     });
-    _dialogWindow->Show(games, scene()->Singleton<Translation>()->Get(TranslateKey::VisitSite));
-    Analytics::SendEvent(Analytics::Events::menu_more_games);
+    _dialogWindow->Show(games, scene()->Singleton<Translation>().Get(TranslateKey::VisitSite));
+    Analytics::MenuMoreGames();
 }
 
 void SettingsController::OpenAppUrl() {
     if (!_dialogWindow) return;
     _dialogWindow->SetGet([this] {
         _dialogWindow->Hide();
-        Analytics::SendEvent(Analytics::Events::open_like_url);
+        Analytics::OpenLikeUrl();
         OpenUrl(AppUrl);
     });
-    _dialogWindow->Show(like, scene()->Singleton<Translation>()->Get(TranslateKey::VisitStore));
-    Analytics::SendEvent(Analytics::Events::menu_like);
+    _dialogWindow->Show(like, scene()->Singleton<Translation>().Get(TranslateKey::VisitStore));
+    Analytics::MenuLike();
 }
 
 }  // namespace game

@@ -73,7 +73,7 @@ void SpaceController::BuyPlanet(PlanetModel& planet) {
         scene()->events().Raise(NeedCoins{});
         return;
     }
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::BuyPlanet, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyPlanet, 1);
     planet.isOpen = true;
     Analytics::PlanetBuy(PlanetName(planet));
     if (spaceUi && spaceUi->buyPlanetWindow) spaceUi->buyPlanetWindow->Hide();

@@ -12,7 +12,7 @@ namespace game {
 
 std::string StatsController::StatusText() {
     if (!gameManager || !gameManager->IsReady()) return {};
-    Translation* translation = scene()->Singleton<Translation>();
+    Translation* translation = &scene()->Singleton<Translation>();
     std::string text;
     for (PlanetModel& planet : gameManager->gameModel().planetModels) {
         if (!planet.isOpen || !planet.planetData) continue;

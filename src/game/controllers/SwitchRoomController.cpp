@@ -25,7 +25,7 @@ void SwitchRoomController::AddButtonListeners() {
         SwitchRoomButton* button = switchRoomPanel->InitButton(rooms[i].IsOpen(), index);
         if (!button) continue;
         button->AddSingleListener([this, button, index] {
-            scene()->Singleton<AudioController>()->PlaySound(Sounds::Open);
+            scene()->Singleton<AudioController>().PlaySound(Sounds::Open);
             SwitchRoomTo(button, index);
         });
     }

@@ -46,7 +46,7 @@ void UpgradeShopController::OpenShop() {
 
 void UpgradeShopController::ClearShop() {
     if (!upgradeWindow || !upgradeWindow->content || !scene()) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const int n = upgradeWindow->content->childCount();
     for (int i = 0; i < n; ++i) pool->Free(PoolObject::UPGRADE_CELL, upgradeWindow->content->child(0));
 }
@@ -57,7 +57,7 @@ void UpgradeShopController::FillShop() {
     PlayerModel& player = gameManager->gameModel().playerModel;
     player.coinsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
     player.gemsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     for (UpgradeModel& model : gameManager->GetCurrentPlanet().upgradeModels) {
         if (!model.isAvailable || !model.upgradeData) continue;
         UpgradeCellView* cell = nullptr;
@@ -110,7 +110,7 @@ void UpgradeShopController::Buy(UpgradeCellView& cell) {
 }
 
 void UpgradeShopController::CheckUpgradeForAchieve(const UpgradeModel& upgradeModel) {
-    auto* achievements = scene()->Singleton<AchievementController>();
+    auto* achievements = &scene()->Singleton<AchievementController>();
     achievements->SetValue(AchieveType::BuyUpgrade, 1);
     if (!upgradeModel.IsMaxLevel()) return;
     const int planet = gameManager->PlanetIndex();

@@ -8,11 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameManager.h"
-#include "game/controllers/AchievementController.h"
-#include "game/controllers/AudioController.h"
 #include "game/controllers/EffectController.h"
-#include "game/controllers/MixingScaleController.h"
-#include "game/controllers/ProgressManager.h"
 #include "game/data/Balance.h"
 #include "game/events/AnimalDrop.h"
 #include "game/events/RoomIsFull.h"
@@ -56,50 +52,48 @@ void AnimalMerger::OnAnimalDrop(const AnimalDrop& e) {
     AnimalModel* model = dropped->animalModel;
     const engine::Vec2 at = dropped->node()->position().xy();
     if (AnimalView* partner = FindPartner(*dropped)) {
-        if (dropped->kindIndex() < Balance::MAX_ANIMAL_INDEX) Merge(*dropped, *partner);
-        else MergeTitan(*dropped, *partner);
-        scene()->Singleton<AudioController>()->PlaySound(Sounds::CatVorbel);
-        if (effectController) effectController->ExecutePuff(at);
-        if (mixingScaleController) mixingScaleController->Mixing();
+        const AnimalData* made = dropped->kindIndex() < Balance::MAX_ANIMAL_INDEX ? Merge(*dropped, *partner)
+                                                                                  : MergeTitan(*dropped, *partner);
+        merged.Emit(AnimalsMerged{made, at, false});
     }
     gameManager->gameModel().playerModel.AddCoins(model->Income());
 }
 
-void AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
+const AnimalData* AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
     const AnimalData* kind = first.animalData();
-    if (!kind || !gameManager || !animalSpawner) return;
+    if (!kind || !gameManager || !animalSpawner) return nullptr;
     const int next = kind->index + 1;
     const int targetRoom = next / Balance::ANIMALS_PER_ROOM;
     const AnimalData* newKind = gameManager->GetAnimalData(next);
     RoomView* room = gameView ? gameView->Room(targetRoom) : nullptr;
     if (!newKind || !room) {
         engine::Log::Error("AnimalMerger: kind " + std::to_string(next) + " has no place on this planet");
-        return;
+        return nullptr;
     }
     engine::Vec2 position = room->GetRandomPoint();
     const engine::Vec3 from = first.node()->position();
     if (kind->roomIndex == targetRoom) {
         position = KUtils::MiddlePoint(from, second.node()->position());
     } else {
-        if (!CanSpawn(*newKind)) return;
+        if (!CanSpawn(*newKind)) return nullptr;
         if (effectController) effectController->ExecuteFlyCat(from.xy(), *newKind);
     }
     // Keep both cats when the new one could not be counted.
-    if (!animalSpawner->SpawnAnimal(*newKind, position)) return;
+    if (!animalSpawner->SpawnAnimal(*newKind, position)) return nullptr;
     gameManager->RemoveAnimal(*first.animalModel);
     first.Remove();
     gameManager->RemoveAnimal(*second.animalModel);
     second.Remove();
-    ProcessAndAchievementCheck();
+    return newKind;
 }
 
-void AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
+const AnimalData* AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
     const AnimalData* kind = first.animalData();
-    if (!kind || !gameManager || !animalSpawner) return;
+    if (!kind || !gameManager || !animalSpawner) return nullptr;
     const AnimalData* titan = gameManager->GetAnimalData(kind->index + 1);
     if (!titan) {
         engine::Log::Error("AnimalMerger: the planet has no titan after kind " + std::to_string(kind->index));
-        return;
+        return nullptr;
     }
     const engine::Vec2 from = first.node()->position().xy();
     gameManager->RemoveAnimal(*first.animalModel);
@@ -108,25 +102,19 @@ void AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
     second.Remove();
     animalSpawner->SpawnGod(*titan);
     if (effectController) effectController->ExecuteFlyCat(from, *titan);
-    ProcessAndAchievementCheck();
+    return titan;
 }
 
 void AnimalMerger::MagnetMerge(AnimalView& first, AnimalView& second) {
     const engine::Vec2 at = first.node()->position().xy();
-    Merge(first, second);
-    scene()->Singleton<AudioController>()->PlaySound(Sounds::CatVorbel);
-    if (effectController) effectController->ExecutePuff(at);
+    const AnimalData* made = Merge(first, second);
+    merged.Emit(AnimalsMerged{made, at, true});
 }
 
 bool AnimalMerger::CanSpawn(const AnimalData& animalData) {
     if (animalSpawner && animalSpawner->CanSpawnAnimal(animalData)) return true;
     scene()->events().Raise(RoomIsFull{});
     return false;
-}
-
-void AnimalMerger::ProcessAndAchievementCheck() {
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::MergeAnimal, 1);
-    scene()->Singleton<ProgressManager>()->Process();
 }
 
 }  // namespace game

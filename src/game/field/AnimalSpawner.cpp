@@ -129,7 +129,7 @@ BoxView* AnimalSpawner::PlaceBox(RoomView& room, const AnimalData& animalData) {
         engine::Log::Error("AnimalSpawner: kind " + std::to_string(animalData.index) + " has no box count");
         return nullptr;
     }
-    auto* view = scene()->Singleton<Pool>()->Alloc<BoxView>(PoolObject::BOX);
+    auto* view = scene()->Singleton<Pool>().Alloc<BoxView>(PoolObject::BOX);
     const engine::Vec2 point = room.GetRandomPoint();
     view->SetModel(*model);
     room.AddBox(*view, point);
@@ -176,7 +176,7 @@ AnimalView* AnimalSpawner::SpawnAnimal(const AnimalData& animalData, engine::Vec
         engine::Log::Error("AnimalSpawner: kind " + std::to_string(animalData.index) + " is not on the current planet");
         return nullptr;
     }
-    auto* view = scene()->Singleton<Pool>()->Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
+    auto* view = scene()->Singleton<Pool>().Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
     view->SetModel(*model);
     room->AddAnimal(*view, position, true);
     return view;
@@ -194,10 +194,10 @@ void AnimalSpawner::SpawnGod(const AnimalData& animalData) {
     for (AnimalView* existing : room->animalViews)
         if ((view = dynamic_cast<GodView*>(existing))) break;
     if (!view) {
-        view = scene()->Singleton<Pool>()->Alloc<GodView>(PoolObject::GOD);
+        view = scene()->Singleton<Pool>().Alloc<GodView>(PoolObject::GOD);
         room->AddAnimal(*view, room->bounds.Center(), true);
         view->SetModel(*model);
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::OpenGodAnimal, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::OpenGodAnimal, 1);
     }
     view->UpdateCount();
 }

@@ -88,7 +88,7 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.cameraController = camera->node()->AddComponent<CameraController>();
     field.cameraController->cam = camera;
 
-    Pool* pool = scene.Singleton<Pool>();
+    Pool* pool = &scene.Singleton<Pool>();
     EnsurePoolRecord(*pool, data, PoolObject::ANIMAL, 16);
     EnsurePoolRecord(*pool, data, PoolObject::BOX, 4);
     EnsurePoolRecord(*pool, data, PoolObject::GOD, 1);
@@ -138,7 +138,6 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.animalMerger->gameView = field.gameView;
     field.animalMerger->animalSpawner = field.animalSpawner;
     field.animalMerger->effectController = options.effectController;
-    field.animalMerger->mixingScaleController = options.mixingScaleController;
 
     field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>();
     field.gameController->gameManager = &gameManager;

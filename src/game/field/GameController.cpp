@@ -69,7 +69,7 @@ void GameController::CreateView() {
     if (!gameManager || !gameManager->IsReady()) return;
     if (animalSpawner) animalSpawner->Init();
     if (mixingScaleController) mixingScaleController->BindPlanet();
-    scene()->Singleton<ProgressManager>()->StartUp();
+    scene()->Singleton<ProgressManager>().StartUp();
     if (magnetController) magnetController->BindPlanet();
     if (switchRoomController) switchRoomController->SwitchToFirstRoom();
     else if (cameraController) cameraController->ShowRoom(0);

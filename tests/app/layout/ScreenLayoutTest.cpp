@@ -34,7 +34,7 @@
 #include "game/controllers/PediaController.h"
 #include "game/controllers/StatsController.h"
 #include "game/controllers/UpgradeShopController.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "app/layout/LayoutChecker.h"
 
 namespace {
@@ -75,7 +75,7 @@ const std::vector<WindowCase>& Windows() {
         {"NewAnimalWindow",
          {"TitleLabel", "Name", "Icon", "RewardButton"},
          [](engine::Node& window, game::GameManager& gm) {
-             window.GetComponent<game::NewAnimalWIndow>()->Show(*gm.GetAnimalData(0));
+             window.GetComponent<game::NewAnimalWindow>()->Show(*gm.GetAnimalData(0));
          }},
         {"PlanetLevelUpWindow",
          {"TitleLabel", "PlanetLevelUpClose", "PlanetSprite", "NameLabel", "NewLevelLabel", "DescLabel", "LastPercent",

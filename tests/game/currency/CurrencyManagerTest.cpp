@@ -7,6 +7,7 @@
 #include "game/data/CurrencyObjectData.h"
 #include "game/manager/GameFixture.h"
 #include "game/services/Analytics.h"
+#include "support/Wallet.h"
 
 using fixture::Game;
 using game::CurrencyActionType;
@@ -59,8 +60,8 @@ TEST(CurrencyManager, AppliesPricesAndRewardsToTheWallet) {
         Game g;
         g.Populate(0, 0, 2);
         auto& player = g.model().playerModel;
-        player._coins = c.coins;
-        player._gems = c.gems;
+        testwallet::SetCoins(player, c.coins);
+        testwallet::SetGems(player, c.gems);
         int coinCalls = 0, gemCalls = 0;
         player.coinsChanged = [&](CurrencyValueType type, double v) {
             EXPECT_EQ(type, Coins);

@@ -50,9 +50,9 @@ std::unique_ptr<game::GameData> Named(std::unique_ptr<game::GameData> data) {
 struct Windows : fixture::Game {
     explicit Windows(std::unique_ptr<game::GameData> data = fixture::ProgressGame()) : fixture::Game(Named(std::move(data))) {
         engine::Log::SetEcho(false);
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
         scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>();
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         for (auto [kind, prefab] : {std::pair{game::PoolObject::ACHIEVE_CELL, game::AchievementPrefabs::Cell(nullptr)},
                                     std::pair{game::PoolObject::PEDIA_CELL, game::PediaPrefabs::Cell(nullptr)}}) {
             // The field's pool may already hold the configured records.
@@ -71,7 +71,7 @@ struct Windows : fixture::Game {
         }
         engine::Node* canvas = scene.root().AddChild("Canvas");
         canvas->rect() = engine::RectTransform::Stretch();
-        achievements = scene.Singleton<game::AchievementController>();
+        achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
         achievements->achievementWindow = canvas->Instantiate(game::AchievementPrefabs::Window(nullptr), "AchievementWindow")
                                               ->GetComponent<game::AchievementWindow>();
         achievements->showWaiting = [this](int n) { waiting.push_back(n); };

@@ -7,6 +7,7 @@
 #include "game/data/TestConfig.h"
 #include "game/models/LoadSave.h"
 #include "game/models/SaveCodec.h"
+#include "support/Wallet.h"
 
 using nlohmann::json;
 using namespace game;
@@ -59,19 +60,19 @@ protected:
     std::unique_ptr<GameModel> Played(double coins) {
         auto m = std::make_unique<GameModel>(*data);
         PlayerModel& p = m->playerModel;
-        p._coins = coins;
-        p._gems = 42;
-        p._music = false;
-        p._noAds = true;
-        p._lang = "ru";
-        p._tutorialComplete = true;
+        testwallet::SetCoins(p, coins);
+        testwallet::SetGems(p, 42);
+        p.SetMusic(false);
+        p.SetNoAds(true);
+        p.SetLang("ru");
+        p.SetTutorialComplete(true);
         m->planetModels[1].isOpen = true;
-        p._planetIndex = 1;
+        p.SetPlanetIndex(1);
         PlanetModel& planet = m->planetModels[0];
         planet.level = 3;
         planet.currentExp = 7.5;
         planet.maxExp = 50;
-        planet.mergeCount = 12;
+        planet.discoveredKinds = 12;
         planet.roomModels[1].isOpen = true;
         AnimalModel& kind = planet.roomModels[0].animalModels[2];
         kind.isOpen = true;
@@ -235,7 +236,7 @@ TEST_F(Saves, ImpossibleValuesAreClamped) {
     EXPECT_EQ(m->playerModel.PlanetIndex(), 0);
     EXPECT_TRUE(m->playerModel.Music());
     const PlanetModel& p = m->planetModels[0];
-    EXPECT_EQ(p.mergeCount, 51);
+    EXPECT_EQ(p.discoveredKinds, 51);
     EXPECT_EQ(p.maxExp, data->planetDatas[0].expForNextLevel);
     EXPECT_EQ(p.roomModels[0].animalModels[2].count, 0);
     EXPECT_EQ(p.roomModels[0].animalModels[2].purchaseCountCoins, std::numeric_limits<int>::max());
@@ -401,7 +402,7 @@ TEST_F(Saves, ASaveMendedAtLoadIsKeptWhateverRunsFollow) {
     for (int run = 0; run < 2; ++run) {
         auto m = LoadSave::Load(*data, dir.path());
         ASSERT_TRUE(m);
-        m->playerModel._tutorialComplete = true;
+        m->playerModel.SetTutorialComplete(true);
         Save(*m);
     }
     auto kept = FilesStartingWith(dir.path(), "Data.dat.mended");

@@ -100,7 +100,7 @@ TEST(SettingsControllerTest, MusicSwitchedOffStaysOffAtTheNextStart) {
 
 TEST(SettingsControllerTest, EachSwitchShowsItsStateInTheCurrentLanguage) {
     Settings g;
-    auto* t = g.scene.Singleton<game::Translation>();
+    auto* t = &g.scene.Singleton<game::Translation>();
     g.window->Show();
     g.window->audioCheckBox->setIsOn(false);
     EXPECT_EQ(g.window->musicState->text, t->Get(game::TranslateKey::ON));
@@ -126,7 +126,7 @@ TEST(SettingsControllerTest, ALinkOpensOnlyAfterThePlayerConfirmsInTheDialog) {
         Settings g;
         (g.controller->*c.open)();
         ASSERT_TRUE(g.dialog->IsShown());
-        EXPECT_EQ(g.dialog->aboutLabel->text, g.scene.Singleton<game::Translation>()->Get(c.text));
+        EXPECT_EQ(g.dialog->aboutLabel->text, g.scene.Singleton<game::Translation>().Get(c.text));
         EXPECT_TRUE(g.browser.opened().empty());
         // Opening the same dialog again must not stack a second action on its button.
         (g.controller->*c.open)();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/platform/notify/RecordingNotificationService.h"
+#include "game/controllers/AchievementController.h"
 #include "game/GameManager.h"
 #include "game/ads/Dispatcher.h"
 #include "game/services/NotificationsController.h"
@@ -80,6 +81,7 @@ struct TimedGame {
 
         engine::Node& root = game.scene.root();
         root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
+        root.AddChild("AchievementController")->AddComponent<game::AchievementController>();
         notifications.emplace();
         game::NotificationsController::Bind(&*notifications, "");
         for (const char* name : {"Coins", "Shop", "Bubble"}) {

@@ -25,7 +25,7 @@ void MissionCell::SetModel(MissionModel& model) {
     if (!data) return;
     if (missionImage && pictures)
         if (auto pic = pictures(data->uiSprite)) KUtils::SetSpriteIn(*missionImage, pic, IMAGE_SIZE);
-    if (nameLabel) nameLabel->text = data->TranslateName(*scene()->Singleton<Translation>());
+    if (nameLabel) nameLabel->text = data->TranslateName(scene()->Singleton<Translation>());
     if (timeLabel) timeLabel->text = DurationText(data->duration);
     if (missionRewardPanel) missionRewardPanel->SetRewards(model.currencyObjects);
 }

@@ -29,7 +29,7 @@ void AnimalMerger::OnDisable() { scene()->events().Unsubscribe<AnimalDrop>(this)
 
 AnimalView* AnimalMerger::FindPartner(AnimalView& dropped) {
     const AnimalData* kind = dropped.animalData();
-    RoomView* room = gameView && kind ? gameView->Room(kind->roomIndex) : nullptr;
+    RoomView* room = kind ? gameView.Room(kind->roomIndex) : nullptr;
     if (!room) return nullptr;
     animalViews = room->animalViews;
     if (dropped.spriteRenderer) {
@@ -47,7 +47,7 @@ AnimalView* AnimalMerger::FindPartner(AnimalView& dropped) {
 
 void AnimalMerger::OnAnimalDrop(const AnimalDrop& e) {
     AnimalView* dropped = e.animalView;
-    if (!dropped || !dropped->animalModel || !gameManager) return;
+    if (!dropped || !dropped->animalModel) return;
     // Read before the merge hands the view back to the pool.
     AnimalModel* model = dropped->animalModel;
     const engine::Vec2 at = dropped->node()->position().xy();
@@ -56,16 +56,16 @@ void AnimalMerger::OnAnimalDrop(const AnimalDrop& e) {
                                                                                   : MergeTitan(*dropped, *partner);
         merged.Emit(AnimalsMerged{made, at, false});
     }
-    gameManager->gameModel().playerModel.AddCoins(model->Income());
+    gameManager.gameModel().playerModel.AddCoins(model->Income());
 }
 
 const AnimalData* AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
     const AnimalData* kind = first.animalData();
-    if (!kind || !gameManager || !animalSpawner) return nullptr;
+    if (!kind) return nullptr;
     const int next = kind->index + 1;
     const int targetRoom = next / Balance::ANIMALS_PER_ROOM;
-    const AnimalData* newKind = gameManager->GetAnimalData(next);
-    RoomView* room = gameView ? gameView->Room(targetRoom) : nullptr;
+    const AnimalData* newKind = gameManager.GetAnimalData(next);
+    RoomView* room = gameView.Room(targetRoom);
     if (!newKind || !room) {
         engine::Log::Error("AnimalMerger: kind " + std::to_string(next) + " has no place on this planet");
         return nullptr;
@@ -79,28 +79,28 @@ const AnimalData* AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
         if (effectController) effectController->ExecuteFlyCat(from.xy(), *newKind);
     }
     // Keep both cats when the new one could not be counted.
-    if (!animalSpawner->SpawnAnimal(*newKind, position)) return nullptr;
-    gameManager->RemoveAnimal(*first.animalModel);
+    if (!animalSpawner.SpawnAnimal(*newKind, position)) return nullptr;
+    gameManager.RemoveAnimal(*first.animalModel);
     first.Remove();
-    gameManager->RemoveAnimal(*second.animalModel);
+    gameManager.RemoveAnimal(*second.animalModel);
     second.Remove();
     return newKind;
 }
 
 const AnimalData* AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
     const AnimalData* kind = first.animalData();
-    if (!kind || !gameManager || !animalSpawner) return nullptr;
-    const AnimalData* titan = gameManager->GetAnimalData(kind->index + 1);
+    if (!kind) return nullptr;
+    const AnimalData* titan = gameManager.GetAnimalData(kind->index + 1);
     if (!titan) {
         engine::Log::Error("AnimalMerger: the planet has no titan after kind " + std::to_string(kind->index));
         return nullptr;
     }
     const engine::Vec2 from = first.node()->position().xy();
-    gameManager->RemoveAnimal(*first.animalModel);
+    gameManager.RemoveAnimal(*first.animalModel);
     first.Remove();
-    gameManager->RemoveAnimal(*second.animalModel);
+    gameManager.RemoveAnimal(*second.animalModel);
     second.Remove();
-    animalSpawner->SpawnGod(*titan);
+    animalSpawner.SpawnGod(*titan);
     if (effectController) effectController->ExecuteFlyCat(from, *titan);
     return titan;
 }
@@ -112,7 +112,7 @@ void AnimalMerger::MagnetMerge(AnimalView& first, AnimalView& second) {
 }
 
 bool AnimalMerger::CanSpawn(const AnimalData& animalData) {
-    if (animalSpawner && animalSpawner->CanSpawnAnimal(animalData)) return true;
+    if (animalSpawner.CanSpawnAnimal(animalData)) return true;
     scene()->events().Raise(RoomIsFull{});
     return false;
 }

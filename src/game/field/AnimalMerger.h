@@ -22,13 +22,16 @@ struct AnimalDrop;
 class AnimalMerger : public engine::Component {
 public:
     std::vector<AnimalView*> animalViews;
-    GameView* gameView = nullptr;
-    GameManager* gameManager = nullptr;
-    AnimalSpawner* animalSpawner = nullptr;
+    GameView& gameView;
+    GameManager& gameManager;
+    AnimalSpawner& animalSpawner;
     float minDistance = 0;
     EffectController* effectController = nullptr;
 
     engine::Signal<const AnimalsMerged&> merged;
+
+    AnimalMerger(GameView& gameView, GameManager& gameManager, AnimalSpawner& animalSpawner)
+        : gameView(gameView), gameManager(gameManager), animalSpawner(animalSpawner) {}
 
     void OnEnable() override;
     void OnDisable() override;

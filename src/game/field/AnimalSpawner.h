@@ -28,7 +28,7 @@ struct OpenBox;
 // cat and titan view that comes into a room while the game runs.
 class AnimalSpawner : public engine::Component {
 public:
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     GameView* gameView = nullptr;
     std::vector<RoomView*> rooms;
     UpgradeModel* boxUpgradeModel = nullptr;
@@ -38,7 +38,7 @@ public:
     EffectController* _effectController = nullptr;
     engine::Image* bubbleFillImage = nullptr;
 
-    AnimalSpawner();
+    explicit AnimalSpawner(GameManager& gameManager);
     ~AnimalSpawner() override;
 
     void Start() override;

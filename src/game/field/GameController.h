@@ -32,7 +32,7 @@ public:
     engine::Text* coinLabel = nullptr;
     engine::Text* coinPerSecUi = nullptr;
     engine::Text* gemsUi = nullptr;
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     AnimalSpawner* animalSpawner = nullptr;
     GameView* gameView = nullptr;
     CameraController* cameraController = nullptr;
@@ -43,7 +43,7 @@ public:
     SwitchRoomController* switchRoomController = nullptr;
     GameUI* gameUi = nullptr;
 
-    GameController();
+    explicit GameController(GameManager& gameManager);
 
     void Start() override;
     void Update(float dt) override;

@@ -64,11 +64,9 @@ struct Shops {
         pool->RegisterPrefab(game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(pictures));
         canvas = scene.root().AddChild("Canvas");
         canvas->rect() = engine::RectTransform::Stretch();
-        shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>();
-        shop->gameManager = manager;
+        shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>(*manager);
         shop->shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(pictures), "ShopWindow")->GetComponent<game::ShopWindow>();
-        upgrades = scene.root().AddChild("Upgrades")->AddComponent<game::UpgradeShopController>();
-        upgrades->gameManager = manager;
+        upgrades = scene.root().AddChild("Upgrades")->AddComponent<game::UpgradeShopController>(*manager);
         upgrades->upgradeWindow =
             canvas->Instantiate(game::UpgradePrefabs::Window(pictures), "UpgradeWindow")->GetComponent<game::UpgradeWindow>();
         scene.Frame(1.f / 60);

@@ -185,7 +185,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     game::MainScreen screen = ctx.screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
 
     // The planet's mixing bar and its level-up window.
-    auto* mixing = ctx.mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+    auto* mixing = ctx.mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>(*gm);
     engine::Node* mixingPanel = (screen.mixingBarSlot ? screen.mixingBarSlot : canvas)
                                     ->Instantiate(game::PlanetLevelUI::MixingScalePanel(), game::PlanetLevelUI::PANEL);
     mixing->hooks.playLevelUpSound = [audio] { audio->PlaySound(game::Sounds::LevelUp); };

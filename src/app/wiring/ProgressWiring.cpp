@@ -34,8 +34,7 @@ void ProgressWiring::Wire(SceneContext& ctx) {
         panel->switchRoomButtons.push_back(button);
     }
     auto* switcher = ctx.switchRoomController =
-        ctx.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>();
-    switcher->gameManager = ctx.gm;
+        ctx.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>(*ctx.gm);
     switcher->switchRoomPanel = panel;
     switcher->cameraController = ctx.field.cameraController;
     ctx.field.gameController->switchRoomController = switcher;

@@ -13,21 +13,19 @@ float AdController::getResetTime() const {
 }
 
 void AdController::Start() {
-    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
     _adTimer = std::make_unique<Timer>(getResetTime(), false, [this] { _canShow = true; });
-    if (_gameManager && _gameManager->IsReady() && _gameManager->TutorialComplete()) ShowBanner();
+    if (_gameManager.IsReady() && _gameManager.TutorialComplete()) ShowBanner();
 }
 
 void AdController::OnEnable() {
-    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
-    if (_gameManager && !subscribed_) {
-        _gameManager->onTutorialEnd.Connect([this] { ShowBanner(); }, this);
+    if (!subscribed_) {
+        _gameManager.onTutorialEnd.Connect([this] { ShowBanner(); }, this);
         subscribed_ = true;
     }
 }
 
 void AdController::OnDisable() {
-    if (_gameManager && subscribed_) _gameManager->onTutorialEnd.DisconnectOwner(this);
+    if (subscribed_) _gameManager.onTutorialEnd.DisconnectOwner(this);
     subscribed_ = false;
 }
 
@@ -35,7 +33,7 @@ void AdController::Update(float dt) {
     if (!_canShow && _adTimer) _adTimer->Update(dt);
 }
 
-bool AdController::NoAds() const { return _gameManager && _gameManager->IsReady() && _gameManager->NoAds(); }
+bool AdController::NoAds() const { return _gameManager.IsReady() && _gameManager.NoAds(); }
 
 void AdController::ShowFullAd() {
     if (NoAds() || !_canShow) return;

@@ -48,10 +48,9 @@ AnimalShopController::~AnimalShopController() { UnbindBooster(); }
 int AnimalShopController::OfferedCount(int open) { return open > SHOP_DELTA ? open - SHOP_DELTA : 1; }
 
 void AnimalShopController::Start() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    if (!gameManager || !gameManager->IsReady()) return;
-    managerLife_ = gameManager->lifetime();
-    shopBooster = gameManager->GetBooster(BoosterID::DiscountShop);
+    if (!gameManager.IsReady()) return;
+    managerLife_ = gameManager.lifetime();
+    shopBooster = gameManager.GetBooster(BoosterID::DiscountShop);
     BindBooster();
     VideoManager::Add(this, false);
 }
@@ -107,12 +106,12 @@ void AnimalShopController::ClearShop() {
 void AnimalShopController::FillShop() {
     ClearShop();
     cells.clear();
-    if (!gameManager || !gameManager->IsReady() || !shopWindow || !shopWindow->content) return;
-    PlayerModel& player = gameManager->gameModel().playerModel;
+    if (!gameManager.IsReady() || !shopWindow || !shopWindow->content) return;
+    PlayerModel& player = gameManager.gameModel().playerModel;
     player.coinsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
     player.gemsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
 
-    std::vector<AnimalModel*> all = gameManager->GetCurrentPlanet().GetAnimalModels();
+    std::vector<AnimalModel*> all = gameManager.GetCurrentPlanet().GetAnimalModels();
     const int open = static_cast<int>(std::count_if(all.begin(), all.end(), [](const AnimalModel* m) { return m->isOpen; }));
     const int count = std::min(OfferedCount(open), static_cast<int>(all.size()));
     Pool* pool = &scene()->Singleton<Pool>();
@@ -170,26 +169,26 @@ bool AnimalShopController::CanSpawn(const AnimalData& animalData) {
 void AnimalShopController::updateButtonsCallback(CurrencyValueType, double) { updateButtons(); }
 
 void AnimalShopController::updateButtons() {
-    if (!gameManager || !gameManager->IsReady()) return;
+    if (!gameManager.IsReady()) return;
     const double factor = DiscountFactor();
     for (ShopCellView* cell : cells) {
         if (!cell->animalModel) continue;
         CurrencyObject coins = cell->animalModel->GetCoinsCurrency();
         coins.value *= factor;
-        if (cell->coinButton) cell->coinButton->SetEnable(gameManager->canProcess(coins));
-        if (cell->gemButton) cell->gemButton->SetEnable(gameManager->canProcess(cell->animalModel->GetGemCurrency()));
+        if (cell->coinButton) cell->coinButton->SetEnable(gameManager.canProcess(coins));
+        if (cell->gemButton) cell->gemButton->SetEnable(gameManager.canProcess(cell->animalModel->GetGemCurrency()));
     }
 }
 
 void AnimalShopController::BuyWithCoins(ShopCellView& cell) {
-    if (!cell.animalModel || !cell.animalModel->animalData || !gameManager) return;
+    if (!cell.animalModel || !cell.animalModel->animalData) return;
     AnimalModel& model = *cell.animalModel;
     const AnimalData& data = *model.animalData;
     if (!CanSpawn(data)) return;
     // A copy: scaling the stored price would change it for good.
     CurrencyObject price = model.GetCoinsCurrency();
     price.value *= DiscountFactor();
-    if (gameManager->CurrencyProcess(price)) {
+    if (gameManager.CurrencyProcess(price)) {
         model.IncrPurchaseCountCoins();
         cell.UpdateAfterBuy();
         if (animalSpawner) animalSpawner->SpawnBox(data, false);
@@ -200,11 +199,11 @@ void AnimalShopController::BuyWithCoins(ShopCellView& cell) {
 }
 
 void AnimalShopController::BuyWithGems(ShopCellView& cell) {
-    if (!cell.animalModel || !cell.animalModel->animalData || !gameManager) return;
+    if (!cell.animalModel || !cell.animalModel->animalData) return;
     AnimalModel& model = *cell.animalModel;
     const AnimalData& data = *model.animalData;
     if (!CanSpawn(data)) return;
-    if (gameManager->CurrencyProcess(model.GetGemCurrency())) {
+    if (gameManager.CurrencyProcess(model.GetGemCurrency())) {
         model.IncrPurchaseCountGems();
         cell.UpdateAfterBuy();
         scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyCat, 1);
@@ -217,7 +216,7 @@ void AnimalShopController::BuyWithGems(ShopCellView& cell) {
 void AnimalShopController::AfterPurchase(ShopCellView&, const AnimalData& data, bool coins) {
     if (_effectController) _effectController->ExecuteRewardBox();
     Translation* translation = &scene()->Singleton<Translation>();
-    const PlanetModel& planet = gameManager->GetCurrentPlanet();
+    const PlanetModel& planet = gameManager.GetCurrentPlanet();
     Analytics::ShopBuy(data.EngName(*translation), coins ? "Coins" : "Gems",
                        planet.planetData ? planet.planetData->name : std::string());
 }

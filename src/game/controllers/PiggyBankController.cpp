@@ -24,7 +24,7 @@ std::string PiggyBankController::Text(TranslateKey key) {
 }
 
 void PiggyBankController::Start() {
-    if (gameManager && gameManager->IsReady()) piggyBankUpgradeModel = gameManager->GetPiggyBank();
+    if (gameManager.IsReady()) piggyBankUpgradeModel = gameManager.GetPiggyBank();
     if (!piggyBankUpgradeModel) engine::Log::Error("PiggyBankController: no piggy-bank upgrade on the first planet");
     if (piggyBankWindow) {
         if (piggyBankWindow->doubleBtn) Extension::UpdateListener(*piggyBankWindow->doubleBtn, [this] { OnDoubleClick(); });
@@ -76,7 +76,7 @@ void PiggyBankController::OnNormalState() {
     float t = CheckTime(_spendTime);
     if (t < MIN_SPEND_TIME_FOR_CHECK) return;
     CheckAchievement(t);
-    _rewardCoins = gameManager->GetCoinsPerSec() * static_cast<double>(t);
+    _rewardCoins = gameManager.GetCoinsPerSec() * static_cast<double>(t);
     if (piggyBankWindow) {
         if (piggyBankWindow->aboutLabel)
             piggyBankWindow->aboutLabel->text = Text(TranslateKey::Piggy_bank_full_of_coins);
@@ -137,8 +137,8 @@ void PiggyBankController::OnVideoReward() {
 }
 
 void PiggyBankController::Collect() {
-    if (_rewardCoins > 0 && gameManager && gameManager->IsReady()) {
-        gameManager->AddCoins(_rewardCoins);
+    if (_rewardCoins > 0 && gameManager.IsReady()) {
+        gameManager.AddCoins(_rewardCoins);
         scene()->Singleton<AchievementController>().SetValue(AchieveType::GetPiggyBank, 1);
     }
     // Paid once: the offer is gone until the next refill.
@@ -148,7 +148,7 @@ void PiggyBankController::Collect() {
 }
 
 void PiggyBankController::RequestNotification() {
-    if (!gameManager || !gameManager->IsReady() || !gameManager->Notification() || !IsOpen()) return;
+    if (!gameManager.IsReady() || !gameManager.Notification() || !IsOpen()) return;
     // Whole hours of capacity: a 2.5-hour bank reminds after 2 hours.
     int seconds = static_cast<int>(std::trunc(piggyBankUpgradeModel->GetValue())) * 3600;
     NotificationsController::RequestPiggyBankNotification(seconds);

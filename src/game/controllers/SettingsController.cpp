@@ -14,9 +14,9 @@
 namespace game {
 
 void SettingsController::Start() {
-    if (!_gameManager || !_gameManager->IsReady()) return;
-    bool audio = _gameManager->Audio(), music = _gameManager->Music();
-    if (_setingsWindow) _setingsWindow->ShowSettings(music, audio, _gameManager->Notification());
+    if (!_gameManager.IsReady()) return;
+    bool audio = _gameManager.Audio(), music = _gameManager.Music();
+    if (_setingsWindow) _setingsWindow->ShowSettings(music, audio, _gameManager.Notification());
     if (_audioController) {
         _audioController->AudioMute(!audio);
         _audioController->MusicMute(!music);
@@ -24,17 +24,17 @@ void SettingsController::Start() {
 }
 
 void SettingsController::OnMusicCheckBoxChanged(bool val) {
-    if (_gameManager) _gameManager->SetMusic(val);
+    _gameManager.SetMusic(val);
     if (_audioController) _audioController->MusicMute(!val);
 }
 
 void SettingsController::OnAudioCheckBoxChanged(bool val) {
-    if (_gameManager) _gameManager->SetAudio(val);
+    _gameManager.SetAudio(val);
     if (_audioController) _audioController->AudioMute(!val);
 }
 
 void SettingsController::OnNotificationCheckBoxChanged(bool val) {
-    if (_gameManager) _gameManager->SetNotification(val);
+    _gameManager.SetNotification(val);
 }
 
 void SettingsController::OpenUrl(const std::string& url) const {

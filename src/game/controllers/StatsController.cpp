@@ -11,10 +11,10 @@
 namespace game {
 
 std::string StatsController::StatusText() {
-    if (!gameManager || !gameManager->IsReady()) return {};
+    if (!gameManager.IsReady()) return {};
     Translation* translation = &scene()->Singleton<Translation>();
     std::string text;
-    for (PlanetModel& planet : gameManager->gameModel().planetModels) {
+    for (PlanetModel& planet : gameManager.gameModel().planetModels) {
         if (!planet.isOpen || !planet.planetData) continue;
         text += colorOpen + planet.planetData->TranslateName(*translation) + colorClose + alignOpen + "\n";
         for (RoomModel& room : planet.roomModels)

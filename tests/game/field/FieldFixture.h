@@ -119,7 +119,7 @@ public:
             clip->samples.assign(100, 0);
             audio->clips.push_back(clip);
         }
-        mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+        mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>(*manager);
 
         game::FieldOptions options;
         options.pictures = Pictures();

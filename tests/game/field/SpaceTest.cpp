@@ -31,7 +31,7 @@ struct Map {
         ui = canvas->Instantiate(game::SpacePrefabs::Map(FieldScene::Pictures()), "SpaceUi")->GetComponent<game::SpaceUi>();
         ui->buyPlanetWindow = canvas->Instantiate(game::SpacePrefabs::BuyPlanet(FieldScene::Pictures()), "BuyPlanetWindow")
                                   ->GetComponent<game::BuyPlanetWindow>();
-        space = f.scene.root().AddChild("SpaceController")->AddComponent<game::SpaceController>();
+        space = f.scene.root().AddChild("SpaceController")->AddComponent<game::SpaceController>(*f.manager);
         space->spaceUi = ui;
         level = canvas->AddChild("LevelLabel")->AddComponent<engine::Text>();
         level->text = "1";

@@ -75,16 +75,14 @@ struct Windows : fixture::Game {
         achievements->achievementWindow = canvas->Instantiate(game::AchievementPrefabs::Window(nullptr), "AchievementWindow")
                                               ->GetComponent<game::AchievementWindow>();
         achievements->showWaiting = [this](int n) { waiting.push_back(n); };
-        pedia = scene.root().AddChild("PediaController")->AddComponent<game::PediaController>();
-        pedia->gameManager = manager;
+        pedia = scene.root().AddChild("PediaController")->AddComponent<game::PediaController>(*manager);
         pedia->pediaWindow =
             canvas->Instantiate(game::PediaPrefabs::Window(nullptr), "PediaWindow")->GetComponent<game::PediaWindow>();
         pedia->pictureLookup = [this](const std::string& name) {
             asked.push_back(name);
             return engine::Picture::Solid(10, 10, 0xFFFFFFFF, name);
         };
-        stats = scene.root().AddChild("StatsController")->AddComponent<game::StatsController>();
-        stats->gameManager = manager;
+        stats = scene.root().AddChild("StatsController")->AddComponent<game::StatsController>(*manager);
         stats->statusWindow = canvas->Instantiate(game::PediaPrefabs::StatusWindow(nullptr), "StatusWindow")
                                   ->GetComponent<game::StatusWindow>();
     }

@@ -34,8 +34,7 @@ struct Settings : fixture::SettingsGame {
         audio->gameManager = manager;
         window = scene.root().Instantiate(game::SettingsPrefabs::SettingsWindow({}), "SettingsWindow")->GetComponent<game::SettingsWindow>();
         dialog = scene.root().Instantiate(game::SettingsPrefabs::LinkDialog({}), "LinkDialog")->GetComponent<game::DialogWindow>();
-        controller = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>();
-        controller->_gameManager = manager;
+        controller = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>(*manager);
         controller->_audioController = audio;
         controller->_setingsWindow = window;
         controller->_dialogWindow = dialog;

@@ -40,12 +40,10 @@ public:
     void StartShops() {
         Build();
         RegisterRows();
-        shop = scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();
-        shop->gameManager = manager;
+        shop = scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>(*manager);
         shop->shopWindow = shopWindow;
         shop->animalSpawner = field.animalSpawner;
-        upgrades = scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>();
-        upgrades->gameManager = manager;
+        upgrades = scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>(*manager);
         upgrades->upgradeWindow = upgradeWindow;
         Frame();
     }

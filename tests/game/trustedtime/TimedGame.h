@@ -104,8 +104,7 @@ struct TimedGame {
         window->doubleBtn = doubleNode->AddComponent<engine::Button>();
         window->doubleBtnLabel = doubleNode->AddChild("Label")->AddComponent<engine::Text>();
         windowNode->SetActive(false);
-        piggy = root.AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>();
-        piggy->gameManager = game.manager;
+        piggy = root.AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>(*game.manager);
         piggy->piggyBankWindow = window;
 
         engine::Node* noInternetNode = root.AddChild("NoInternetWindow");
@@ -126,8 +125,7 @@ struct TimedGame {
 
         engine::Node* boostersNode = root.Instantiate(game::BoostersUI::Window({}), "BoostersWindow");
         boostersWindow = boostersNode->GetComponent<game::BoostersWindow>();
-        shop = root.AddChild("BoostersController")->AddComponent<game::BoostersController>();
-        shop->gameManager = game.manager;
+        shop = root.AddChild("BoostersController")->AddComponent<game::BoostersController>(*game.manager);
         shop->boostersWindow = boostersWindow;
         shop->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate({});
         shop->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate({});

@@ -67,8 +67,8 @@ struct FullField {
         // The single instances the field reaches, unwired as the field alone needs them.
         scene.root().AddChild("Translation")->AddComponent<game::Translation>();
         scene.root().AddChild("AudioController")->AddComponent<game::AudioController>();
-        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
-        scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
+        scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*manager);
         // The game's own pooled income pop-ups.
         auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         pool->objectForPool = manager->gameData().poolDatas;

@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     scene.root().AddChild("Pool")->AddComponent<game::Pool>();
     scene.root().AddChild("AudioController")->AddComponent<game::AudioController>();
-    scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
-    scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+    scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*gm);
+    scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*gm);
     game::FieldBuilder::Build(scene, *gm, game::FieldOptions{});
     // The first frames build every room from the model's counts and let the cats move.
     for (int i = 0; i < 3; ++i) scene.Frame(1.f / 60);

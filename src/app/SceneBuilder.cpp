@@ -162,10 +162,10 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     auto* musicSource = audioNode->AddChild("Music")->AddComponent<engine::AudioSource>();
     musicSource->loop = true;
     auto* audio = ctx.audio = audioNode->AddComponent<game::AudioController>();
+    audio->gameManager = gm;
     audio->_audioSource = effectsSource;
     audio->_musicSource = musicSource;
     audio->clips = assets->sounds;
-    audio->gameManager = gm;
     assets->musicSource = musicSource;
     assets->audioController = audio;
 
@@ -216,7 +216,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     game::PlanetLevelUI::Wire(*mixing, mixingPanel, levelWindow);
 
     auto* achievements = ctx.achievements =
-        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
+        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*gm);
     achievements->achievementButton = screen.achievementsButton;
     achievements->hooks.alarmVisible = [screen](bool visible) { screen.SetAchievementBadge(visible); };
     achievements->hooks.executeAchievement = [effects, screen](engine::Vec3 from, engine::Vec3 to, const game::AchieveData& d) {

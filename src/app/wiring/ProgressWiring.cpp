@@ -40,8 +40,7 @@ void ProgressWiring::Wire(SceneContext& ctx) {
     ctx.field.gameController->switchRoomController = switcher;
 
     // Progress unlocks.
-    auto* progress = ctx.progress = ctx.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
-    progress->gameManager = ctx.gm;
+    auto* progress = ctx.progress = ctx.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*ctx.gm);
     progress->switchRoomController = switcher;
     progress->settingsBtn = screen.feature(Feature::Settings).withAlarm;
     progress->upgradeBtn = screen.feature(Feature::Upgrades).withAlarm;

@@ -28,10 +28,11 @@ public:
     // first check here must come later to light it for rewards left from an earlier run.
     static constexpr int EXECUTION_ORDER = 100;
 
-    AchievementController() { setExecutionOrder(EXECUTION_ORDER); }
+    explicit AchievementController(GameManager& gameManager) : gameManager(gameManager) {
+        setExecutionOrder(EXECUTION_ORDER);
+    }
 
-    // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     // The achievements button on the main screen: where the completed badge flies to.
     engine::Node* achievementButton = nullptr;
     AchievementWindow* achievementWindow = nullptr;
@@ -50,7 +51,6 @@ public:
         std::function<void()> playAchievementSound;
     } hooks;
 
-    void Awake() override;
     void Start() override;
 
     void SetValue(AchieveType achieveType, int val);

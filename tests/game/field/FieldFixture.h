@@ -130,9 +130,9 @@ public:
         // A test that wires its own keeps it.
         achievements = scene.FindObjectOfType<game::AchievementController>();
         if (!achievements)
-            achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
+            achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
         progress = scene.FindObjectOfType<game::ProgressManager>();
-        if (!progress) progress = scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+        if (!progress) progress = scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*manager);
         game::MergeListeners{*achievements, *progress, *audio, *effects, *mixing}.Connect(*field.animalMerger);
         automation = std::make_unique<game::FieldAutomation>(scene, field);
     }

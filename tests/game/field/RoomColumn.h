@@ -45,7 +45,7 @@ struct RoomColumn {
         controller = f.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>(*f.manager);
         controller->switchRoomPanel = panel;
         controller->indicatorSpeed = 0.2f;
-        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*f.manager);
         progress->switchRoomController = controller;
     }
 

@@ -71,7 +71,7 @@ struct Windows : fixture::Game {
         }
         engine::Node* canvas = scene.root().AddChild("Canvas");
         canvas->rect() = engine::RectTransform::Stretch();
-        achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
+        achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
         achievements->achievementWindow = canvas->Instantiate(game::AchievementPrefabs::Window(nullptr), "AchievementWindow")
                                               ->GetComponent<game::AchievementWindow>();
         achievements->showWaiting = [this](int n) { waiting.push_back(n); };

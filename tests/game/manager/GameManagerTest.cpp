@@ -194,7 +194,7 @@ TEST(GameManagerRewards, RandomRewardKindIsAHighOpenKindCappedAt20) {
 
 TEST(GameManagerField, CatsCountOnScreenBoxesOnTheirOwnPlanet) {
     Game g;
-    g.scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>();
+    g.scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*g.manager);
     GameManager& m = *g.manager;
     const game::AnimalData& onPlanet2 = *m.GetAnimalData(7, 2);
     EXPECT_EQ(onPlanet2.planetIndex, 2);

@@ -22,7 +22,7 @@ namespace {
 // and upgrade badges.
 struct Unlocks {
     explicit Unlocks(FieldScene& f) : f(f) {
-        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*f.manager);
         progress->settingsBtn = Button("SettingsButton");
         progress->upgradeBtn = Button("UpgradesButton");
         progress->boostBtn = Button("BoostersButton");

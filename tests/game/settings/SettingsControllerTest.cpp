@@ -29,9 +29,9 @@ struct Settings : fixture::SettingsGame {
         services.audio = &device;
         engine::Node* a = scene.root().AddChild("AudioController");
         audio = a->AddComponent<game::AudioController>();
+        audio->gameManager = manager;
         audio->_audioSource = a->AddChild("Effects")->AddComponent<engine::AudioSource>();
         audio->_musicSource = a->AddChild("Music")->AddComponent<engine::AudioSource>();
-        audio->gameManager = manager;
         window = scene.root().Instantiate(game::SettingsPrefabs::SettingsWindow({}), "SettingsWindow")->GetComponent<game::SettingsWindow>();
         dialog = scene.root().Instantiate(game::SettingsPrefabs::LinkDialog({}), "LinkDialog")->GetComponent<game::DialogWindow>();
         controller = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>(*manager);

@@ -81,7 +81,7 @@ struct TimedGame {
 
         engine::Node& root = game.scene.root();
         root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
-        root.AddChild("AchievementController")->AddComponent<game::AchievementController>();
+        root.AddChild("AchievementController")->AddComponent<game::AchievementController>(*game.manager);
         notifications.emplace();
         game::NotificationsController::Bind(&*notifications, "");
         for (const char* name : {"Coins", "Shop", "Bubble"}) {

@@ -27,7 +27,7 @@ void PediaWiring::Wire(SceneContext& ctx) {
     pedia->pictureLookup = ctx.pictures;
     auto* stats = ctx.stats = root.AddChild("StatsController")->AddComponent<game::StatsController>(*ctx.gm);
     stats->statusWindow = statusNode->GetComponent<game::StatusWindow>();
-    root.AddChild("Stat")->AddComponent<game::Stat>()->gameManager = ctx.gm;
+    root.AddChild("Stat")->AddComponent<game::Stat>(*ctx.gm);
 
     WindowWiring::OnPress(pediaNode->Find("PediaPrevious"), [pedia] { pedia->PreviousPlanet(); });
     WindowWiring::OnPress(pediaNode->Find("PediaNext"), [pedia] { pedia->NextPlanet(); });

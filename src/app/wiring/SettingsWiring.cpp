@@ -68,8 +68,7 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     });
 
     engine::Node* rateNode = ctx.windows->Instantiate(game::SettingsPrefabs::RateUsWindow(ctx.pictures), "RateUsWindow");
-    auto* rateUs = ctx.rateUs = scene.root().AddChild("RateUsController")->AddComponent<game::RateUsController>();
-    rateUs->_gameManager = ctx.gm;
+    auto* rateUs = ctx.rateUs = scene.root().AddChild("RateUsController")->AddComponent<game::RateUsController>(*ctx.gm);
     rateUs->_rateUsWindow = rateNode->GetComponent<game::UIObject>();
     rateUs->AppUrl = addresses.appUrl;
     rateUs->timeManager = ctx.timeManager;

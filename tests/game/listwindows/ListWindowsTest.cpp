@@ -271,8 +271,7 @@ TEST(Stats, RoomDumpListsOpenKindsAndBoxes) {
     w.Populate(0, 0, 1, 2);
     w.box(0, 1).count = 4;
     w.Frames();
-    game::Stat stat;
-    stat.gameManager = w.manager;
+    game::Stat stat(*w.manager);
     EXPECT_EQ(stat.RoomText(0),
               "In room 0\n---ANIMALS---\n\t-P0_K0 - 2\n\t-P0_K1 - 2\n---BOXES---\n"
               "\t-P0_K0 - 0\n\t-P0_K1 - 4\n\t-P0_K2 - 0\n\t-P0_K3 - 0\n\t-P0_K4 - 0\n\t-P0_K5 - 0\n");

@@ -302,7 +302,7 @@ TEST_F(Saves, TheBackupIsWhatTheRunLoadedNeverWhatLiesOnDisk) {
     auto m = LoadSave::Load(*data, dir.path());
     ASSERT_EQ(m->playerModel.Coins(), 200);
     testcfg::WriteText(path, damaged);
-    m->playerModel._coins = 250;
+    testwallet::SetCoins(m->playerModel, 250);
     Save(*m);
     EXPECT_EQ(backupCoins(), 200);
 
@@ -313,7 +313,7 @@ TEST_F(Saves, TheBackupIsWhatTheRunLoadedNeverWhatLiesOnDisk) {
     ASSERT_EQ(fromBackup->playerModel.Coins(), 200);
     for (const std::string& aside : FilesStartingWith(dir.path(), "Data.dat.damaged")) fs::remove(aside);
     testcfg::WriteText(path, damaged);
-    fromBackup->playerModel._coins = 300;
+    testwallet::SetCoins(fromBackup->playerModel, 300);
     Save(*fromBackup);
     EXPECT_EQ(backupCoins(), 200);
     // Its own first save becomes the backup at its second.

@@ -21,7 +21,9 @@ class INotificationChannel;
 // Owns the configuration and the game model for the whole run and is the one door through
 // which other components read and change them. Sets the game up in Awake, before any other
 // component's Start, and writes the save each time the application loses focus once the
-// tutorial is complete.
+// tutorial is complete. The decision that shapes it: it exists before anything else and for
+// as long as the scene, so components that need it take it by reference when the wiring makes
+// them and never test for it; they test IsReady() only where a failed start-up matters.
 //
 // Start-up needs a usable configuration. When it cannot be loaded the manager has no model:
 // IsReady() is false, StartupError() names the file, record and rule, and the model

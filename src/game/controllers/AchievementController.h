@@ -19,9 +19,12 @@ class AchievementWindow;
 class EffectController;
 class GameManager;
 
-// Counts the game's happenings against the configured achievements. Any feature reaches it as
-// the scene's single instance: scene.Singleton<AchievementController>().SetValue(type, amount).
-// Nothing is counted until the tutorial is complete.
+// Counts the game's happenings against the configured achievements. Nothing is counted until
+// the tutorial is complete. Happenings that already have a notice are counted from it (a
+// merge, from AnimalMerger::merged through MergeListeners); the others are told directly by
+// the feature where they happen, which reaches it as the scene's single instance:
+// scene.Singleton<AchievementController>().SetValue(type, amount). The wiring adds it; a scene
+// without one is an error, not a place where nothing counts.
 class AchievementController : public engine::Component {
 public:
     // After the main screen's controls: the button hides its badge in its own Start, and the

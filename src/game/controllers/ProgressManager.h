@@ -14,8 +14,10 @@ class UpgradeModel;
 struct OpenNewAnimal;
 
 // Opens the game up as kinds are discovered: the main-screen buttons, the upgrades of the
-// current planet and the rooms, and keeps the cat shop's badge up to date. Reached as the
-// scene's single instance: scene.Singleton<ProgressManager>().
+// current planet and the rooms, and keeps the cat shop's badge up to date. Everything here
+// follows the planets' counts of discovered kinds (saved as "mergeCount"), never the merges
+// themselves; a merge only opens rooms and reports the balances (Process, through the merge
+// notice). Reached as the scene's single instance: scene.Singleton<ProgressManager>().
 class ProgressManager : public engine::Component {
 public:
     explicit ProgressManager(GameManager& gameManager) : gameManager(gameManager) {}

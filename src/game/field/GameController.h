@@ -24,7 +24,9 @@ class SwitchRoomController;
 struct OpenNewAnimal;
 
 // Pays the idle income once a second, builds the field for the current planet and keeps the
-// coin, income and gem labels of the main screen up to date.
+// coin, income and gem labels of the main screen up to date. The income goes in through the
+// player model's checked door, like the tap coins of a merge: only the game manager's own
+// wallet operations report balances to analytics.
 class GameController : public engine::Component {
 public:
     static constexpr const char* kPerSecondSuffix = "<size=20> c/sec</size>";

@@ -8,7 +8,10 @@
 
 namespace game {
 
-// Wallet, settings and flags of the player.
+// Wallet, settings and flags of the player. The balances are private and change only through
+// AddCoins, SubCoins, AddGems and SubGems, which check every amount, so no caller (the game
+// manager, the currency steps, the merger's tap coins, the idle income) can save a balance
+// that is not a number; the saved fields are read and written through SaveFields.
 class PlayerModel {
 public:
     PlayerModel() = default;

@@ -23,6 +23,17 @@ using Prefab = std::function<void(Node&)>;
 // A scene-graph node. The scene owns the root; each node owns its children and components.
 // Transforms compose parent first: world = parent.world + rotate(parent.rotation,
 // parent.scale * local). UI nodes additionally carry a RectTransform.
+//
+// Speed:
+// `Node::rect()` is the writing accessor: it bumps the node's rectangle stamp and every ancestor's
+// (so do adding, detaching and re-parenting a child). Code that only reads a rectangle uses
+// `rectOrNull()`, or the caches that depend on it (`CanvasRect`, the walking-area keeper, settled
+// layouts, `ZSort`) work everything out again. Layouts, lists, the delivery bubble and pop-ups
+// write a rectangle only when the value differs. A node's world stamp (`worldStamp()`) is kept on
+// the node: a transform write or a new parent stamps the node and its whole subtree, so reading it
+// walks nothing; the camera keeps its position and `ZSort` the offsets of a sprite's unscaled,
+// unturned ancestors by it. A write of the same value (a zero of the other sign included) stamps
+// nothing.
 class Node {
 public:
     Node(Scene* scene, std::string name);

@@ -34,6 +34,19 @@ struct Services;
 // Platform events (input, focus, window) are delivered by the caller before Frame; rendering
 // comes after it. An exception thrown by a component callback is logged as an exception and
 // the frame goes on.
+//
+// Speed:
+// the scene keeps lists of the started, enabled and active components for Update and LateUpdate,
+// in execution order, updated on enable and disable (a component is listed when it starts); a
+// component whose class does not override one of them leaves that list from the base class's step,
+// on its first call. A step reads its list again only after a call that changed it. One enabled
+// during a step runs in it when it comes later in the order than the one running; one disabled is
+// not called again (`tests/engine/core/LifecycleTest.cpp`). Routines remember the earliest wake
+// among them: a frame before it passes the runner by. Components with nothing to do keep their
+// frame step to a compare: controls sleep off the lists (below), the safe-area fitter works its
+// insets out only when the window, canvas or safe area changed, layouts skip the walk to their
+// outermost ancestor while no rectangle changed, and the idle counter sleeps (below). World
+// graphics that only touch the view's edge are culled.
 class Scene {
 public:
     // Runs once per frame in step 5, in the order added.

@@ -20,16 +20,6 @@ namespace app {
 // window also ahead of need on a worker thread. Sounds and music are synthesised on worker
 // threads and handed over when ready; with a device nobody hears they are not made at all, and
 // named silent clips stand in for them.
-//
-// Speed:
-// pictures are painted when first drawn (and ahead of need on a worker thread in a window); sounds
-// and music are synthesised on worker threads, and not at all when the audio device is the silent
-// one (headless), where named silent clips stand in. SDL_mixer is loaded (`SDL_LoadObject`) only
-// once SDL has opened a sound device, libnotify (`dlopen`) only when the game first shows a
-// reminder itself (never with systemd timers), and screenshots go through libpng rather than
-// SDL_image, so a headless launch maps 99 libraries instead of 125; the package names
-// `libsdl2-mixer-2.0-0` and `libnotify4` itself, since shlibdeps cannot see them. Fonts are looked
-// up through fontconfig on a thread while the scene is built.
 class GameAssets : public engine::Component {
 public:
     game::ArtLibrary art;

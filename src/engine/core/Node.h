@@ -23,17 +23,6 @@ using Prefab = std::function<void(Node&)>;
 // A scene-graph node. The scene owns the root; each node owns its children and components.
 // Transforms compose parent first: world = parent.world + rotate(parent.rotation,
 // parent.scale * local). UI nodes additionally carry a RectTransform.
-//
-// Speed:
-// `Node::rect()` is the writing accessor: it bumps the node's rectangle stamp and every ancestor's
-// (so do adding, detaching and re-parenting a child). Code that only reads a rectangle uses
-// `rectOrNull()`, or the caches that depend on it (`CanvasRect`, the walking-area keeper, settled
-// layouts, `ZSort`) work everything out again. Layouts, lists, the delivery bubble and pop-ups
-// write a rectangle only when the value differs. A node's world stamp (`worldStamp()`) is kept on
-// the node: a transform write or a new parent stamps the node and its whole subtree, so reading it
-// walks nothing; the camera keeps its position and `ZSort` the offsets of a sprite's unscaled,
-// unturned ancestors by it. A write of the same value (a zero of the other sign included) stamps
-// nothing.
 class Node {
 public:
     Node(Scene* scene, std::string name);
@@ -117,10 +106,43 @@ public:
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
-    // The write access: every call counts as a change of the rectangle (makes this a UI node
-    // on first use). Readers use rectOrNull, so that what was worked out from the rectangles
-    // can be kept until one of them really changes.
-    RectTransform& rect();
+    // A write of the rectangle (making this a UI node on first use): the edit's fields are
+    // the rectangle's, and the change is announced when the edit begins and again when it
+    // ends (at the end of the statement, or of the scope of a named edit), so no write can
+    // skip telling those that depend on it:
+    //   node->editRect().anchoredPosition = at;   node->editRect() = RectTransform::At(...);
+    //   auto r = node->editRect(); r.pivot = ...; r.sizeDelta = ...;
+    class RectEdit {
+    public:
+        RectEdit(const RectEdit&) = delete;
+        RectEdit& operator=(const RectEdit&) = delete;
+        ~RectEdit() { node_.TouchRect(); }
+        RectEdit& operator=(const RectTransform& value) {
+            rect_ = value;
+            return *this;
+        }
+        operator const RectTransform&() const { return rect_; }
+
+    private:
+        friend class Node;
+        RectEdit(Node& node, RectTransform& rect)
+            : node_(node), rect_(rect), anchorMin(rect.anchorMin), anchorMax(rect.anchorMax), pivot(rect.pivot),
+              anchoredPosition(rect.anchoredPosition), sizeDelta(rect.sizeDelta) {
+            node_.TouchRect();
+        }
+        Node& node_;
+        RectTransform& rect_;
+
+    public:
+        Vec2& anchorMin;
+        Vec2& anchorMax;
+        Vec2& pivot;
+        Vec2& anchoredPosition;
+        Vec2& sizeDelta;
+    };
+    RectEdit editRect();
+    // A read: the rectangle, or the default one of a node that has none (which stays without).
+    const RectTransform& rect() const;
     const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     // This UI node's rectangle in canvas units (ignores scale).
     // Kept between calls until this node's rectangle, a UI ancestor's, the chain of parents or
@@ -135,7 +157,7 @@ public:
     Rect VisualCanvasRect() const;
     // The combined UI scale of this node and its UI ancestors (x, y).
     Vec2 VisualScale() const;
-    // Grows whenever some node's rectangle may have changed (a rect() call, a new parent):
+    // Grows whenever some node's rectangle may have changed (an edit, a new parent):
     // while it stands, everything worked out from rectangles still holds.
     static unsigned long long rectClock() { return rectClock_; }
     // Grows whenever a rectangle of this subtree changes or a node joins or leaves it.

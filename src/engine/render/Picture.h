@@ -17,27 +17,6 @@ namespace engine {
 // a renderer holds it as a texture it may release the pixels; whoever asks for them again gets
 // them painted anew. Painted ahead of need, a large picture waits packed (deflated) until it
 // is asked for: unpacking is quicker than painting and it holds a fraction of the memory.
-//
-// Speed:
-// once uploaded, a deferred picture releases its pixels (the texture is its only copy, kept while
-// the picture lives; asked for again, the pixels are painted anew), and a picture the worker
-// paints ahead of need waits deflated (zlib, fastest level) until it is drawn. Sliced panels drawn
-// without a copy are nine whole-pixel copies between shared rounded edges (SDL's triangles dropped
-// rows between slices at fractional scales). Text pictures leave the rasteriser's cache once
-// nobody asked for them for five seconds, 50 ms for translucent ones (a fading income pop-up makes
-// a picture every frame); the cache used to keep 512 of them, old coin figures and fade steps
-// included, up to 48 MB. The renderer drops the texture of a shared picture that is gone at its
-// next sweep, and the texture of a picture that waits packed once unused for two seconds like any
-// other (only pictures that would have to be painted again keep theirs while they live). Music at
-// the sound device's rate and layout is mixed from its clip by SDL_mixer's music hook, as its
-// channel mixed it, instead of being converted whole to a stereo chunk (7 MB kept, twice that
-// while converting); the samples reach the device unconverted, where SDL's conversion scaled them
-// by 32767/32768. Where the memory of a window goes, and how it was found (`smaps` at the peak
-// beside the bare window's, `heaptrack_print --print-flamegraph ... --flamegraph-cost-type peak`):
-// Mesa's GL context about 27 MB and its per-frame scene about 6 MB (both as in the bare window),
-// textures about 5 MB, pictures waiting deflated about 4 to 6 MB, fonts and text about 5 MB,
-// libraries the bare window does not map about 4 MB (curl, OpenSSL, cairo, HarfBuzz, the game
-// itself).
 class Picture : public std::enable_shared_from_this<Picture> {
 public:
     using PaintFn = std::function<std::vector<uint32_t>()>;

@@ -16,7 +16,6 @@ public:
     GameManager& _gameManager;
 
     void Start() override;
-    void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -23,23 +23,6 @@ class RoomModel;
 
 // One room of the field: the cats and boxes standing in it, its walkable rectangle, and
 // whether it is full. It is rebuilt from the model's counts whenever the field is built.
-//
-// Speed:
-// `RoomView::IsSeen()` says whether the main camera's view overlaps the room's drawn area (its
-// background, and its walking area grown by a squashed item) by more than the renderer's cull
-// margin, so rooms whose backgrounds meet at the view's edge are not seen; it is worked out again
-// only when the view, the room node or its background moved or changed picture. A cat in an unseen
-// room draws its hop's destination as ever and stands there at once (`AnimalMoving::Land`, the
-// move tween's last write, no tweens). Its coin timer neither pulses nor shows a pop-up, but
-// `Pool::Hold` lends the pop-up's copy for the pop-up's life (the two waits of `PopUpActor`'s
-// fade, from a routine on the pool), so the copies the seen pop-ups get, their number and their
-// drawing order stay as if every pop-up had been shown: keep those waits in step with
-// `PopUpActor`. The titan does not bob unseen; the clock places it in the first frame its room
-// shows. A hop or pulse under way when its room leaves the view plays out; a room coming into view
-// shows its cats where they stand, so where a watched room's cats would still be finishing a hop
-// these stand at its end (a merge or magnet pull right then starts a fraction off, and later draws
-// of the shared random stream may fall to other cats). Boxes keep their fly-in, since they cross
-// the rooms below theirs (`tests/game/field/UnseenRoomTest.cpp`).
 class RoomView : public engine::Component {
 public:
     engine::Node* backTransform = nullptr;

@@ -32,18 +32,6 @@ namespace engine {
 // A window renderer draws straight into the window. The window's frame is gone once
 // presented, so a frame that is to be read back (screenshots) is asked for before it is drawn
 // (CaptureNextFrame) and read before it is presented.
-//
-// Speed:
-// The SDL renderer draws unrotated pictures on whole pixels and from copies made once at the drawn
-// size, flip and tint (9-slices composed once per size), opaque ones without blending;
-// `SdlRenderer::setPlainDrawing(true)` sends every call straight to SDL as before, and
-// `tests/app/scene/FrameReferenceTest.cpp` compares the two on the game's frames. In a window a
-// copy waits for a size drawn on four frames in a row (`setCopyAfterFrames`): with the surface's
-// rule (a second draw in a row) every cat's hop left a driver texture for nearly each of its
-// sizes, 15 to 20 MB after a few seconds of a full field. The window is drawn straight into (no
-// frame texture copied to it, which cost about a third of the windowed CPU per frame under Mesa's
-// software GL); a screenshot asks for its frame before drawing it (`CaptureNextFrame`) and reads
-// it before it is presented.
 class SdlRenderer : public Renderer {
 public:
     static constexpr long long kEvictAfterFrames = 120;

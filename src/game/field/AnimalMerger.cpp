@@ -70,7 +70,7 @@ const AnimalData* AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
         engine::Log::Error("AnimalMerger: kind " + std::to_string(next) + " has no place on this planet");
         return nullptr;
     }
-    engine::Vec2 position = room->GetRandomPoint();
+    engine::Vec2 position = room->GetOpenPoint();
     const engine::Vec3 from = first.node()->position();
     if (kind->roomIndex == targetRoom) {
         position = KUtils::MiddlePoint(from, second.node()->position());

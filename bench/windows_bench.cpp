@@ -51,7 +51,7 @@ struct Shops {
         services.headless = true;
         scene.setServices(&services);
         manager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>();
-        scene.Singleton<game::Translation>()->EnsureReady();
+        scene.root().AddChild("Translation")->AddComponent<game::Translation>()->EnsureReady();
         pictures = [this](const std::string& name) { return art.Get(name); };
 
         game::PlanetModel& planet = manager->GetCurrentPlanet();
@@ -59,17 +59,15 @@ struct Shops {
             if (kind->animalData->index < 24) kind->isOpen = true;
         for (game::UpgradeModel& upgrade : planet.upgradeModels) upgrade.isAvailable = true;
 
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         pool->objectForPool = manager->gameData().poolDatas;
         pool->RegisterPrefab(game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(pictures));
         pool->RegisterPrefab(game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(pictures));
         canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = engine::RectTransform::Stretch();
-        shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>();
-        shop->gameManager = manager;
+        shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>(*manager);
         shop->shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(pictures), "ShopWindow")->GetComponent<game::ShopWindow>();
-        upgrades = scene.root().AddChild("Upgrades")->AddComponent<game::UpgradeShopController>();
-        upgrades->gameManager = manager;
+        upgrades = scene.root().AddChild("Upgrades")->AddComponent<game::UpgradeShopController>(*manager);
         upgrades->upgradeWindow =
             canvas->Instantiate(game::UpgradePrefabs::Window(pictures), "UpgradeWindow")->GetComponent<game::UpgradeWindow>();
         scene.Frame(1.f / 60);

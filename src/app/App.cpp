@@ -37,7 +37,6 @@
 #include "engine/platform/notify/NoNotificationService.h"
 #include "engine/platform/notify/RecordingNotificationService.h"
 #include "game/services/NotificationsController.h"
-#include "game/services/Toast.h"
 #include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
@@ -167,7 +166,6 @@ App::~App() {
     scene_.reset();
     game::NotificationsController::Bind(nullptr, {});
     game::NotificationsController::SetTranslation(nullptr);
-    game::Toast::Bind(nullptr);
     if (crashReporterInstalled_) engine::CrashReporter::Uninstall();
 }
 
@@ -337,7 +335,7 @@ int App::SetUp() {
     scene_->setServices(&services_);
     if (options_.seedGiven) scene_->random().Seed(options_.seed);
     http_->AttachTo(*scene_);
-    input_ = scene_->Singleton<engine::PointerInput>();
+    input_ = &scene_->Provide<engine::PointerInput>();
     sceneRenderer_ = std::make_unique<engine::SceneRenderer>();
 
     RegisterCommands();
@@ -346,7 +344,6 @@ int App::SetUp() {
     auto toaster = builder.MakeToaster(*scene_);
     toaster_ = std::move(toaster);
     services_.toaster = toaster_.get();
-    game::Toast::Bind(toaster_.get());
     ApplyViewport(width_, height_);
     if (auto err = builder.Build(*scene_, hooks); !err.empty()) {
         std::fprintf(stderr, "catorium: %s\n", err.c_str());

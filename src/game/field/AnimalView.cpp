@@ -91,12 +91,12 @@ void AnimalView::OnPointerUp(engine::PointerEventData&) {
 void AnimalView::MouseUpEvent() { scene()->events().Raise(AnimalDrop{this}); }
 
 void AnimalView::UpdateAchievement() {
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::TapOnAnimal, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::TapOnAnimal, 1);
 }
 
 void AnimalView::Remove() {
     RoomView* room = roomView;
-    scene()->Singleton<Pool>()->Free(poolKind(), node());
+    scene()->Singleton<Pool>().Free(poolKind(), node());
     if (room) room->RemoveAnimal(*this);
 }
 

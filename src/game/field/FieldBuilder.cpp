@@ -88,7 +88,7 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.cameraController = camera->node()->AddComponent<CameraController>();
     field.cameraController->cam = camera;
 
-    Pool* pool = scene.Singleton<Pool>();
+    Pool* pool = &scene.Singleton<Pool>();
     EnsurePoolRecord(*pool, data, PoolObject::ANIMAL, 16);
     EnsurePoolRecord(*pool, data, PoolObject::BOX, 4);
     EnsurePoolRecord(*pool, data, PoolObject::GOD, 1);
@@ -132,21 +132,16 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.gameView->roomViews = field.rooms;
     field.cameraController->room = field.rooms;
 
-    field.animalSpawner = field.root->AddChild("AnimalSpawner")->AddComponent<AnimalSpawner>();
-    field.animalSpawner->gameManager = &gameManager;
+    field.animalSpawner = field.root->AddChild("AnimalSpawner")->AddComponent<AnimalSpawner>(gameManager);
     field.animalSpawner->gameView = field.gameView;
     field.animalSpawner->bubbleFillImage = options.bubbleFillImage;
     field.animalSpawner->_effectController = options.effectController;
 
-    field.animalMerger = field.root->AddChild("AnimalMerger")->AddComponent<AnimalMerger>();
-    field.animalMerger->gameManager = &gameManager;
-    field.animalMerger->gameView = field.gameView;
-    field.animalMerger->animalSpawner = field.animalSpawner;
+    field.animalMerger =
+        field.root->AddChild("AnimalMerger")->AddComponent<AnimalMerger>(*field.gameView, gameManager, *field.animalSpawner);
     field.animalMerger->effectController = options.effectController;
-    field.animalMerger->mixingScaleController = options.mixingScaleController;
 
-    field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>();
-    field.gameController->gameManager = &gameManager;
+    field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>(gameManager);
     field.gameController->animalSpawner = field.animalSpawner;
     field.gameController->gameView = field.gameView;
     field.gameController->cameraController = field.cameraController;

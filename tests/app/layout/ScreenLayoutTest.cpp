@@ -46,7 +46,7 @@
 #include "engine/ui/Button.h"
 #include "game/controllers/StatsController.h"
 #include "game/controllers/UpgradeShopController.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "app/layout/LayoutChecker.h"
 
 namespace {
@@ -87,7 +87,7 @@ const std::vector<WindowCase>& Windows() {
         {"NewAnimalWindow",
          {"TitleLabel", "Name", "Icon", "RewardButton"},
          [](engine::Node& window, game::GameManager& gm) {
-             window.GetComponent<game::NewAnimalWIndow>()->Show(*gm.GetAnimalData(0));
+             window.GetComponent<game::NewAnimalWindow>()->Show(*gm.GetAnimalData(0));
          }},
         {"PlanetLevelUpWindow",
          {"TitleLabel", "PlanetLevelUpClose", "PlanetSprite", "NameLabel", "NewLevelLabel", "DescLabel", "LastPercent",

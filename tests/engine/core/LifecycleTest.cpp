@@ -394,12 +394,24 @@ TEST_F(LifecycleTest, FocusReachesEnabledComponentsInExecutionOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"a:Unfocus", "b:Unfocus"}));
 }
 
-TEST_F(LifecycleTest, SingletonIsFoundOrCreatedOnce) {
+// What the wiring must add is found, never made; an engine service is made once on need.
+TEST_F(LifecycleTest, SingletonIsFoundOrFailsNamingTheTypeAndProvideMakesOnce) {
     struct Service : Component {};
+    struct Wired : Component {};
     Scene scene;
-    auto* first = scene.Singleton<Service>();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(scene.Singleton<Service>(), first);
+    try {
+        scene.Singleton<Wired>();
+        ADD_FAILURE() << "a missing singleton was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Wired"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(scene.FindObjectsOfType<Wired>().empty());
+    auto* wired = scene.root().AddChild("w")->AddComponent<Wired>();
+    EXPECT_EQ(&scene.Singleton<Wired>(), wired);
+
+    auto* first = &scene.Provide<Service>();
+    EXPECT_EQ(&scene.Provide<Service>(), first);
+    EXPECT_EQ(&scene.Singleton<Service>(), first);
     EXPECT_EQ(scene.FindObjectsOfType<Service>().size(), 1u);
     first->node()->Destroy();
     EXPECT_EQ(scene.FindObjectOfType<Service>(), nullptr);
@@ -422,7 +434,7 @@ TEST_F(LifecycleTest, TeardownDestroysEachComponentOnceAndHidesTheDestroyed) {
     };
     {
         Scene scene;
-        scene.Singleton<Service>();  // found once, so its slot is filled before the teardown
+        scene.Provide<Service>();  // found once, so its slot is filled before the teardown
         Node* a = scene.root().AddChild("a");
         a->AddComponent<Tracer>("t1");
         a->AddChild("b")->AddComponent<Tracer>("t2");

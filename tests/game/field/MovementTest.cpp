@@ -16,7 +16,7 @@
 #include "game/field/AnimalMoving.h"
 #include "game/field/FieldFixture.h"
 #include "game/ui/windows/GameUI.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "game/ui/windows/WindowPrefabs.h"
 #include "game/field/GodMoving.h"
 #include "game/field/ZSort.h"
@@ -592,9 +592,9 @@ TEST(Rooms, DumpListsEveryViewWithItsScreenPosition) {
 TEST(Controller, ANewKindOpensTheWindowOnce) {
     FieldScene f;
     engine::Node* node = f.scene.root().Instantiate(game::WindowPrefabs::NewAnimalWindow({}), "NewAnimalWindow");
-    auto* window = node->GetComponent<game::NewAnimalWIndow>();
+    auto* window = node->GetComponent<game::NewAnimalWindow>();
     auto* ui = f.scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
-    ui->newAnimalWIndow = window;
+    ui->newAnimalWindow = window;
     f.configure = [ui](game::FieldOptions& o) { o.gameUi = ui; };
     f.Start();
     window->Hide();

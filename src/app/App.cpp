@@ -253,6 +253,9 @@ int App::SetUp() {
         engine::SdlWindow::Options wo;
         wo.width = width_;
         wo.height = height_;
+        wo.renderer = options_.renderer == "software"      ? engine::SdlWindow::RendererChoice::Software
+                      : options_.renderer == "accelerated" ? engine::SdlWindow::RendererChoice::Accelerated
+                                                           : engine::SdlWindow::RendererChoice::Auto;
         window_ = engine::SdlWindow::Create(wo);
         if (!window_) {
             std::fprintf(stderr, "catorium: cannot open a window (try --headless)\n");

@@ -88,9 +88,8 @@ void SceneRenderer::CollectGraphics(Node& node, const Rect& view, bool cull) {
             ++worldCulled_;
             continue;
         }
-        float z = node.position().z;
-        if (!std::isfinite(z)) z = 0;  // a NaN would break the sort's ordering
-        world_.push_back({g, g->sortingOrder, z, sequence_});
+        const DrawKey key = g->SortKey();
+        world_.push_back({g, key.order, key.depth, sequence_});
     }
 }
 

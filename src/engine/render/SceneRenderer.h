@@ -15,8 +15,8 @@ class Graphic;
 struct DrawContext;
 
 // Draws a scene through a Renderer: the world as the main camera sees it, then the UI canvas
-// on top. World graphics are ordered by sortingOrder, then z (larger z first, further back),
-// then hierarchy order; graphics whose world bounds miss the view (or only touch its edge) are
+// on top. World graphics are ordered by their sort key (Graphic::SortKey: order, then depth,
+// larger first, further back), then hierarchy order; graphics whose world bounds miss the view (or only touch its edge) are
 // skipped. Each UI tree
 // (a UI node whose parent is not a UI node) is drawn depth-first in hierarchy order, later
 // siblings on top; a graphic that clips its children clips its node's subtree, and

@@ -116,6 +116,52 @@ TEST_F(SceneRendererTest, WorldOrderIsSortingOrderThenDepthThenSceneOrder) {
     }
 }
 
+struct FootCase {
+    float foot;
+    int order;
+};
+
+class FootOrder : public ::testing::TestWithParam<FootCase> {};
+
+TEST_P(FootOrder, LowerFeetComeInFront) { EXPECT_EQ(SpriteRenderer::FootOrder(GetParam().foot), GetParam().order); }
+
+// Halves go to the even neighbour; what is not a height stands at 0.
+INSTANTIATE_TEST_SUITE_P(Feet, FootOrder,
+                         ::testing::Values(FootCase{1.00f, -100}, FootCase{1.01f, -101}, FootCase{0.125f, -12},
+                                           FootCase{0.375f, -38}, FootCase{-2.5f, 250}, FootCase{NAN, 0},
+                                           FootCase{1e30f, -2000000000}));
+
+// Sprites standing on a floor: the key comes from where each stands as the frame is drawn,
+// whatever their sortingOrder or place in the scene says.
+TEST_F(SceneRendererTest, SpritesSortedByFootPutLowerFeetInFront) {
+    struct Case {
+        const char* what;
+        Vec3 first;   // red, 1x1 unit unless tall
+        Vec3 second;  // blue
+        bool firstTall;
+        uint32_t onTop;
+    };
+    const Case cases[] = {
+        {"lower foot in front though added first", {0, -0.2f, 0}, {0, 0, 0}, false, kRed},
+        {"higher foot behind though added last", {0, 0, 0}, {0, 0.3f, 0}, false, kRed},
+        {"same foot: the taller one stands behind", {0, 0.5f, 0}, {0, 0, 0}, true, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* holder = scene.root().AddChild("holder");
+        for (int i = 0; i < 2; ++i) {
+            Node* n = holder->AddChild(i == 0 ? "first" : "second");
+            n->setLocalPosition(i == 0 ? c.first : c.second);
+            auto* s = n->AddComponent<SpriteRenderer>();
+            s->sprite = Picture::Solid(50, i == 0 && c.firstTall ? 100 : 50, i == 0 ? kRed : kBlue);
+            s->sortingOrder = i == 0 ? -50 : 50;  // not read
+            s->sortByFoot = true;
+        }
+        EXPECT_TRUE(Near(Draw(270, 470), c.onTop)) << Hex(Draw(270, 470));
+        holder->Destroy();
+    }
+}
+
 TEST_F(SceneRendererTest, SpriteTransformTintAndVisibility) {
     // A 2x1 unit sprite under a parent scaled by 2 and turned a quarter: 2 units wide, 4 high.
     Node* parent = scene.root().AddChild("parent");

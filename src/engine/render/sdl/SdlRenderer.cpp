@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -46,6 +47,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : rendere
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The one switch back to SDL's own blitter, for comparisons.
+    if (const char* v = std::getenv("CATORIUM_PIXMAN")) compositeWanted_ = std::string(v) != "0";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshOutputSize();
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?"));
@@ -69,6 +72,7 @@ void SdlRenderer::RefreshOutputSize() {
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     RefreshOutputSize();
+    BindSurface();
     inFrame_ = true;
     frameRead_ = false;
     drawCalls_ = 0;
@@ -77,6 +81,14 @@ void SdlRenderer::BeginFrame(Color clear) {
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (composite_) {
+        compositor_.ClearClip();
+        if (clear.a >= 1) {
+            compositor_.Fill(0, 0, width_, height_, PackTint(clear));
+            return;
+        }
+    }
+    sdlPending_ = true;
     // The clear colour replaces whatever is there, alpha included.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Color c = ToSdl(clear);
@@ -121,6 +133,52 @@ SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
     return &entry;
 }
 
+void SdlRenderer::BindSurface() {
+    composite_ = false;
+    if (!software_ || plain_ || !compositeWanted_) return;
+    SDL_Surface* surface = surface_;
+    if (!surface)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
+    composite_ = compositor_.Bind(surface) && surface->w == width_ && surface->h == height_;
+}
+
+void SdlRenderer::FlushSdl() {
+    if (!sdlPending_) return;
+    SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+}
+
+const PixmanCompositor::Image* SdlRenderer::ImageFor(const Picture& picture) {
+    auto it = images_.find(picture.id());
+    if (it != images_.end()) {
+        it->second.lastUsed = frameNumber_;
+        return it->second.image ? &it->second.image : nullptr;
+    }
+    int w = picture.width(), h = picture.height();
+    CachedImage& entry = images_[picture.id()];
+    entry.lastUsed = frameNumber_;
+    if (w <= 0 || h <= 0 || picture.pixels().size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+        // Remembered as missing, like a texture that cannot be made.
+        if (!warnedBadPicture_) Log::Warning("Renderer: skipped a picture with no pixels: \"" + picture.name() + "\"");
+        warnedBadPicture_ = true;
+        return nullptr;
+    }
+    entry.image = PixmanCompositor::FromPixels(picture.pixels().data(), w, h);
+    if (!entry.image) {
+        Log::Error("Renderer: cannot make an image for \"" + picture.name() + "\"");
+        return nullptr;
+    }
+    std::weak_ptr<const Picture> owner = picture.weak_from_this();
+    if (!owner.expired()) {
+        entry.owner = owner;
+        entry.owned = true;
+        // The image is then its only copy; a texture, if one is ever needed, paints it anew.
+        if (picture.deferred() && !textures_.count(picture.id()) && picture.ReleasePixels()) entry.released = std::move(owner);
+    }
+    ++uploads_;
+    return &entry.image;
+}
+
 SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
     CachedTexture* entry = EntryFor(picture);
     return entry ? entry->texture : nullptr;
@@ -141,7 +199,7 @@ size_t SdlRenderer::CopyKeyHash::operator()(const CopyKey& k) const {
 int SdlRenderer::cachedCopies() const {
     int n = 0;
     for (auto& [key, copy] : copies_)
-        if (copy.texture) ++n;
+        if (copy.texture || copy.image) ++n;
     return n;
 }
 
@@ -154,7 +212,7 @@ SdlRenderer::Copy* SdlRenderer::CopyFor(const CopyKey& key) {
     else if (copy.lastUsed < frameNumber_)
         ++copy.streak;
     copy.lastUsed = frameNumber_;
-    if (copy.texture) return &copy;
+    if (copy.texture || copy.image) return &copy;
     bool steady = copyAfterFrames_ > 0 ? copy.streak >= copyAfterFrames_ : recent;
     if (!steady || copy.failed) return nullptr;
     return &copy;
@@ -211,6 +269,34 @@ bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& 
     return true;
 }
 
+// The copy is scaled and tinted by SDL, as the texture copies are, so that a picture looks the
+// same both ways; only blending then differs (premultiplied rounding).
+bool SdlRenderer::MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image,
+                                const Picture& picture, const SliceEdges* source) {
+    const std::vector<uint32_t> straight = PixmanCompositor::ToPixels(image);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (!tex) {
+        copy.failed = true;
+        return false;
+    }
+    SDL_UpdateTexture(tex, nullptr, straight.data(), image.width() * 4);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    CachedTexture base{tex, frameNumber_, image.opaque, {}, {}, false};
+    const bool made = MakeCopy(copy, key, base, picture, source);
+    SDL_DestroyTexture(tex);
+    if (!made) return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(key.w) * static_cast<size_t>(key.h));
+    const bool read = SDL_SetRenderTarget(renderer_, copy.texture) == 0 &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ApplyClip();
+    SDL_DestroyTexture(copy.texture);
+    copy.texture = nullptr;
+    if (read) copy.image = PixmanCompositor::FromPixels(pixels.data(), key.w, key.h);
+    copy.failed = !copy.image;
+    return !copy.failed;
+}
+
 void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX,
                               bool flipY, Rect src) {
     if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
@@ -220,11 +306,40 @@ void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, floa
     }
     SDL_Rect d = Snap(dst);
     if (d.w <= 0 || d.h <= 0) return;
-    CachedTexture* base = EntryFor(picture);
-    if (!base || !base->texture) return;
     uint32_t packed = PackTint(tint);
     int flags = (flipX ? 1 : 0) | (flipY ? 2 : 0);
     bool part = src.w > 0 && src.h > 0;
+    if (composite_ && !part) {
+        const PixmanCompositor::Image* image = ImageFor(picture);
+        if (!image) return;
+        FlushSdl();
+        ++drawCalls_;
+        if (flags == 0 && packed == 0xFFFFFFFFu && d.w == image->width() && d.h == image->height()) {
+            compositor_.Draw(*image, d.x, d.y);
+            return;
+        }
+        PixmanCompositor::Look look;
+        look.flags = flags;
+        look.tint = packed;
+        CopyKey key;
+        key.picture = picture.id();
+        key.w = d.w;
+        key.h = d.h;
+        key.tint = packed;
+        key.flags = flags;
+        if (Copy* copy = CopyFor(key)) {
+            if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, *image, picture, nullptr);
+            if (copy->image) {
+                compositor_.Draw(copy->image, d.x, d.y);
+                return;
+            }
+        }
+        compositor_.DrawScaled(*image, d.x, d.y, d.w, d.h, look);
+        return;
+    }
+    sdlPending_ = true;
+    CachedTexture* base = EntryFor(picture);
+    if (!base || !base->texture) return;
     if (!part && flags == 0 && packed == 0xFFFFFFFFu && d.w == picture.width() && d.h == picture.height()) {
         SDL_SetTextureColorMod(base->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(base->texture, 255);
@@ -265,8 +380,6 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
     }
     SDL_Rect d = Snap(dst);
     if (d.w <= 0 || d.h <= 0) return;
-    CachedTexture* base = EntryFor(picture);
-    if (!base || !base->texture) return;
     CopyKey key;
     key.picture = picture.id();
     key.w = d.w;
@@ -281,6 +394,31 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
     key.srcTop = Round(source.top);
     key.srcRight = Round(source.right);
     key.srcBottom = Round(source.bottom);
+    if (composite_) {
+        const PixmanCompositor::Image* image = ImageFor(picture);
+        if (!image) return;
+        FlushSdl();
+        ++drawCalls_;
+        PixmanCompositor::Look look;
+        look.tint = key.tint;
+        look.sliced = true;
+        const int srcEdges[4] = {key.srcLeft, key.srcTop, key.srcRight, key.srcBottom};
+        const int drawnEdges[4] = {key.left, key.top, key.right, key.bottom};
+        std::copy(srcEdges, srcEdges + 4, look.srcEdges);
+        std::copy(drawnEdges, drawnEdges + 4, look.drawnEdges);
+        if (Copy* copy = CopyFor(key)) {
+            if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, *image, picture, &source);
+            if (copy->image) {
+                compositor_.Draw(copy->image, d.x, d.y);
+                return;
+            }
+        }
+        compositor_.DrawScaled(*image, d.x, d.y, d.w, d.h, look);
+        return;
+    }
+    sdlPending_ = true;
+    CachedTexture* base = EntryFor(picture);
+    if (!base || !base->texture) return;
     if (Copy* copy = CopyFor(key); copy && (copy->texture || MakeCopy(*copy, key, *base, picture, &source))) {
         SDL_RenderCopy(renderer_, copy->texture, nullptr, &d);
         ++drawCalls_;
@@ -297,6 +435,7 @@ void SdlRenderer::DrawPlain(const Picture& picture, Rect dst, Color tint, float 
                             Rect src) {
     // The software renderer turns a picture in a temporary surface of the destination's size.
     if (software_ && rotationDegrees != 0 && (dst.w > 4.f * width_ || dst.h > 4.f * height_)) return;
+    sdlPending_ = true;
     SDL_Texture* tex = TextureFor(picture);
     if (!tex) return;
     SDL_Color c = ToSdl(tint);
@@ -319,6 +458,7 @@ void SdlRenderer::DrawPlain(const Picture& picture, Rect dst, Color tint, float 
 void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices) {
     if (!inFrame_ || clipEmpty_ || vertices.empty()) return;
+    sdlPending_ = true;
     SDL_Texture* tex = nullptr;
     if (picture) {
         tex = TextureFor(*picture);
@@ -343,6 +483,15 @@ void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>
 
 void SdlRenderer::FillRect(Rect dst, Color color) {
     if (!inFrame_ || clipEmpty_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
+    if (composite_) {
+        SDL_Rect r = Snap(dst);
+        if (r.w <= 0 || r.h <= 0) return;
+        FlushSdl();
+        compositor_.Fill(r.x, r.y, r.w, r.h, PackTint(color));
+        ++drawCalls_;
+        return;
+    }
+    sdlPending_ = true;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (plain_) {
@@ -387,9 +536,11 @@ void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {
         clipEmpty_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (composite_) compositor_.ClearClip();
         return;
     }
     const ClipRect& c = clips_.back();
+    if (composite_) compositor_.SetClip(c.x, c.y, c.w, c.h);
     // SDL reads an empty clip rectangle as "no clipping" on some backends: draw nothing instead.
     clipEmpty_ = c.w <= 0 || c.h <= 0;
     if (clipEmpty_) return;
@@ -402,6 +553,8 @@ void SdlRenderer::EndFrame() {
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (composite_) compositor_.ClearClip();
+    sdlPending_ = false;
     inFrame_ = false;
     if (present_) {
         haveFrame_ = capture_ && ReadBack();
@@ -423,6 +576,7 @@ void SdlRenderer::DropTextures() {
     for (auto& [key, copy] : copies_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     copies_.clear();
+    images_.clear();
     frameRead_ = false;
     haveFrame_ = false;
 }
@@ -435,6 +589,17 @@ void SdlRenderer::EvictUnused() {
         } else {
             ++it;
         }
+    }
+    for (auto it = images_.begin(); it != images_.end();) {
+        const CachedImage& t = it->second;
+        std::shared_ptr<const Picture> owner = t.released.lock();
+        // Like textures (below): an image that is a picture's only copy stays while it lives.
+        const bool onlyCopy = owner && !owner->packed();
+        owner.reset();
+        if ((t.owned && t.owner.expired()) || (frameNumber_ - t.lastUsed > kEvictAfterFrames && !onlyCopy))
+            it = images_.erase(it);
+        else
+            ++it;
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         const CachedTexture& t = it->second;

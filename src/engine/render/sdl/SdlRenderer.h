@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/PixmanCompositor.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -28,6 +30,10 @@ namespace engine {
 // more (setCopyAfterFrames): there every copy is a texture of the graphics driver, and a hop
 // passes through each size for a frame or two, often two cats of a kind at once, so the rule
 // above left a copy of nearly every size of a hop in the driver's memory.
+//
+// A software renderer (over a surface, or into a window's surface) composites with pixman
+// instead of SDL's blitter: pictures are premultiplied images, their copies made by pixman too;
+// SDL still draws turned pictures and triangles, in order with the rest.
 //
 // A window renderer draws straight into the window. The window's frame is gone once
 // presented, so a frame that is to be read back (screenshots) is asked for before it is drawn
@@ -81,6 +87,12 @@ public:
     // once); 0 for the rule above.
     void setCopyAfterFrames(int frames) { copyAfterFrames_ = frames > 0 ? frames : 0; }
     bool plainDrawing() const { return plain_; }
+    // The surface a software renderer over a surface draws into (a window's is found itself).
+    void setTargetSurface(SDL_Surface* surface) { surface_ = surface; }
+    // Compositing with pixman where the renderer is a software one (on by default).
+    void setCompositing(bool on) { compositeWanted_ = on; }
+    // Whether the frame under way (or the last one) was composited with pixman.
+    bool compositing() const { return composite_; }
     // Textures created in the last frame (0 in steady state).
     int uploadsLastFrame() const { return lastUploads_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -116,6 +128,15 @@ private:
         bool opaque = false;
         bool failed = false;
         int streak = 0;  // frames in a row it was drawn on
+        PixmanCompositor::Image image;  // when compositing, in place of the texture
+    };
+    // A picture as a premultiplied image, kept like a texture.
+    struct CachedImage {
+        PixmanCompositor::Image image;
+        long long lastUsed = 0;
+        std::weak_ptr<const Picture> released;
+        std::weak_ptr<const Picture> owner;
+        bool owned = false;
     };
     struct ClipRect {
         int x, y, w, h;
@@ -127,9 +148,15 @@ private:
     Copy* CopyFor(const CopyKey& key);
     bool MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                   const SliceEdges* source);
+    bool MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                       const SliceEdges* source);
     void DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y);
     void DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY, Rect src);
     void ApplyClip();
+    const PixmanCompositor::Image* ImageFor(const Picture& picture);
+    // SDL queues its draws: they go out before pixman draws over them.
+    void FlushSdl();
+    void BindSurface();
     void EvictUnused();
     bool ReadFrame();
     bool ReadBack();
@@ -155,6 +182,12 @@ private:
     int drawCalls_ = 0, lastDrawCalls_ = 0;
     int uploads_ = 0, lastUploads_ = 0;
     bool warnedBadPicture_ = false;
+    SDL_Surface* surface_ = nullptr;
+    PixmanCompositor compositor_;
+    std::unordered_map<uint64_t, CachedImage> images_;
+    bool compositeWanted_ = true;
+    bool composite_ = false;
+    bool sdlPending_ = false;
 };
 
 }  // namespace engine

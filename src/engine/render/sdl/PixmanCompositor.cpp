@@ -151,10 +151,12 @@ void PixmanCompositor::CompositeLook(pixman_image* dest, const Image& base, int 
     const bool tinted = look.tint != 0xFFFFFFFFu;
     pixman_image_t* mask = nullptr;
     if (tinted) {
-        // Component alpha multiplies each channel by the tint's, premultiplied.
-        const pixman_color_t c = ToPixman(look.tint);
+        // Replacing, component alpha multiplies each channel by the tint's (premultiplied);
+        // blending, it would also weigh the background by each channel, so a blend takes a
+        // tint of alpha alone (DrawScaled makes a tinted copy first for the rest).
+        const pixman_color_t c = ToPixman(replace ? look.tint : (look.tint | 0x00FFFFFFu));
         mask = pixman_image_create_solid_fill(&c);
-        pixman_image_set_component_alpha(mask, 1);
+        if (replace) pixman_image_set_component_alpha(mask, 1);
     }
     const bool opaque = base.opaque && (look.tint >> 24) == 0xFF;
     const pixman_op_t op = replace || opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
@@ -210,7 +212,12 @@ void PixmanCompositor::Draw(const Image& image, int x, int y) {
 }
 
 void PixmanCompositor::DrawScaled(const Image& image, int x, int y, int w, int h, const Look& look) {
-    if (dest_) CompositeLook(dest_, image, x, y, w, h, look, false);
+    if (!dest_) return;
+    if ((look.tint & 0x00FFFFFFu) != 0x00FFFFFFu) {
+        Draw(MakeCopy(image, w, h, look), x, y);
+        return;
+    }
+    CompositeLook(dest_, image, x, y, w, h, look, false);
 }
 
 void PixmanCompositor::Fill(int x, int y, int w, int h, uint32_t argb) {

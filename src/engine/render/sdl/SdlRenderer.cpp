@@ -273,7 +273,11 @@ bool SdlRenderer::MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& 
 // same both ways; only blending then differs (premultiplied rounding).
 bool SdlRenderer::MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image,
                                 const Picture& picture, const SliceEdges* source) {
-    const std::vector<uint32_t> straight = PixmanCompositor::ToPixels(image);
+    // The picture's own pixels while it holds them: straight alpha back from premultiplied
+    // loses the colour of nearly transparent pixels, which scaling spreads.
+    const bool held = picture.pixelsHeld() && picture.width() == image.width() && picture.height() == image.height();
+    const std::vector<uint32_t> unpremultiplied = held ? std::vector<uint32_t>() : PixmanCompositor::ToPixels(image);
+    const std::vector<uint32_t>& straight = held ? picture.pixels() : unpremultiplied;
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!tex) {
         copy.failed = true;

@@ -77,7 +77,8 @@ public:
     void RefreshOutputSize();
     // Forgets every cached texture (the device lost them).
     void DropTextures();
-    int cachedTextures() const { return static_cast<int>(textures_.size()); }
+    // Pictures held as textures, or as images when compositing.
+    int cachedTextures() const { return static_cast<int>(textures_.size() + images_.size()); }
     // Copies made at a drawn size or tint (see above).
     int cachedCopies() const;
     // Every call straight to SDL, as given (float rectangles, tints, triangles for 9-slices):

@@ -41,6 +41,12 @@ public:
     // World only: the world rectangle the graphic covers, so the renderer can skip it when it
     // is out of view. False means "unknown, always draw".
     virtual bool WorldBounds(Rect& /*worldRect*/) const { return false; }
+    // UI only: the canvas rectangle outside which the graphic paints nothing (false: not
+    // known), so that one wholly outside its mask is not drawn.
+    virtual bool CanvasBounds(Rect& /*canvasRect*/) const { return false; }
+    // UI only: a canvas rectangle the graphic paints wholly opaque (false: none), so that what
+    // lies under one covering the screen is not drawn.
+    virtual bool OpaqueCanvasRect(Rect& /*canvasRect*/) const { return false; }
     // World only: the key the renderer sorts by, worked out when it collects the frame's
     // graphics (input asks the same, so what is drawn on top is what a press reaches).
     virtual DrawKey SortKey() const;

@@ -1,5 +1,6 @@
 // The renderer's shortcuts (whole pixels, copies made at the drawn size and tint, 9-slices
-// drawn once) must leave the game's picture as SDL draws it call by call.
+// drawn once, compositing with pixman) must leave the game's picture as SDL draws it call by
+// call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,7 +117,9 @@ TEST_P(FrameReference, ShortcutsKeepThePicture) {
     // draws from them.
     for (int frame = 1; frame <= 3; ++frame) {
         Difference d = Compare(Draw(false, name + "-" + std::to_string(frame)), reference, GetParam().width, GetParam().height);
-        EXPECT_LT(d.meanChannel, 1.0) << "frame " << frame;
+        // Pixman rounds its blends where SDL's blitter truncates, about a level on every
+        // blended pixel: a dimmed window over the field moves the mean near 1.
+        EXPECT_LT(d.meanChannel, 1.25) << "frame " << frame;
         // A missing icon would be about 2 % of a 540 x 960 frame.
         EXPECT_LT(d.farShare, 0.002) << "frame " << frame;
     }

@@ -241,6 +241,69 @@ TEST_F(SceneRendererTest, MasksClipTheirSubtreeAndNest) {
     EXPECT_TRUE(Near(out.ReadPixel(10, 950), kGreen)) << "the clip ends with the subtree";
 }
 
+// Rows of a list below its mask, or scrolled above it, are not drawn at all; one the mask's
+// edge cuts is, and so is a graphic that does not say where it paints.
+TEST_F(SceneRendererTest, UiGraphicsWhollyOutsideTheirMaskAreNotDrawn) {
+    Node* canvas = scene.root().AddChild("Canvas");
+    canvas->rect() = RectTransform::Stretch();
+    auto* mask = Fill(*canvas, "mask", {100, 100, 200, 200}, 0xFFFFFF);
+    mask->clips = true;
+    struct Row {
+        Rect rect;
+        bool bounded;
+        bool drawn;
+    };
+    const Row rows[] = {
+        // Placed in the mask's own rectangle, 200 x 200.
+        {{20, 20, 100, 40}, true, true},     // inside
+        {{20, 180, 100, 40}, true, true},    // cut by the top edge
+        {{20, 200, 100, 40}, true, false},   // touches the edge only
+        {{20, -400, 100, 40}, true, false},  // far below
+        {{20, 600, 100, 40}, false, true},   // outside, bounds not known
+    };
+    for (const Row& row : rows) Fill(*mask->node(), "row", row.rect, 0x0000FF)->bounded = row.bounded;
+    Fill(*canvas, "after", {0, 0, 50, 50}, 0x00FF00)->bounded = true;  // outside any mask: drawn
+    renderer.Render(scene, target->renderer(), nullptr);
+    EXPECT_EQ(renderer.uiCulled(), 2);
+    EXPECT_EQ(renderer.uiDrawn(), 1 + 3 + 1);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(150, 820), kBlue));
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(10, 950), kGreen));
+}
+
+// Under the last graphic that paints the whole screen opaque nothing is drawn, the world
+// included; what comes after it is. A translucent or partial cover hides nothing.
+TEST_F(SceneRendererTest, NothingUnderAnOpaqueScreenIsDrawn) {
+    Sprite("cat", {0, 0, 0}, kRed);
+    Node* canvas = scene.root().AddChild("Canvas");
+    canvas->rect() = RectTransform::Stretch();
+    Fill(*canvas, "hud", {0, 0, 540, 100}, 0x00FF00)->bounded = true;
+    auto* screen = Fill(*canvas, "screen", {0, 0, 540, 960}, 0xFFFFFF);
+    screen->bounded = true;
+    Fill(*canvas, "button", {0, 0, 50, 50}, 0x0000FF)->bounded = true;
+
+    renderer.Render(scene, target->renderer(), nullptr);
+    EXPECT_TRUE(renderer.occluded());
+    EXPECT_EQ(renderer.worldDrawn(), 0);
+    EXPECT_EQ(renderer.uiCulled(), 1);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(270, 480), kWhite));
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(10, 950), kBlue));
+
+    struct Case {
+        const char* what;
+        Rect rect;
+        float alpha;
+    };
+    const Case hidesNothing[] = {{"translucent", {0, 0, 540, 960}, 0.5f}, {"short of the top", {0, 0, 540, 950}, 1}};
+    for (const Case& c : hidesNothing) {
+        screen->color.a = c.alpha;
+        screen->node()->rect() = RectTransform::At({0, 0}, {c.rect.w, c.rect.h}, {c.rect.x, c.rect.y}, {0, 0});
+        renderer.Render(scene, target->renderer(), nullptr);
+        EXPECT_FALSE(renderer.occluded()) << c.what;
+        EXPECT_EQ(renderer.worldDrawn(), 1) << c.what;
+        EXPECT_EQ(renderer.uiCulled(), 0) << c.what;
+    }
+}
+
 TEST_F(SceneRendererTest, AlphaGroupsFadeTheirSubtree) {
     Node* canvas = scene.root().AddChild("Canvas");
     canvas->rect() = RectTransform::Stretch();

@@ -32,7 +32,8 @@ TEST_P(MergeReach, MergesWithinTheSmallerSideOfTheSprite) {
     f.Place(f.Cat(0, 1), -1 + GetParam().distance, 0);
     const double coins = f.Coins();
 
-    ASSERT_EQ(f.automation->TapCat(0, 0), "");
+    // On one spot the later cat stands on top, and only it can be touched.
+    ASSERT_EQ(f.automation->TapCat(0, GetParam().distance == 0 ? 1 : 0), "");
 
     EXPECT_EQ(f.Kind(2).count, GetParam().merges ? 0 : 2);
     EXPECT_EQ(f.Kind(3).count, GetParam().merges ? 1 : 0);
@@ -151,7 +152,8 @@ TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
     f.Populate(23, 4);
     f.Start();
     ASSERT_EQ(f.automation->ShowRoom(3), "");
-    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 2.f * static_cast<float>(i / 2) * 3, 0);
+    // Each pair a little apart in height, so the first of it (lower, in front) can be held.
+    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 2.f * static_cast<float>(i / 2) * 3, i % 2 ? 0.5f : 0.f);
 
     ASSERT_EQ(f.automation->DragCat(3, 0, 1), "");
     EXPECT_EQ(f.Kind(23).count, 2);

@@ -123,6 +123,7 @@ SdlRenderer::CachedTexture* SdlRenderer::EntryFor(const Picture& picture) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     CachedTexture& entry = textures_[picture.id()];
     entry = {tex, frameNumber_, IsOpaque(picture), {}, {}, false};
+    picture.NoteOpaque(entry.opaque);
     std::weak_ptr<const Picture> owner = picture.weak_from_this();
     if (!owner.expired()) {
         entry.owner = owner;
@@ -168,6 +169,7 @@ const PixmanCompositor::Image* SdlRenderer::ImageFor(const Picture& picture) {
         Log::Error("Renderer: cannot make an image for \"" + picture.name() + "\"");
         return nullptr;
     }
+    picture.NoteOpaque(entry.image.opaque);
     std::weak_ptr<const Picture> owner = picture.weak_from_this();
     if (!owner.expired()) {
         entry.owner = owner;

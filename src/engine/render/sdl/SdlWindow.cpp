@@ -92,6 +92,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
     }
     if (!sdl) {
         Log::Info("Window renderer: software (" + why + ")");
+        // Else SDL shows the window's surface through an OpenGL texture, the rasterizer again;
+        // the X server's shared memory is what a software window wants.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl) {

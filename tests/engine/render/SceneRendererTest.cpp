@@ -326,7 +326,18 @@ TEST_F(SceneRendererTest, SteadyFramesUploadNothing) {
     EXPECT_EQ(target->renderer().uploadsLastFrame(), 2);
     renderer.Render(scene, target->renderer(), nullptr);
     EXPECT_EQ(target->renderer().uploadsLastFrame(), 0);
-    EXPECT_EQ(target->renderer().drawCalls(), 2);
+    // Nothing changed: nothing is drawn, and the surface still holds the picture.
+    EXPECT_EQ(target->renderer().drawCalls(), 0);
+    EXPECT_EQ(target->renderer().damagedPixels(), 0);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(270, 480), kRed));
+
+    // A move damages where the sprite was and where it is, 50 x 50 pixels each.
+    scene.root().Find("b")->setLocalPosition({2, 2, 0});
+    renderer.Render(scene, target->renderer(), nullptr);
+    EXPECT_EQ(target->renderer().damagedPixels(), 2 * 50 * 50);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(320, 430), kBackground)) << "where b was";
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(370, 380), kBlue)) << "where b is";
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(270, 480), kRed));
 }
 
 TEST_F(SceneRendererTest, BrokenGraphicsDoNotStopTheFrame) {

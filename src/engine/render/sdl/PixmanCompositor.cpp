@@ -99,6 +99,7 @@ bool PixmanCompositor::Bind(SDL_Surface* surface) {
     h_ = surface->h;
     pitch_ = surface->pitch;
     format_ = static_cast<uint32_t>(format);
+    ApplyClip();
     return dest_ != nullptr;
 }
 
@@ -229,15 +230,53 @@ void PixmanCompositor::Fill(int x, int y, int w, int h, uint32_t argb) {
 }
 
 void PixmanCompositor::SetClip(int x, int y, int w, int h) {
-    if (!dest_) return;
-    pixman_region32_t region;
-    pixman_region32_init_rect(&region, x, y, static_cast<unsigned>(std::max(0, w)), static_cast<unsigned>(std::max(0, h)));
-    pixman_image_set_clip_region32(dest_, &region);
-    pixman_region32_fini(&region);
+    clipped_ = true;
+    clip_[0] = x;
+    clip_[1] = y;
+    clip_[2] = std::max(0, w);
+    clip_[3] = std::max(0, h);
+    ApplyClip();
 }
 
 void PixmanCompositor::ClearClip() {
-    if (dest_) pixman_image_set_clip_region32(dest_, nullptr);
+    clipped_ = false;
+    ApplyClip();
+}
+
+void PixmanCompositor::SetDamage(const std::vector<int>& boxes) {
+    damage_ = boxes;
+    damaged_ = true;
+    ApplyClip();
+}
+
+void PixmanCompositor::ClearDamage() {
+    damage_.clear();
+    damaged_ = false;
+    ApplyClip();
+}
+
+void PixmanCompositor::ApplyClip() {
+    if (!dest_) return;
+    if (!clipped_ && !damaged_) {
+        pixman_image_set_clip_region32(dest_, nullptr);
+        return;
+    }
+    pixman_region32_t region;
+    if (damaged_) {
+        std::vector<pixman_box32_t> boxes;
+        for (size_t i = 0; i + 3 < damage_.size(); i += 4) boxes.push_back({damage_[i], damage_[i + 1], damage_[i + 2], damage_[i + 3]});
+        pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+        if (clipped_) {
+            pixman_region32_t clip;
+            pixman_region32_init_rect(&clip, clip_[0], clip_[1], static_cast<unsigned>(clip_[2]), static_cast<unsigned>(clip_[3]));
+            pixman_region32_intersect(&region, &region, &clip);
+            pixman_region32_fini(&clip);
+        }
+    } else {
+        pixman_region32_init_rect(&region, clip_[0], clip_[1], static_cast<unsigned>(clip_[2]), static_cast<unsigned>(clip_[3]));
+    }
+    pixman_image_set_clip_region32(dest_, &region);
+    pixman_region32_fini(&region);
 }
 
 }  // namespace engine

@@ -63,15 +63,24 @@ public:
     // Scales an image into the rectangle as it is drawn (no copy kept).
     void DrawScaled(const Image& image, int x, int y, int w, int h, const Look& look);
     void Fill(int x, int y, int w, int h, uint32_t argb);
-    // Clipping in surface pixels; none when w or h < 0.
+    // Clipping in surface pixels, within the damage when there is one.
     void SetClip(int x, int y, int w, int h);
     void ClearClip();
+    // Only these boxes (x0, y0, x1, y1 each) are drawn until ClearDamage.
+    void SetDamage(const std::vector<int>& boxes);
+    void ClearDamage();
 
 private:
     static void CompositeLook(pixman_image* dest, const Image& base, int dx, int dy, int w, int h, const Look& look,
                               bool replace);
 
+    void ApplyClip();
+
     pixman_image* dest_ = nullptr;
+    std::vector<int> damage_;
+    bool damaged_ = false;
+    bool clipped_ = false;
+    int clip_[4] = {0, 0, 0, 0};
     void* pixels_ = nullptr;
     int w_ = 0, h_ = 0, pitch_ = 0;
     uint32_t format_ = 0;

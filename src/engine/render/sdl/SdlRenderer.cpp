@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -47,8 +48,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) : rendere
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // The one switch back to SDL's own blitter, for comparisons.
+    // The switches back to SDL's own blitter, and to drawing every frame whole, for comparisons.
     if (const char* v = std::getenv("CATORIUM_PIXMAN")) compositeWanted_ = std::string(v) != "0";
+    if (const char* v = std::getenv("CATORIUM_DAMAGE")) damageWanted_ = std::string(v) != "0";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshOutputSize();
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?"));
@@ -81,6 +83,19 @@ void SdlRenderer::BeginFrame(Color clear) {
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    recording_ = composite_ && damageWanted_ && clear.a >= 1;
+    if (!recording_) damage_.Invalidate();
+    if (recording_) {
+        clear_ = clear;
+        commands_.clear();
+        draws_.clear();
+        sdlDraws_.clear();
+        recordClips_.clear();
+        // The clear is the first draw: a new colour damages everything.
+        draws_.push_back({static_cast<uint64_t>(PackTint(clear)) | 1ull << 40, {0, 0, width_, height_}});
+        sdlDraws_.push_back(false);
+        return;
+    }
     if (composite_) {
         compositor_.ClearClip();
         if (clear.a >= 1) {
@@ -141,12 +156,182 @@ void SdlRenderer::BindSurface() {
     if (!surface)
         if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
     composite_ = compositor_.Bind(surface) && surface->w == width_ && surface->h == height_;
+    // Another surface holds none of the last frame.
+    if (composite_ && surface->pixels != boundPixels_) damage_.Invalidate();
+    boundPixels_ = composite_ ? surface->pixels : nullptr;
 }
 
 void SdlRenderer::FlushSdl() {
     if (!sdlPending_) return;
     SDL_RenderFlush(renderer_);
     sdlPending_ = false;
+}
+
+namespace {
+
+uint64_t MixIn(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+uint64_t HashRect(uint64_t h, Rect r) { return MixIn(MixIn(MixIn(MixIn(h, Bits(r.x)), Bits(r.y)), Bits(r.w)), Bits(r.h)); }
+uint64_t HashColor(uint64_t h, Color c) { return MixIn(MixIn(MixIn(MixIn(h, Bits(c.r)), Bits(c.g)), Bits(c.b)), Bits(c.a)); }
+
+}  // namespace
+
+SdlRenderer::ClipRect SdlRenderer::Intersect(Rect clip, const ClipRect& outer) const {
+    if (!Finite(clip)) clip = {};
+    // Clamped before the cast: a float beyond int's range would be undefined.
+    auto toInt = [](float v) { return static_cast<int>(Clamp(v, -1e7f, 1e7f)); };
+    int x0 = std::max(toInt(std::floor(clip.x)), outer.x);
+    int y0 = std::max(toInt(std::floor(clip.y)), outer.y);
+    int x1 = std::min(toInt(std::ceil(clip.xMax())), outer.x + outer.w);
+    int y1 = std::min(toInt(std::ceil(clip.yMax())), outer.y + outer.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SdlRenderer::CopyKey SdlRenderer::PictureKey(const Picture& picture, SDL_Rect d, uint32_t tint, int flags) {
+    CopyKey key;
+    key.picture = picture.id();
+    key.w = d.w;
+    key.h = d.h;
+    key.tint = tint;
+    key.flags = flags;
+    return key;
+}
+
+SdlRenderer::CopyKey SdlRenderer::SlicedKey(const Picture& picture, SDL_Rect d, uint32_t tint, SliceEdges source,
+                                            SliceEdges drawn) {
+    CopyKey key = PictureKey(picture, d, tint, 4);
+    key.left = Round(drawn.left);
+    key.top = Round(drawn.top);
+    key.right = Round(drawn.right);
+    key.bottom = Round(drawn.bottom);
+    key.srcLeft = Round(source.left);
+    key.srcTop = Round(source.top);
+    key.srcRight = Round(source.right);
+    key.srcBottom = Round(source.bottom);
+    return key;
+}
+
+uint64_t SdlRenderer::KeepCaches(Command& c) {
+    // What a drawing of every frame would note: the picture and its copy in use, and the
+    // copy's steadiness, whose coming changes how the draw looks.
+    if (auto it = images_.find(c.picture->id()); it != images_.end()) it->second.lastUsed = frameNumber_;
+    if (!Finite(c.dst) || c.color.a <= 0) return 0;
+    const SDL_Rect d = Snap(c.dst);
+    if (d.w <= 0 || d.h <= 0) return 0;
+    const uint32_t packed = PackTint(c.color);
+    const int flags = (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0);
+    if (c.kind == Command::Kind::Picture && flags == 0 && packed == 0xFFFFFFFFu && d.w == c.picture->width() &&
+        d.h == c.picture->height())
+        return 0;
+    const CopyKey key = c.kind == Command::Kind::Sliced ? SlicedKey(*c.picture, d, packed, c.source, c.drawn)
+                                                        : PictureKey(*c.picture, d, packed, flags);
+    // Asked once a frame, as a drawing of every frame asks; the draw takes the answer.
+    c.copy = CopyFor(key);
+    return c.copy && !c.copy->failed ? 1 : 2;
+}
+
+void SdlRenderer::Record(Command c, Rect box) {
+    const ClipRect clip = recordClips_.empty() ? ClipRect{0, 0, width_, height_} : recordClips_.back();
+    if (c.kind == Command::Kind::PushClip) {
+        recordClips_.push_back(Intersect(c.dst, clip));
+        commands_.push_back(std::move(c));
+        return;
+    }
+    if (c.kind == Command::Kind::PopClip) {
+        if (!recordClips_.empty()) recordClips_.pop_back();
+        commands_.push_back(std::move(c));
+        return;
+    }
+    uint64_t h = MixIn(static_cast<uint64_t>(c.kind), c.picture ? c.picture->id() : 0);
+    h = HashColor(HashRect(HashRect(h, c.dst), c.src), c.color);
+    h = MixIn(MixIn(h, Bits(c.rotation)), static_cast<uint64_t>(c.flipX) | static_cast<uint64_t>(c.flipY) << 1);
+    for (float e : {c.source.left, c.source.top, c.source.right, c.source.bottom, c.drawn.left, c.drawn.top, c.drawn.right,
+                    c.drawn.bottom})
+        h = MixIn(h, Bits(e));
+    for (const Vertex& v : c.vertices) h = HashColor(MixIn(MixIn(MixIn(MixIn(h, Bits(v.position.x)), Bits(v.position.y)), Bits(v.uv.x)), Bits(v.uv.y)), v.color);
+    for (int i : c.indices) h = MixIn(h, static_cast<uint64_t>(i));
+    if (!c.sdl && c.picture && (c.kind == Command::Kind::Picture || c.kind == Command::Kind::Sliced)) h = MixIn(h, KeepCaches(c));
+    h = MixIn(MixIn(MixIn(MixIn(h, static_cast<uint64_t>(clip.x)), static_cast<uint64_t>(clip.y)), static_cast<uint64_t>(clip.w)),
+              static_cast<uint64_t>(clip.h));
+    // The pixels it can touch: its box on whole pixels (a pixel more round turned ones and
+    // triangles), inside the clip.
+    const int grow = c.sdl ? 2 : 0;
+    FrameDamage::Box b{0, 0, 0, 0};
+    if (Finite(box)) {
+        const SDL_Rect s = Snap(box);
+        b = {std::max(s.x - grow, clip.x), std::max(s.y - grow, clip.y), std::min(s.x + s.w + grow, clip.x + clip.w),
+             std::min(s.y + s.h + grow, clip.y + clip.h)};
+    }
+    c.draw = static_cast<int>(draws_.size());
+    draws_.push_back({h, b});
+    sdlDraws_.push_back(c.sdl);
+    commands_.push_back(std::move(c));
+}
+
+void SdlRenderer::DrawRecorded() {
+    std::vector<FrameDamage::Box> damage = damage_.Compare(draws_, width_, height_);
+    // SDL clips by one rectangle only: an SDL draw the damage reaches is drawn whole, over
+    // pixels all drawn again, so its box joins the damage (and may reach further ones).
+    std::vector<bool> redraw(draws_.size(), false);
+    for (bool grew = !damage.empty(); grew;) {
+        grew = false;
+        for (size_t i = 0; i < draws_.size(); ++i) {
+            if (!sdlDraws_[i] || redraw[i]) continue;
+            for (const FrameDamage::Box& d : damage)
+                if (d.Overlaps(draws_[i].box)) {
+                    redraw[i] = true;
+                    damage.push_back(draws_[i].box);
+                    grew = true;
+                    break;
+                }
+        }
+    }
+    damagedPixels_ = 0;
+    if (damage.empty()) return;
+    const bool whole = damage[0].x0 <= 0 && damage[0].y0 <= 0 && damage[0].x1 >= width_ && damage[0].y1 >= height_;
+    if (whole) damage = {{0, 0, width_, height_}};
+    std::vector<int> boxes;
+    for (const FrameDamage::Box& d : damage) {
+        boxes.insert(boxes.end(), {d.x0, d.y0, d.x1, d.y1});
+        damagedPixels_ += static_cast<long long>(d.x1 - d.x0) * (d.y1 - d.y0);
+    }
+    replaying_ = true;
+    if (whole)
+        compositor_.ClearDamage();
+    else
+        compositor_.SetDamage(boxes);
+    compositor_.ClearClip();
+    compositor_.Fill(0, 0, width_, height_, PackTint(clear_));
+    for (const Command& c : commands_) {
+        // Outside the damage an SDL draw would blend again over its own last pixels.
+        if (c.sdl && !whole && !(c.draw >= 0 && redraw[static_cast<size_t>(c.draw)])) continue;
+        switch (c.kind) {
+            case Command::Kind::Picture:
+                replayCopy_ = c.copy;
+                DrawPicture(*c.picture, c.dst, c.color, c.rotation, c.flipX, c.flipY, c.src);
+                break;
+            case Command::Kind::Sliced:
+                replayCopy_ = c.copy;
+                DrawSliced(*c.picture, c.dst, c.source, c.drawn, c.color);
+                break;
+            case Command::Kind::Fill: FillRect(c.dst, c.color); break;
+            case Command::Kind::Geometry: DrawGeometry(c.picture.get(), c.vertices, c.indices); break;
+            case Command::Kind::PushClip: PushClip(c.dst); break;
+            case Command::Kind::PopClip: PopClip(); break;
+        }
+    }
+    replaying_ = false;
+    compositor_.ClearDamage();
+    commands_.clear();
 }
 
 const PixmanCompositor::Image* SdlRenderer::ImageFor(const Picture& picture) {
@@ -303,8 +488,40 @@ bool SdlRenderer::MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanComp
     return !copy.failed;
 }
 
+namespace {
+
+// The picture kept for the end of the frame (a copy when nobody shares it).
+PicturePtr Keep(const Picture& picture) {
+    if (PicturePtr shared = picture.weak_from_this().lock()) return shared;
+    return std::make_shared<Picture>(picture.width(), picture.height(), picture.pixels(), picture.name());
+}
+
+// The box round a w x h rectangle turned about its centre.
+Rect TurnedBox(Rect r, float degrees) {
+    const float a = degrees * 3.14159265358979f / 180.f;
+    const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const float w = r.w * c + r.h * s, h = r.w * s + r.h * c;
+    return {r.x + r.w / 2 - w / 2, r.y + r.h / 2 - h / 2, w, h};
+}
+
+}  // namespace
+
 void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX,
                               bool flipY, Rect src) {
+    if (Recording()) {
+        Command c;
+        c.kind = Command::Kind::Picture;
+        c.sdl = rotationDegrees != 0 || (src.w > 0 && src.h > 0);
+        c.picture = Keep(picture);
+        c.dst = dst;
+        c.color = tint;
+        c.rotation = rotationDegrees;
+        c.flipX = flipX;
+        c.flipY = flipY;
+        c.src = src;
+        Record(std::move(c), rotationDegrees != 0 ? TurnedBox(dst, rotationDegrees) : dst);
+        return;
+    }
     if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
     if (plain_ || rotationDegrees != 0) {
         DrawPlain(picture, dst, tint, rotationDegrees, flipX, flipY, src);
@@ -327,13 +544,8 @@ void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, floa
         PixmanCompositor::Look look;
         look.flags = flags;
         look.tint = packed;
-        CopyKey key;
-        key.picture = picture.id();
-        key.w = d.w;
-        key.h = d.h;
-        key.tint = packed;
-        key.flags = flags;
-        if (Copy* copy = CopyFor(key)) {
+        const CopyKey key = PictureKey(picture, d, packed, flags);
+        if (Copy* copy = replaying_ ? replayCopy_ : CopyFor(key)) {
             if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, *image, picture, nullptr);
             if (copy->image) {
                 compositor_.Draw(copy->image, d.x, d.y);
@@ -379,6 +591,17 @@ void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, floa
 }
 
 void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source, SliceEdges drawn, Color tint) {
+    if (Recording()) {
+        Command c;
+        c.kind = Command::Kind::Sliced;
+        c.picture = Keep(picture);
+        c.dst = dst;
+        c.color = tint;
+        c.source = source;
+        c.drawn = drawn;
+        Record(std::move(c), dst);
+        return;
+    }
     if (!inFrame_ || clipEmpty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
     if (plain_) {
         Renderer::DrawSliced(picture, dst, source, drawn, tint);
@@ -386,20 +609,7 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
     }
     SDL_Rect d = Snap(dst);
     if (d.w <= 0 || d.h <= 0) return;
-    CopyKey key;
-    key.picture = picture.id();
-    key.w = d.w;
-    key.h = d.h;
-    key.tint = PackTint(tint);
-    key.flags = 4;
-    key.left = Round(drawn.left);
-    key.top = Round(drawn.top);
-    key.right = Round(drawn.right);
-    key.bottom = Round(drawn.bottom);
-    key.srcLeft = Round(source.left);
-    key.srcTop = Round(source.top);
-    key.srcRight = Round(source.right);
-    key.srcBottom = Round(source.bottom);
+    const CopyKey key = SlicedKey(picture, d, PackTint(tint), source, drawn);
     if (composite_) {
         const PixmanCompositor::Image* image = ImageFor(picture);
         if (!image) return;
@@ -412,7 +622,7 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
         const int drawnEdges[4] = {key.left, key.top, key.right, key.bottom};
         std::copy(srcEdges, srcEdges + 4, look.srcEdges);
         std::copy(drawnEdges, drawnEdges + 4, look.drawnEdges);
-        if (Copy* copy = CopyFor(key)) {
+        if (Copy* copy = replaying_ ? replayCopy_ : CopyFor(key)) {
             if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, *image, picture, &source);
             if (copy->image) {
                 compositor_.Draw(copy->image, d.x, d.y);
@@ -463,6 +673,24 @@ void SdlRenderer::DrawPlain(const Picture& picture, Rect dst, Color tint, float 
 
 void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices) {
+    if (Recording()) {
+        Command c;
+        c.kind = Command::Kind::Geometry;
+        c.sdl = true;
+        if (picture) c.picture = Keep(*picture);
+        c.vertices = vertices;
+        c.indices = indices;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vec2 p = vertices[i].position;
+            x0 = i ? std::min(x0, p.x) : p.x;
+            y0 = i ? std::min(y0, p.y) : p.y;
+            x1 = i ? std::max(x1, p.x) : p.x;
+            y1 = i ? std::max(y1, p.y) : p.y;
+        }
+        Record(std::move(c), {x0, y0, x1 - x0, y1 - y0});
+        return;
+    }
     if (!inFrame_ || clipEmpty_ || vertices.empty()) return;
     sdlPending_ = true;
     SDL_Texture* tex = nullptr;
@@ -488,6 +716,14 @@ void SdlRenderer::DrawGeometry(const Picture* picture, const std::vector<Vertex>
 }
 
 void SdlRenderer::FillRect(Rect dst, Color color) {
+    if (Recording()) {
+        Command c;
+        c.kind = Command::Kind::Fill;
+        c.dst = dst;
+        c.color = color;
+        Record(std::move(c), dst);
+        return;
+    }
     if (!inFrame_ || clipEmpty_ || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || !Finite(dst)) return;
     if (composite_) {
         SDL_Rect r = Snap(dst);
@@ -515,6 +751,13 @@ void SdlRenderer::FillRect(Rect dst, Color color) {
 }
 
 void SdlRenderer::PushClip(Rect clip) {
+    if (Recording()) {
+        Command c;
+        c.kind = Command::Kind::PushClip;
+        c.dst = clip;
+        Record(std::move(c), {});
+        return;
+    }
     if (!Finite(clip)) clip = {};
     // Clamped before the cast: a float beyond int's range would be undefined.
     auto toInt = [](float v) { return static_cast<int>(Clamp(v, -1e7f, 1e7f)); };
@@ -532,6 +775,12 @@ void SdlRenderer::PushClip(Rect clip) {
 }
 
 void SdlRenderer::PopClip() {
+    if (Recording()) {
+        Command c;
+        c.kind = Command::Kind::PopClip;
+        Record(std::move(c), {});
+        return;
+    }
     if (clips_.empty()) return;
     clips_.pop_back();
     ApplyClip();
@@ -556,6 +805,14 @@ void SdlRenderer::ApplyClip() {
 
 void SdlRenderer::EndFrame() {
     if (!renderer_ || !inFrame_) return;
+    bool unchanged = false;
+    if (recording_) {
+        DrawRecorded();
+        recording_ = false;
+        unchanged = damagedPixels_ == 0;
+    } else {
+        damagedPixels_ = static_cast<long long>(width_) * height_;
+    }
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -565,7 +822,8 @@ void SdlRenderer::EndFrame() {
     if (present_) {
         haveFrame_ = capture_ && ReadBack();
         capture_ = false;
-        SDL_RenderPresent(renderer_);
+        // The window still shows the last frame, the same picture.
+        if (!unchanged) SDL_RenderPresent(renderer_);
     } else {
         SDL_RenderFlush(renderer_);
         haveFrame_ = true;
@@ -583,6 +841,7 @@ void SdlRenderer::DropTextures() {
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     copies_.clear();
     images_.clear();
+    damage_.Invalidate();
     frameRead_ = false;
     haveFrame_ = false;
 }

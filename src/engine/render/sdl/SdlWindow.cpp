@@ -194,6 +194,10 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<WindowEvent>& out) {
                     ev.height = renderer_->height();
                     out.push_back(ev);
                     return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window's pixels were lost: the next frame is drawn and shown whole.
+                    renderer_->Invalidate();
+                    return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     ev.type = T::FocusGained;
                     out.push_back(ev);

@@ -310,8 +310,26 @@ void SdlRenderer::DrawRecorded() {
     else
         compositor_.SetDamage(boxes);
     compositor_.ClearClip();
-    compositor_.Fill(0, 0, width_, height_, PackTint(clear_));
-    for (const Command& c : commands_) {
+    // What lies under the last opaque picture covering the whole output, outside any clip,
+    // never shows: the clear and the draws before it are left out.
+    size_t first = 0;
+    int depth = 0;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (c.kind == Command::Kind::PushClip) ++depth;
+        if (c.kind == Command::Kind::PopClip) --depth;
+        if (depth == 0 && c.kind == Command::Kind::Picture && !c.sdl && c.draw >= 0 && c.picture->knownOpaque() == 1 &&
+            (PackTint(c.color) >> 24) == 0xFF) {
+            const FrameDamage::Box& b = draws_[static_cast<size_t>(c.draw)].box;
+            if (b.x0 <= 0 && b.y0 <= 0 && b.x1 >= width_ && b.y1 >= height_) first = i + 1;
+        }
+    }
+    if (first == 0)
+        compositor_.Fill(0, 0, width_, height_, PackTint(clear_));
+    else
+        --first;
+    for (size_t i = first; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         // Outside the damage an SDL draw would blend again over its own last pixels.
         if (c.sdl && !whole && !(c.draw >= 0 && redraw[static_cast<size_t>(c.draw)])) continue;
         switch (c.kind) {

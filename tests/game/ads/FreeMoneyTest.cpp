@@ -19,7 +19,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-constexpr const char* kFetched = "Sun, 06 Nov 1994 08:49:37 GMT";
+constexpr const char* kFetched = "Sun, 06 Nov 2022 08:49:37 GMT";
 
 game::KButton* Offer(engine::Node& parent, const std::string& name) {
     engine::Node* n = parent.AddChild(name);
@@ -147,6 +147,35 @@ TEST(FreeMoney, AGemVideoClosedEarlyPaysNothingAndTheNextVideoIsAskedFor) {
     EXPECT_GT(s.admob->Loads().size(), loads) << "a new video is loaded after the close";
     s.Frames(3);
     EXPECT_TRUE(s.GemsShown()) << "and the offer comes back with it";
+}
+
+TEST(FreeMoney, AVideoThatFailsToOpenEndsAsACloseWithoutReward) {
+    // The next video loads: the offer comes back with it and works.
+    {
+        FreeMoneyScene s;
+        s.Frames(4);
+        const double before = s.game->manager->Gems();
+        const size_t loads = s.admob->Loads().size();
+        s.fm->_freeGemsBtn->button()->Press();
+        s.Watch({"failshow"});
+        EXPECT_EQ(s.game->manager->Gems(), before);
+        EXPECT_GT(s.admob->Loads().size(), loads) << "a new video is asked for";
+        s.Frames(3);
+        ASSERT_TRUE(s.GemsShown());
+        s.fm->_freeGemsBtn->button()->Press();
+        s.Watch({"open", "reward", "close"});
+        EXPECT_GT(s.game->manager->Gems(), before);
+    }
+    // No other video: no offer is left that could do nothing.
+    FreeMoneyScene s;
+    s.Frames(4);
+    s.admob->rewarded.fill = false;
+    s.yandex->rewarded.fill = false;
+    s.fm->_freeGemsBtn->button()->Press();
+    s.Watch({"failshow"});
+    s.Frames(3);
+    EXPECT_FALSE(s.GemsShown());
+    EXPECT_FALSE(s.BoosterShown());
 }
 
 TEST(FreeMoney, TheFreeBoosterCountsFromTheTimeFetchedBeforeTheVideo) {

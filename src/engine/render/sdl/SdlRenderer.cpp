@@ -524,6 +524,19 @@ Rect TurnedBox(Rect r, float degrees) {
 
 }  // namespace
 
+void SdlRenderer::CompositeCopy(const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                                const SliceEdges* source, const PixmanCompositor::Look& look, const SDL_Rect& d) {
+    // Replayed, a draw takes the copy it was given when written down.
+    if (Copy* copy = replaying_ ? replayCopy_ : CopyFor(key)) {
+        if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, image, picture, source);
+        if (copy->image) {
+            compositor_.Draw(copy->image, d.x, d.y);
+            return;
+        }
+    }
+    compositor_.DrawScaled(image, d.x, d.y, d.w, d.h, look);
+}
+
 void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX,
                               bool flipY, Rect src) {
     if (Recording()) {
@@ -562,15 +575,7 @@ void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, floa
         PixmanCompositor::Look look;
         look.flags = flags;
         look.tint = packed;
-        const CopyKey key = PictureKey(picture, d, packed, flags);
-        if (Copy* copy = replaying_ ? replayCopy_ : CopyFor(key)) {
-            if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, *image, picture, nullptr);
-            if (copy->image) {
-                compositor_.Draw(copy->image, d.x, d.y);
-                return;
-            }
-        }
-        compositor_.DrawScaled(*image, d.x, d.y, d.w, d.h, look);
+        CompositeCopy(PictureKey(picture, d, packed, flags), *image, picture, nullptr, look, d);
         return;
     }
     sdlPending_ = true;
@@ -640,14 +645,7 @@ void SdlRenderer::DrawSliced(const Picture& picture, Rect dst, SliceEdges source
         const int drawnEdges[4] = {key.left, key.top, key.right, key.bottom};
         std::copy(srcEdges, srcEdges + 4, look.srcEdges);
         std::copy(drawnEdges, drawnEdges + 4, look.drawnEdges);
-        if (Copy* copy = replaying_ ? replayCopy_ : CopyFor(key)) {
-            if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, *image, picture, &source);
-            if (copy->image) {
-                compositor_.Draw(copy->image, d.x, d.y);
-                return;
-            }
-        }
-        compositor_.DrawScaled(*image, d.x, d.y, d.w, d.h, look);
+        CompositeCopy(key, *image, picture, &source, look, d);
         return;
     }
     sdlPending_ = true;

@@ -171,6 +171,8 @@ private:
     Copy* CopyFor(const CopyKey& key);
     bool MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                   const SliceEdges* source);
+    void CompositeCopy(const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                       const SliceEdges* source, const PixmanCompositor::Look& look, const SDL_Rect& d);
     bool MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
                        const SliceEdges* source);
     void DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y);

@@ -41,7 +41,7 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
         face->node()->SetActive(false);
     }
 
-    engine::Node* dialogNode = ctx.windows->Instantiate(game::WindowPrefabs::DialogWindow(ctx.pictures), "FreeMoneyDialog");
+    engine::Node* dialogNode = ctx.windows->Instantiate(game::WindowPrefabs::DialogWindow(ctx.pictures, game::TranslateKey::REWARD), "FreeMoneyDialog");
     auto* dialog = dialogNode->GetComponent<game::DialogWindow>();
 
     auto* fm = scene.root().AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>();

@@ -135,6 +135,12 @@ TEST(AchievementWindow, ListsWaitingRewardsFirstThenTheRestInOrderWithoutHiddenO
     EXPECT_FALSE(counting.readyLabel->activeSelf());
     EXPECT_FLOAT_EQ(counting.progressSlider->MaxValue(), 3);
     EXPECT_EQ(counting.iconBack->color, game::AchieveData::GradeColor(game::AchieveGrade::Rare));
+    // The medal's light lies untinted over its tinted face and under the icon.
+    engine::Node* shine = counting.node()->Find("IconShine");
+    ASSERT_NE(shine, nullptr);
+    EXPECT_GT(shine->GetSiblingIndex(), counting.iconBack->node()->GetSiblingIndex());
+    EXPECT_LT(shine->GetSiblingIndex(), counting.uiSprite->node()->GetSiblingIndex());
+    EXPECT_EQ(shine->GetComponent<engine::Image>()->color, engine::Color::White());
 
     // Opening again (no close between) lists each once; closing gives every row back.
     w.achievements->Open();

@@ -47,6 +47,9 @@ engine::Prefab AchievementPrefabs::Cell(PictureLookup pictures) {
         const float back = 96, icon = AchievementCell::ICON_BOX;
         cell->iconBack = ControlPrefabs::Picture(row, "IconBack", pictures, "achieve_back", {back, back}, {});
         cell->iconBack->node()->rect() = RowLayout::Left(10, 62, {back, back});
+        // The medal's light over its grade colour, under the icon.
+        ControlPrefabs::Picture(row, "IconShine", pictures, "achieve_shine", {back, back}, {})->node()->rect() =
+            RowLayout::Left(10, 62, {back, back});
         cell->uiSprite = ControlPrefabs::Picture(row, "Icon", pictures, "", {icon, icon}, {});
         cell->uiSprite->node()->rect() = RowLayout::Left(10 + (back - icon) / 2, 62, {icon, icon});
 

@@ -89,10 +89,12 @@ engine::Prefab EffectPrefabs::Reward(PictureLookup pictures) {
 
 engine::Prefab EffectPrefabs::Achieve(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& n) {
+        // The same medal as in the achievements window.
         auto* back = UiImage(n, {150, 150});
-        back->sprite = ControlPrefabs::Get(pictures, "button_round_grey");
+        back->sprite = ControlPrefabs::Get(pictures, "achieve_back");
         auto* effect = n.AddComponent<AchieveFx>();
         effect->backImage = back;
+        ControlPrefabs::Picture(n, "Shine", pictures, "achieve_shine", {150, 150});
         effect->image = ControlPrefabs::Picture(n, "Icon", pictures, "", {100, 100});
         effect->image->preserveAspect = true;
     };

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtLibrary.h"
 #include "game/art/Painter.h"
 #include "game/controllers/MixingScaleController.h"
 #include "game/ui/controls/AlarmUI.h"
@@ -27,6 +28,19 @@ engine::Image* AddSliced(Node& n, const engine::PicturePtr& picture, float borde
     img->sprite = picture;
     img->type = engine::Image::Type::Sliced;
     img->border = {border, border, border, border};
+    return img;
+}
+
+// One of the shared frame's pictures, sliced as the art gives it; a flat colour without art.
+engine::Image* Framed(Node& n, const PlanetLevelUpWindow::SpriteLookup& sprites, const std::string& name, Color flat) {
+    auto* img = n.AddComponent<engine::Image>();
+    img->sprite = sprites ? sprites(name) : nullptr;
+    engine::Image::Border border = ArtLibrary::SliceBorder(name);
+    if (border.left + border.right + border.top + border.bottom > 0) {
+        img->type = engine::Image::Type::Sliced;
+        img->border = border;
+    }
+    if (!img->sprite) img->color = flat;
     return img;
 }
 
@@ -114,21 +128,21 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         auto* window = root.AddComponent<PlanetLevelUpWindow>();
         window->sprites = sprites;
 
+        // The frame every window has: the same shade, panel, title ribbon and close button.
         Node* shade = root.AddChild("Shade");
         shade->rect() = RectTransform::Stretch();
-        shade->AddComponent<engine::Image>()->color = Color(0.05f, 0.02f, 0.12f, 0.65f);
+        shade->AddComponent<engine::Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.62f);
 
         Node* panel = root.AddChild("Panel");
         panel->rect() = RectTransform::At({0.5f, 0.5f}, {460, 580}, {0, -10});
-        AddSliced(*panel, RoundedFrame(96, 96, 36, Color::Rgb(0xfff6e4), Color::Rgb(0xf3dcb4), Color::Rgb(0x8a5a2c), 5), 40);
+        Framed(*panel, sprites, "panel", Color::Rgb(0xfff3dc));
 
         Node* ribbon = panel->AddChild("Ribbon");
         // Narrow enough to leave the close button its corner.
-        ribbon->rect() = RectTransform::At({0.5f, 1}, {340, 76}, {-14, 0});
-        AddSliced(*ribbon, RoundedFrame(64, 76, 24, Color::Rgb(0xff8a6a), Color::Rgb(0xd8405a), Color::Rgb(0x7a1e34), 4), 26)
-            ->raycastTarget = false;
+        ribbon->rect() = RectTransform::At({0.5f, 1}, {360, 92}, {-14, 6}, {0.5f, 1});
+        Framed(*ribbon, sprites, "panel_title", Color::Rgb(0xe8604c))->raycastTarget = false;
         // A long title takes two lines rather than the ribbon's whole width.
-        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(22, 4, 22, 4), 26, Color::White());
+        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(56, 14, 56, 8), 26, Color::White());
         window->titleLabel->wrap = true;
 
         Node* glow = panel->AddChild("Glow");
@@ -160,9 +174,8 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         window->newPercent->wrap = false;
 
         Node* close = panel->AddChild(CLOSE_BUTTON);
-        close->rect() = RectTransform::At({1, 1}, {70, 70}, {-14, -14});
-        AddSliced(*close, RoundedFrame(70, 70, 35, Color::Rgb(0xff7a7a), Color::Rgb(0xd83a4a), Color::Rgb(0x7a1e34), 4), 34);
-        AddLabel(*close, "PlanetLevelUpCloseText", RectTransform::Stretch(), 40, Color::White())->text = "\xC3\x97";  // ×
+        close->rect() = RectTransform::At({1, 1}, {72, 72}, {-18, -18});
+        Framed(*close, sprites, "button_close", Color::Rgb(0xf2545b));
         std::weak_ptr<const void> alive = window->lifetime();
         close->AddComponent<engine::Button>()->onClick.AddPersistentListener([window, alive] {
             if (!alive.expired()) window->Hide();

@@ -161,7 +161,7 @@ engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures) {
 
 engine::Prefab SettingsPrefabs::LinkDialog(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
-        WindowPrefabs::DialogWindow(pictures)(window);
+        WindowPrefabs::DialogWindow(pictures, TranslateKey::Like)(window);
         window.FindPath("Panel")->rect().sizeDelta = {kPanelWidth, 480};
         engine::Node* content = window.FindPath("Panel/Content");
         engine::Node* icon = content->FindPath("Icon");

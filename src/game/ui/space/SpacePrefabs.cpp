@@ -20,6 +20,8 @@ using engine::Vec2;
 
 // Two columns, zig-zagging down from below the title to above the banner's place.
 constexpr Vec2 kSlots[SpacePrefabs::PLANETS] = {{0.27f, 0.766f}, {0.73f, 0.601f}, {0.27f, 0.436f}, {0.73f, 0.272f}};
+// How far the titans' orbit centre stands from the planet's: inwards and up.
+constexpr Vec2 kTitanShift = {40, 38};
 
 void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup& pictures) {
     const std::string n = std::to_string(i);
@@ -43,8 +45,13 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     ui->image = picture;
     ui->planetRect = picture->node();
 
-    engine::Image* titan = ControlPrefabs::Picture(*orbit, "Titan" + n, pictures, "", {84, 84});
+    // The orbit's centre sits above the planet's and towards the middle of the screen, so the
+    // titan passes over the planet but never over its name or the names of its column.
+    const float side = kSlots[i].x < 0.5f ? 1.f : -1.f;
+    const Vec2 orbitCentre = {0.5f + side * kTitanShift.x / size, 0.5f + kTitanShift.y / size};
+    engine::Image* titan = ControlPrefabs::Picture(*orbit, "Titan" + n, pictures, "", {60, 60}, {}, orbitCentre);
     auto* titanUi = titan->node()->AddComponent<TitanUI>();
+    titanUi->direction = side;
     titanUi->titanImage = titan;
     titanUi->pictures = pictures;
     ui->titanUi = titanUi;
@@ -79,9 +86,11 @@ engine::Prefab SpacePrefabs::Map(PictureLookup pictures) {
         title->wrap = false;
         KButton* close = ControlPrefabs::Button(window, "SpaceClose", pictures, "button_close", {76, 76}, {-52, -66}, {},
                                                 {1, 1});
-        (void)close;
 
         for (int i = 0; i < PLANETS; ++i) BuildPlanet(window, *map, i, pictures);
+        // The top planet's titan swings up behind the title, not over it.
+        ribbon->node()->SetAsLastSibling();
+        close->node()->SetAsLastSibling();
         window.SetActive(false);
     };
 }

@@ -141,11 +141,11 @@ engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
     };
 }
 
-engine::Prefab WindowPrefabs::DialogWindow(PictureLookup pictures) {
-    return [pictures = std::move(pictures)](engine::Node& window) {
+engine::Prefab WindowPrefabs::DialogWindow(PictureLookup pictures, TranslateKey title) {
+    return [pictures = std::move(pictures), title](engine::Node& window) {
         auto* ui = window.AddComponent<game::DialogWindow>();
-        Frame frame = BuildFrame(window, pictures, TranslateKey::EMPTY, {470, 520});
-        frame.panel->FindPath("Title")->SetActive(false);
+        Frame frame = BuildFrame(window, pictures, title, {470, 520});
+        if (title == TranslateKey::EMPTY) frame.panel->FindPath("Title")->SetActive(false);
         ui->icon = ControlPrefabs::Picture(*frame.content, "Icon", pictures, "", {160, 160}, {0, -100}, {0.5f, 1});
         ui->aboutLabel = ControlPrefabs::Label(*frame.content, "About", {400, 130}, {0, 20}, 28, Dark());
         KButton* get = ControlPrefabs::Button(*frame.content, "GetButton", pictures, "button_green", {240, 88}, {0, 50},

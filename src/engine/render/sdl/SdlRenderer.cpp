@@ -80,6 +80,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     drawCalls_ = 0;
     uploads_ = 0;
     ++frameNumber_;
+    copiesMadeThisFrame_ = 0;
+    copyPixelsThisFrame_ = 0;
     clips_.clear();
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -234,9 +236,28 @@ uint64_t SdlRenderer::KeepCaches(Command& c) {
         return 0;
     const CopyKey key = c.kind == Command::Kind::Sliced ? SlicedKey(*c.picture, d, packed, c.source, c.drawn)
                                                         : PictureKey(*c.picture, d, packed, flags);
-    // Asked once a frame, as a drawing of every frame asks; the draw takes the answer.
+    // Asked once a frame, as a drawing of every frame asks; the draw takes the answer. A copy
+    // due is made here, in the order a drawing of the whole frame would make it.
     c.copy = CopyFor(key);
-    return c.copy && !c.copy->failed ? 1 : 2;
+    if (c.copy && !c.copy->image && !c.copy->failed)
+        if (const PixmanCompositor::Image* image = ImageFor(*c.picture)) {
+            const SliceEdges source = c.source;
+            TryMakeCopy(*c.copy, key, *image, *c.picture, c.kind == Command::Kind::Sliced ? &source : nullptr);
+        }
+    return c.copy && c.copy->image ? 1 : 2;
+}
+
+bool SdlRenderer::TryMakeCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                              const SliceEdges* source) {
+    if (copy.image) return true;
+    if (copy.failed) return false;
+    // A window opening asks for many copies at once: a frame's worth at most (and at least
+    // one) are made, the rest drawn scaled until a later frame makes them.
+    const long long pixels = static_cast<long long>(key.w) * key.h;
+    if (copiesMadeThisFrame_ > 0 && copyPixelsThisFrame_ + pixels > kCopyPixelsPerFrame) return false;
+    ++copiesMadeThisFrame_;
+    copyPixelsThisFrame_ += pixels;
+    return MakeImageCopy(copy, key, image, picture, source);
 }
 
 void SdlRenderer::Record(Command c, Rect box) {
@@ -528,7 +549,7 @@ void SdlRenderer::CompositeCopy(const CopyKey& key, const PixmanCompositor::Imag
                                 const SliceEdges* source, const PixmanCompositor::Look& look, const SDL_Rect& d) {
     // Replayed, a draw takes the copy it was given when written down.
     if (Copy* copy = replaying_ ? replayCopy_ : CopyFor(key)) {
-        if (!copy->image && !copy->failed) MakeImageCopy(*copy, key, image, picture, source);
+        if (!replaying_) TryMakeCopy(*copy, key, image, picture, source);
         if (copy->image) {
             compositor_.Draw(copy->image, d.x, d.y);
             return;

@@ -173,6 +173,8 @@ private:
                   const SliceEdges* source);
     void CompositeCopy(const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
                        const SliceEdges* source, const PixmanCompositor::Look& look, const SDL_Rect& d);
+    bool TryMakeCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                     const SliceEdges* source);
     bool MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
                        const SliceEdges* source);
     void DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y);
@@ -247,6 +249,10 @@ private:
     std::vector<ClipRect> recordClips_;
     FrameDamage damage_;
     long long damagedPixels_ = 0;
+    // Copies made into images in the frame under way.
+    static constexpr long long kCopyPixelsPerFrame = 540 * 960;
+    int copiesMadeThisFrame_ = 0;
+    long long copyPixelsThisFrame_ = 0;
     const void* boundPixels_ = nullptr;
     bool composite_ = false;
     bool sdlPending_ = false;

@@ -5,8 +5,6 @@
 // charges a program the peak resident memory of the address space it was started from (exec
 // folds it in), so a run started straight from a benchmark that holds a game in memory would
 // report that game's memory as its own.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +15,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "BenchFrame.h"
 
 namespace bench {
 
@@ -71,18 +69,9 @@ private:
     }
 
     static ChildUsage Spawn(const std::vector<std::string>& args) {
-        std::vector<std::string> copy = args;
-        std::vector<char*> argv;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         ChildUsage u;
         const auto t0 = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (!argv.empty() && argv[0] && posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        if (const pid_t pid = args.empty() ? 0 : SpawnQuiet(args)) {
             struct rusage r {};
             wait4(pid, &u.status, 0, &r);
             u.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -90,7 +79,6 @@ private:
             u.cpuMs = ms(r.ru_utime) + ms(r.ru_stime);
             u.peakMb = static_cast<double>(r.ru_maxrss) / 1024.0;
         }
-        posix_spawn_file_actions_destroy(&actions);
         return u;
     }
 

@@ -96,16 +96,7 @@ void BM_WindowedFullField(benchmark::State& state) {
     std::string save = dir + "/save", data = dir + "/data", framePath = dir + "/frame.bin";
     bench::fs::create_directories(save);
     bench::WriteFullFieldSave(save);
-    {
-        // The picture of a settled full field, taken apart for the bare window.
-        auto game = std::make_unique<app::App>(bench::HeadlessIn(save));
-        game->SetUp();
-        for (int i = 0; i < 600; ++i) game->Step();
-        game->RenderOffscreen();
-        bench::FrameTaker taker(540, 960);
-        game->sceneRenderer().Render(game->scene(), taker, game->scene().services()->text);
-        taker.frame.Save(framePath);
-    }
+    bench::SaveFullFieldFrame(save, framePath);
     std::string bin = bench::fs::path(Self()).parent_path() / "catorium";
     const std::string timeUrl = bench::LoopbackTimeUrl();
     auto gameRun = [&](int frames, const char* renderer) {

@@ -45,7 +45,6 @@ std::optional<std::string> DataDirectory::Prepare(std::string_view overrideDir, 
         if (error) *error = "data directory unusable: " + dir + " is not writable";
         return std::nullopt;
     }
-    FileSystem::RemoveStaleTemporaries(dir);
     return dir;
 }
 

@@ -180,11 +180,13 @@ void MissionTimerController::OnNoInternet() {
     // Nothing to stop: the countdown's clock lags the true time, never leads it.
 }
 
-void MissionTimerController::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus)
-        CancelNotification();
-    else
+// Only leaving (hidden or quit) schedules: a reminder clicked beside a window that is merely
+// unfocused would start a second copy of the game.
+void MissionTimerController::OnApplicationPause(bool paused) {
+    if (paused)
         RequestNotification();
+    else
+        CancelNotification();
 }
 
 void MissionTimerController::RequestNotification() {

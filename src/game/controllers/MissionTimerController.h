@@ -75,7 +75,7 @@ public:
     void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
 
     void CheckMission();
     // Trusted time arrived: the countdown runs again from it.

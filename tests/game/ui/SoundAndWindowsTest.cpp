@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/controls/UIObject.h"
+
 #include <memory>
 #include <string>
 
@@ -201,6 +203,8 @@ TEST(FullRoomWindow, OpensOnRoomIsFullAndClosesWithItsButton) {
     g.Frames(1);
     EXPECT_EQ(message->text, g.scene.Singleton<game::Translation>()->Get(game::TranslateKey::Can_be_no_more_16_creatures));
     g.fullRoom->FindPath("Panel/CloseButton")->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(g.fullRoom->GetComponent<game::UIObject>()->IsShown());
+    g.Frames(10);
     EXPECT_FALSE(g.fullRoom->activeSelf());
 
     g.gameUi->setEnabled(false);

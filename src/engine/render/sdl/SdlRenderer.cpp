@@ -612,12 +612,7 @@ void SdlRenderer::DrawPicture(const Picture& picture, Rect dst, Color tint, floa
         return;
     }
     if (!part) {
-        CopyKey key;
-        key.picture = picture.id();
-        key.w = d.w;
-        key.h = d.h;
-        key.tint = packed;
-        key.flags = flags;
+        const CopyKey key = PictureKey(picture, d, packed, flags);
         if (Copy* copy = CopyFor(key); copy && (copy->texture || MakeCopy(*copy, key, *base, picture, nullptr))) {
             SDL_RenderCopy(renderer_, copy->texture, nullptr, &d);
             ++drawCalls_;
@@ -795,19 +790,7 @@ void SdlRenderer::PushClip(Rect clip) {
         Record(std::move(c), {});
         return;
     }
-    if (!Finite(clip)) clip = {};
-    // Clamped before the cast: a float beyond int's range would be undefined.
-    auto toInt = [](float v) { return static_cast<int>(Clamp(v, -1e7f, 1e7f)); };
-    int x0 = toInt(std::floor(clip.x));
-    int y0 = toInt(std::floor(clip.y));
-    int x1 = toInt(std::ceil(clip.xMax()));
-    int y1 = toInt(std::ceil(clip.yMax()));
-    ClipRect outer = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
-    x0 = std::max(x0, outer.x);
-    y0 = std::max(y0, outer.y);
-    x1 = std::min(x1, outer.x + outer.w);
-    y1 = std::min(y1, outer.y + outer.h);
-    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    clips_.push_back(Intersect(clip, clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back()));
     ApplyClip();
 }
 

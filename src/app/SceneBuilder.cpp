@@ -179,7 +179,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     cam->background = engine::Color::Rgb(0x2b2250);
 
     engine::Node* canvas = ctx.canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = engine::RectTransform::Stretch();
+    canvas->editRect() = engine::RectTransform::Stretch();
     ctx.uiController = scene.root().AddChild("UIController")->AddComponent<game::UIController>();
 
     game::MainScreen screen = ctx.screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
@@ -192,7 +192,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
 
     // Effects fly on their own layer above the screen.
     engine::Node* effectLayer = ctx.effectLayer = canvas->AddChild("EffectLayer");
-    effectLayer->rect() = engine::RectTransform::Stretch();
+    effectLayer->editRect() = engine::RectTransform::Stretch();
     auto* effects = ctx.effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
     effects->_effectTransform = effectLayer;
     effects->pictures = pictures;
@@ -205,7 +205,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     // Windows, above everything else of the screen but the effects: a reward flies out of the
     // window that gave it.
     engine::Node* windows = ctx.windows = canvas->AddChild("Windows");
-    windows->rect() = engine::RectTransform::Stretch();
+    windows->editRect() = engine::RectTransform::Stretch();
     effectLayer->SetAsLastSibling();
     engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
     engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");

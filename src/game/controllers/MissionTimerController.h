@@ -72,7 +72,6 @@ public:
     MissionController* missionController = nullptr;
 
     void Start() override;
-    void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;

@@ -70,7 +70,7 @@ struct Windows : fixture::Game {
             pool->objectForPool.push_back(std::move(record));
         }
         engine::Node* canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         achievements = scene.Singleton<game::AchievementController>();
         achievements->achievementWindow = canvas->Instantiate(game::AchievementPrefabs::Window(nullptr), "AchievementWindow")
                                               ->GetComponent<game::AchievementWindow>();
@@ -177,7 +177,7 @@ TEST(AchievementWindow, CollectingTheLastWaitingRewardHidesTheBadgeAndPaysFiveGe
 TEST(AchievementButton, StarsFollowTheWaitingRewardsUpToTheirNumber) {
     Windows w;
     engine::Node* node = w.scene.root().AddChild("Button");
-    node->rect() = engine::RectTransform::At({0, 0}, {80, 80});
+    node->editRect() = engine::RectTransform::At({0, 0}, {80, 80});
     engine::Node* holder = node->AddChild("Stars");
     for (int i = 0; i < 3; ++i) holder->AddChild("Star" + std::to_string(i))->SetActive(false);
     auto* button = node->AddComponent<game::AchievementButton>();

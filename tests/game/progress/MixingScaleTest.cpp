@@ -21,7 +21,7 @@ class MixingScale : public ::testing::Test {
 protected:
     MixingScale() {
         engine::Node* canvas = game.scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         panel = canvas->Instantiate(PlanetLevelUI::MixingScalePanel(), PlanetLevelUI::PANEL);
         window = canvas->Instantiate(PlanetLevelUI::LevelUpWindow([this](const std::string& name) {
             requestedSprite = name;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-engine::RectTransform& UIObject::UITransform() { return node()->rect(); }
+engine::Node::RectEdit UIObject::UITransform() { return node()->editRect(); }
 
 void UIObject::Show() {
     if (closing_) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/RectTransform.h"
+#include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ public:
     static constexpr float POP_START_SCALE = 0.86f;
     static constexpr float CLOSE_SECONDS = 0.12f;
 
-    engine::RectTransform& UITransform();
+    engine::Node::RectEdit UITransform();
 
     virtual void Show();
     virtual void Hide();

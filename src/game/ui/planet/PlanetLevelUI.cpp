@@ -46,7 +46,7 @@ engine::Image* Framed(Node& n, const PlanetLevelUpWindow::SpriteLookup& sprites,
 
 engine::Text* AddLabel(Node& parent, const char* name, RectTransform rect, float size, Color color, bool bold = true) {
     Node* n = parent.AddChild(name);
-    n->rect() = rect;
+    n->editRect() = rect;
     auto* t = n->AddComponent<engine::Text>();
     t->fontSize = size;
     t->color = color;
@@ -83,13 +83,13 @@ engine::PicturePtr PlanetLevelUI::RoundedFrame(int w, int h, int radius, Color t
 
 engine::Prefab PlanetLevelUI::MixingScalePanel() {
     return [](Node& panel) {
-        panel.rect() = RectTransform::At({0.5f, 1}, {420, 76}, {0, -150});
+        panel.editRect() = RectTransform::At({0.5f, 1}, {420, 76}, {0, -150});
 
         Node* bar = panel.AddChild(BAR);
-        bar->rect() = RectTransform::At({0, 0.5f}, {290, 38}, {52, 0}, {0, 0.5f});
+        bar->editRect() = RectTransform::At({0, 0.5f}, {290, 38}, {52, 0}, {0, 0.5f});
         AddSliced(*bar, RoundedFrame(64, 38, 18, Color::Rgb(0x2c2048), Color::Rgb(0x4a3a70), Color::Rgb(0x1b1230), 3), 18);
         Node* fill = bar->AddChild("Fill");
-        fill->rect() = RectTransform::Stretch(4, 4, 4, 4);
+        fill->editRect() = RectTransform::Stretch(4, 4, 4, 4);
         auto* fillImage = fill->AddComponent<engine::Image>();
         fillImage->sprite = RoundedFrame(282, 30, 14, Color::Rgb(0x9ef06a), Color::Rgb(0x3fb83a), Color::Clear(), 0);
         fillImage->type = engine::Image::Type::Filled;
@@ -105,14 +105,14 @@ engine::Prefab PlanetLevelUI::MixingScalePanel() {
 
         // Drawn after the bar so it overlaps the bar's rounded end.
         Node* badge = panel.AddChild("LevelBadge");
-        badge->rect() = RectTransform::At({0, 0.5f}, {76, 76}, {38, 0});
+        badge->editRect() = RectTransform::At({0, 0.5f}, {76, 76}, {38, 0});
         auto* badgeImage = badge->AddComponent<engine::Image>();
         badgeImage->sprite = Badge(76);
         badgeImage->raycastTarget = false;
         AddLabel(*badge, LEVEL_LABEL, RectTransform::Stretch(), 30, Color::White());
 
         Node* button = panel.AddChild(LEVEL_UP_BUTTON);
-        button->rect() = RectTransform::At({1, 0.5f}, {68, 68}, {-36, 0});
+        button->editRect() = RectTransform::At({1, 0.5f}, {68, 68}, {-36, 0});
         AddSliced(*button, RoundedFrame(68, 68, 22, Color::Rgb(0xffb347), Color::Rgb(0xf06a1c), Color::Rgb(0x9c3a08), 3), 22);
         button->AddComponent<engine::Button>();
         button->AddComponent<AlarmUI>();
@@ -124,36 +124,36 @@ engine::Prefab PlanetLevelUI::MixingScalePanel() {
 
 engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sprites) {
     return [sprites = std::move(sprites)](Node& root) {
-        root.rect() = RectTransform::Stretch();
+        root.editRect() = RectTransform::Stretch();
         auto* window = root.AddComponent<PlanetLevelUpWindow>();
         window->sprites = sprites;
 
         // The frame every window has: the same shade, panel, title ribbon and close button.
         Node* shade = root.AddChild("Shade");
-        shade->rect() = RectTransform::Stretch();
+        shade->editRect() = RectTransform::Stretch();
         shade->AddComponent<engine::Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.62f);
 
         Node* panel = root.AddChild("Panel");
-        panel->rect() = RectTransform::At({0.5f, 0.5f}, {460, 580}, {0, -10});
+        panel->editRect() = RectTransform::At({0.5f, 0.5f}, {460, 580}, {0, -10});
         Framed(*panel, sprites, "panel", Color::Rgb(0xfff3dc));
 
         Node* ribbon = panel->AddChild("Ribbon");
         // Narrow enough to leave the close button its corner.
-        ribbon->rect() = RectTransform::At({0.5f, 1}, {360, 92}, {-14, 6}, {0.5f, 1});
+        ribbon->editRect() = RectTransform::At({0.5f, 1}, {360, 92}, {-14, 6}, {0.5f, 1});
         Framed(*ribbon, sprites, "panel_title", Color::Rgb(0xe8604c))->raycastTarget = false;
         // A long title takes two lines rather than the ribbon's whole width.
         window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(56, 14, 56, 8), 26, Color::White());
         window->titleLabel->wrap = true;
 
         Node* glow = panel->AddChild("Glow");
-        glow->rect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
+        glow->editRect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
         {
             auto* img = glow->AddComponent<engine::Image>();
             img->sprite = Painter::Later(250, 250, "ui_glow", [](Painter& p) { p.Glow(125, 125, 125, kGold.WithAlpha(0.8f)); });
             img->raycastTarget = false;
         }
         Node* sprite = panel->AddChild("PlanetSprite");
-        sprite->rect() = RectTransform::At({0.5f, 0.5f}, {190, 190}, {0, 120});
+        sprite->editRect() = RectTransform::At({0.5f, 0.5f}, {190, 190}, {0, 120});
         window->planetSprite = sprite->AddComponent<engine::Image>();
         window->planetSprite->preserveAspect = true;
         window->planetSprite->raycastTarget = false;
@@ -174,7 +174,7 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         window->newPercent->wrap = false;
 
         Node* close = panel->AddChild(CLOSE_BUTTON);
-        close->rect() = RectTransform::At({1, 1}, {72, 72}, {-18, -18});
+        close->editRect() = RectTransform::At({1, 1}, {72, 72}, {-18, -18});
         Framed(*close, sprites, "button_close", Color::Rgb(0xf2545b));
         std::weak_ptr<const void> alive = window->lifetime();
         close->AddComponent<engine::Button>()->onClick.AddPersistentListener([window, alive] {

@@ -27,7 +27,7 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     const std::string n = std::to_string(i);
     const float size = PlanetUi::PLANET_SIZE;
     engine::Node* holder = window.AddChild("PlanetHolder" + n);
-    holder->rect() = engine::RectTransform::At(kSlots[i], {size, size});
+    holder->editRect() = engine::RectTransform::At(kSlots[i], {size, size});
     auto* ui = holder->AddComponent<PlanetUi>();
     ui->pictures = pictures;
 
@@ -36,7 +36,7 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     // Only the picture and the titan in here: the titan's place among the two decides
     // whether it passes in front.
     engine::Node* orbit = holder->AddChild("PlanetOrbit" + n);
-    orbit->rect() = engine::RectTransform::Stretch();
+    orbit->editRect() = engine::RectTransform::Stretch();
     engine::Image* picture = ControlPrefabs::Picture(*orbit, "Planet" + n, pictures, "planet_" + n, {size, size});
     picture->raycastTarget = true;
     auto* button = picture->node()->AddComponent<engine::Button>();
@@ -72,7 +72,7 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
 
 engine::Prefab SpacePrefabs::Map(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
-        window.rect() = engine::RectTransform::Stretch();
+        window.editRect() = engine::RectTransform::Stretch();
         auto* map = window.AddComponent<SpaceUi>();
         // Square and larger than any screen, so it covers wide and tall ones alike.
         engine::Image* back = ControlPrefabs::Picture(window, "SpaceBack", pictures, "space_back", {1800, 1800});
@@ -111,7 +111,7 @@ engine::Prefab SpacePrefabs::BuyPlanet(PictureLookup pictures) {
                                             {0, 60}, {}, {0.5f, 0});
         // The coin before the price.
         ControlPrefabs::Picture(*ui->buyBtn->node(), "BuyPlanetCoin", pictures, "icon_coins", {52, 52}, {40, 4}, {0, 0.5f});
-        if (engine::Text* label = ui->buyBtn->buttonText()) label->node()->rect().anchoredPosition = {22, 2};
+        if (engine::Text* label = ui->buyBtn->buttonText()) label->node()->editRect().anchoredPosition = {22, 2};
         window.SetActive(false);
     };
 }

@@ -53,7 +53,7 @@ DrawKey SpriteRenderer::SortKey() const {
     const float y = std::isfinite(pose.position.y) ? pose.position.y : 0;
     const float half = pose.rotation != 0 ? extents().y : std::fabs(localSize().y * pose.lossyScale.y) / 2;
     // At one order the sprite standing higher is further back.
-    return {FootOrder(y - half), (y - 10.f) / 100.f};
+    return {onTop ? kOnTopOrder : FootOrder(y - half), (y - 10.f) / 100.f};
 }
 
 bool SpriteRenderer::WorldBounds(Rect& worldRect) const {

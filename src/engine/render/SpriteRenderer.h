@@ -18,6 +18,10 @@ public:
     // Ordered by the height of its foot instead of sortingOrder: lower feet come in front,
     // and at one height the taller sprite stands behind (things standing on a floor).
     bool sortByFoot = false;
+    // Sorted by foot, drawn above every foot of a field (one held up by a pointer), below
+    // orders above kOnTopOrder.
+    bool onTop = false;
+    static constexpr int kOnTopOrder = 29000;
 
     // The order of a sprite whose foot stands at this height.
     static int FootOrder(float foot);

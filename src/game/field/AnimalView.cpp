@@ -28,6 +28,7 @@ void AnimalView::OnEnable() {
     Init();
     _isMagnet = false;
     _isDrag = false;
+    if (spriteRenderer) spriteRenderer->onTop = false;
     Resume();
 }
 
@@ -75,6 +76,8 @@ void AnimalView::SetIsMagnet(bool value) {
 
 void AnimalView::SetIsDrag(bool value) {
     _isDrag = value;
+    // A dragged cat is drawn over the others; let go, it is sorted by its foot again.
+    if (spriteRenderer) spriteRenderer->onTop = value;
     if (value) Stop();
     else Resume();
 }

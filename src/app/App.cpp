@@ -293,6 +293,9 @@ int App::SetUp() {
         engine::SdlWindow::Options wo;
         wo.width = width_;
         wo.height = height_;
+        wo.renderer = options_.renderer == "software"      ? engine::SdlWindow::RendererChoice::Software
+                      : options_.renderer == "accelerated" ? engine::SdlWindow::RendererChoice::Accelerated
+                                                           : engine::SdlWindow::RendererChoice::Auto;
         if (auto placed = engine::WindowPlacement::Load(*preferences_)) {
             std::vector<engine::WindowPlacement::Area> screens;
             for (auto& a : engine::SdlWindow::ScreenAreas()) screens.push_back({a.x, a.y, a.w, a.h});

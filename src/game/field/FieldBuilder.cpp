@@ -25,7 +25,6 @@
 #include "game/field/RoomView.h"
 #include "game/field/SimpleAnimalView.h"
 #include "game/field/WorldLabel.h"
-#include "game/field/ZSort.h"
 #include "game/pool/Pool.h"
 
 namespace game {
@@ -47,22 +46,20 @@ void EnsurePoolRecord(Pool& pool, const GameData* data, PoolObject kind, int fal
 }  // namespace
 
 void FieldBuilder::BuildCat(engine::Node& node, const PictureLookup& pictures) {
-    node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::SpriteRenderer>()->sortByFoot = true;
     node.AddComponent<engine::BoxCollider2D>();
     node.AddComponent<MakeCoins>();
-    auto* moving = node.AddComponent<AnimalMoving>();
+    node.AddComponent<AnimalMoving>();
     node.AddComponent<ObjectDragging>();
-    node.AddComponent<ZSort>()->positionTween = &moving->moveTween;
     // Last: it looks up the parts above when it wakes.
     node.AddComponent<SimpleAnimalView>()->pictures = pictures;
 }
 
 void FieldBuilder::BuildTitan(engine::Node& node, const PictureLookup& pictures) {
-    node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::SpriteRenderer>()->sortByFoot = true;
     node.AddComponent<engine::BoxCollider2D>();
     node.AddComponent<MakeCoins>();
     node.AddComponent<GodMoving>();
-    node.AddComponent<ZSort>();
     auto* label = node.AddChild("Count")->AddComponent<WorldLabel>();
     label->sortingOrder = kLabelOrder;
     node.AddComponent<GodView>()->pictures = pictures;
@@ -70,10 +67,9 @@ void FieldBuilder::BuildTitan(engine::Node& node, const PictureLookup& pictures)
 
 void FieldBuilder::BuildBox(engine::Node& node, const PictureLookup& pictures) {
     auto* sprite = node.AddComponent<engine::SpriteRenderer>();
+    sprite->sortByFoot = true;
     node.AddComponent<engine::BoxCollider2D>();
-    auto* zsort = node.AddComponent<ZSort>();
     auto* view = node.AddComponent<BoxView>();
-    zsort->positionTween = &view->flyTween;
     view->boxSprite = {FieldPictures::Box(pictures, false), FieldPictures::Box(pictures, true)};
     sprite->sprite = view->boxSprite[0];
 }

@@ -285,7 +285,7 @@ TEST(Drag, TheDraggedCatIsDrawnOverEveryOtherAndBackInItsRowWhenLetGo) {
     f.Place(back, bounds.X(), bounds.MaxY());
     f.Place(front, bounds.X() + bounds.Width(), bounds.Y());
     f.Frame();
-    auto order = [](game::AnimalView& v) -> int { return v.node()->GetComponent<engine::SpriteRenderer>()->sortingOrder; };
+    auto order = [](game::AnimalView& v) -> int { return v.node()->GetComponent<engine::SpriteRenderer>()->SortKey().order; };
     ASSERT_LT(order(back), order(front));
 
     const engine::Vec2 start = f.automation->ScreenPosition(back.node()->position());

@@ -1,10 +1,12 @@
 #include "engine/platform/DataDirectory.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/TextEscape.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -34,6 +36,15 @@ std::optional<std::string> DataDirectory::Prepare(std::string_view overrideDir, 
     std::string dir = Locate(overrideDir, env);
     if (dir.empty()) {
         if (error) *error = "no data directory: neither HOME nor XDG_DATA_HOME is set; use --data-dir DIR";
+        return std::nullopt;
+    }
+    // The longest name the game gives a file of its own ("<name>.damaged-<time>-<n>", a
+    // temporary, a crash report) must still fit in a path the system takes.
+    constexpr size_t kRoomForNames = 96;
+    if (dir.size() + kRoomForNames >= PATH_MAX) {
+        if (error)
+            *error = "data directory " + TextEscape::Quote(dir) + " is unusable: its path is " + std::to_string(dir.size()) +
+                     " bytes, longer than the system allows for the files in it; choose a shorter one with --data-dir DIR";
         return std::nullopt;
     }
     std::string why;

@@ -93,6 +93,66 @@ TEST_F(CliTest, HostileScriptLinesAreRefusedBeforeRunningAndNeverAbort) {
     EXPECT_NE(dir.err.find("is a directory"), std::string::npos) << dir.err;
 }
 
+TEST_F(CliTest, HostileOptionsAndScriptsEndWithAStatusAndAShortMessage) {
+    const std::string longLine = "click " + std::string(5000, 'n') + "\n";
+    const std::string longDir = (dir_ / std::string(5000, 'd')).string();
+    struct Row {
+        std::string what, args, stdinText;
+        int status;
+        std::string says;
+    };
+    const Row rows[] = {
+        {"a data directory longer than the system allows", "--headless --frames 1 --data-dir '" + longDir + "'", "", 1,
+         "is unusable: its path is"},
+        {"a data directory with a name longer than the system allows",
+         "--headless --frames 1 --data-dir '" + (dir_ / std::string(300, 'n')).string() + "'", "", 1,
+         "data directory unusable"},
+        {"a device as the script", Base() + " --script /dev/zero", "", 2, "is longer than 16 MiB"},
+        {"a script line over the limit", Base() + " --script '" + Write("long.txt", longLine) + "'", "", 2,
+         "line 1 is longer than 4096 bytes"},
+        {"a line over the limit on standard input", Base() + " --script -", "frames 1\n" + longLine, 2,
+         "line 2 is longer than 4096 bytes"},
+        {"a step of a nanosecond", Base() + " --fixed-dt 1e-9", "", 2, "--fixed-dt wants seconds from 0.001 to 1"},
+        {"a step of a minute", Base() + " --fixed-dt 60", "", 2, "--fixed-dt wants seconds from 0.001 to 1"},
+        {"a long node name", Base() + " --script -", "click " + std::string(4000, 'n') + "\n", 2,
+         "no visible node 'nnnnnnnnnnnnnnnnnnnnnnnn...'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RunResult r = RunGame(row.args, row.stdinText, "timeout -s KILL 60 ");
+        EXPECT_EQ(r.status, row.status) << r.err.substr(0, 2000);
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err.substr(0, 2000);
+        // The refusal quotes a few bytes of what it refuses, never the whole of it.
+        EXPECT_LT(r.err.size(), 3000u);
+    }
+}
+
+TEST_F(CliTest, AClickPressesOnlyTheNodeItNamesAsItStandsOnScreen) {
+    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+    const std::string start = "wait 2\nclick OkButton\n";
+    // A row below the visible part of its list is as good as hidden until scrolled to.
+    RunResult clipped = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -", start + "open pedia\nclick PediaCell24\n");
+    EXPECT_EQ(clipped.status, 2);
+    EXPECT_NE(clipped.err.find("line 4: no visible node 'PediaCell24': it is scrolled out of its list (scroll-to it first)"),
+              std::string::npos)
+        << clipped.err;
+    EXPECT_EQ(RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -",
+                      start + "open pedia\nscroll-to PediaCell24\nclick PediaCell24\n")
+                  .status,
+              0);
+    // Whatever covers the node's middle would take the press.
+    RunResult covered = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -", start + "open pedia\nclick CoinLabel\n");
+    EXPECT_EQ(covered.status, 2);
+    EXPECT_NE(covered.err.find("line 4: click 'CoinLabel': the press would land on '"), std::string::npos) << covered.err;
+}
+
+TEST_F(CliTest, GlobalOptionsMayStandBeforeTheSimulator) {
+    const std::string assets = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+    RunResult before = RunGame("--assets '" + assets + "' simulate --days 0 --no-progress --out '" + (dir_ / "a").string() + "'");
+    EXPECT_EQ(before.status, 0) << before.err;
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "summary.txt"));
+}
+
 TEST_F(CliTest, MissingNodeAndBadOptionsExitTwo) {
     EXPECT_EQ(RunGame(Base() + " --script -", "click NoSuchNode\n").status, 2);
     EXPECT_EQ(RunGame("--size 12", "").status, 2);

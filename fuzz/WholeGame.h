@@ -1,6 +1,7 @@
-// What the whole-game targets (savefield, scriptgame) share: the configuration and the
+// What the whole-game targets (savefield, scriptgame, startup) share: the configuration and the
 // directory for the games' files.
 #pragma once
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstddef>
@@ -67,6 +68,24 @@ public:
 
 private:
     std::string path_;
+};
+
+// The game's crash reporter takes the fatal signals while it runs and gives them back to the
+// default action when it goes; the sanitizers' handlers must stay, or a crash would end the
+// fuzzer without its report.
+class KeepSignalHandlers {
+public:
+    KeepSignalHandlers() {
+        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], nullptr, &saved_[i]);
+    }
+    void Restore() const {
+        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+    static constexpr size_t kCount = sizeof kSignals / sizeof kSignals[0];
+    struct sigaction saved_[kCount] {};
 };
 
 }  // namespace fuzzing

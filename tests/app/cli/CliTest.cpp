@@ -284,3 +284,38 @@ TEST_F(CliTest, SigtermSavesAsFocusLossDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fuzz script's plan for a command line: its first line of output and its status.
+std::pair<std::string, int> FuzzPlan(const std::string& args) {
+    std::string cmd = "'" + std::string(CATORIUM_SOURCE_DIR) + "/scripts/fuzz' --dry-run " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    int raw = p ? ::pclose(p) : -1;
+    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+TEST(FuzzScriptTest, JobsBoundTheProcessesInBothModes) {
+    int all = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(CATORIUM_SOURCE_DIR) / "fuzz"))
+        all += e.path().filename().string().size() > 9 && e.path().string().ends_with("_fuzz.cpp");
+    const std::string n = std::to_string(all);
+    struct Row {
+        std::string args, plan;
+    };
+    const Row rows[] = {
+        {"--jobs 4 300", "fuzzing " + n + " targets for 300 s each, 4 at once\n"},
+        {"300 --jobs 2 text date", "fuzzing 2 targets for 300 s each, 2 at once\n"},
+        {"--runs 1000 --jobs 4", "fuzzing " + n + " targets to 1000 runs each on 1 process(es), 4 at once\n"},
+        {"--runs 1000 --jobs 4 text", "fuzzing 1 targets to 1000 runs each on 4 process(es), 1 at once\n"},
+        {"--jobs 6 --runs 10 text date", "fuzzing 2 targets to 10 runs each on 3 process(es), 2 at once\n"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(FuzzPlan(row.args), std::make_pair(row.plan, 0)) << row.args;
+    EXPECT_EQ(FuzzPlan("--jobs 0 10").second, 2);
+    EXPECT_EQ(FuzzPlan("--jobs 2 10 no-such-target").first, "fuzz: no target 'no-such-target' (fuzz/no-such-target_fuzz.cpp)\n");
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
 #include "app/ScriptSource.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -24,31 +28,41 @@ std::string TooLong(int number) {
 
 std::unique_ptr<ScriptSource> ScriptSource::FromFile(const std::string& path, std::string& error) {
     const std::string name = ScriptCommands::Quote(path);
+    // Without O_NONBLOCK a FIFO that nobody writes to would hold the game (and its signals)
+    // in open(); once open, reads wait as usual for a writer that is there.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot read script " + name + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
     // A directory opens as a stream that reads nothing: the run would pass with no commands.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
         error = "script " + name + " is a directory";
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read script " + name;
-        return nullptr;
-    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     // Read in pieces up to the limit: a device such as /dev/zero never ends.
     std::string text;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read script " + name + ": " + std::strerror(errno);
+            ::close(fd);
+            return nullptr;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
         if (text.size() > kMaxBytes) {
+            ::close(fd);
             error = "script " + name + " is longer than " + std::to_string(kMaxBytes >> 20) + " MiB";
             return nullptr;
         }
     }
-    if (in.bad()) {
-        error = "cannot read script " + name;
-        return nullptr;
-    }
+    ::close(fd);
     auto source = FromText(text);
     int number = 0;
     for (const auto& line : source->queue_->lines) {

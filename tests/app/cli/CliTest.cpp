@@ -96,6 +96,8 @@ TEST_F(CliTest, HostileScriptLinesAreRefusedBeforeRunningAndNeverAbort) {
 TEST_F(CliTest, HostileOptionsAndScriptsEndWithAStatusAndAShortMessage) {
     const std::string longLine = "click " + std::string(5000, 'n') + "\n";
     const std::string longDir = (dir_ / std::string(5000, 'd')).string();
+    const std::string fifo = (dir_ / "script.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Row {
         std::string what, args, stdinText;
         int status;
@@ -112,6 +114,8 @@ TEST_F(CliTest, HostileOptionsAndScriptsEndWithAStatusAndAShortMessage) {
          "line 1 is longer than 4096 bytes"},
         {"a line over the limit on standard input", Base() + " --script -", "frames 1\n" + longLine, 2,
          "line 2 is longer than 4096 bytes"},
+        // Nobody writes to it: an empty script, not a game stuck in open() deaf to its signals.
+        {"a FIFO as the script", Base() + " --script '" + fifo + "'", "", 0, ""},
         {"a step of a nanosecond", Base() + " --fixed-dt 1e-9", "", 2, "--fixed-dt wants seconds from 0.001 to 1"},
         {"a step of a minute", Base() + " --fixed-dt 60", "", 2, "--fixed-dt wants seconds from 0.001 to 1"},
         {"a long node name", Base() + " --script -", "click " + std::string(4000, 'n') + "\n", 2,

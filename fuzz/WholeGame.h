@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/data/ConfigLoader.h"
 #include "game/data/GameData.h"
 
@@ -69,6 +70,17 @@ public:
 private:
     std::string path_;
 };
+
+// The process's one directory for the games' files, made on first use, with the game's log
+// kept off the terminal (a finding prints what matters).
+inline const std::filesystem::path& QuietDirectory(const char* name) {
+    static const DataDirectory made(name);
+    static const std::filesystem::path dir = [] {
+        engine::Log::SetEcho(false);
+        return std::filesystem::path(made.path());
+    }();
+    return dir;
+}
 
 // The game's crash reporter takes the fatal signals while it runs and gives them back to the
 // default action when it goes; the sanitizers' handlers must stay, or a crash would end the

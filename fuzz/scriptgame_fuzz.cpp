@@ -21,14 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& DataDir() {
-    static const fuzzing::DataDirectory made("catorium-script-fuzz");
-    static const fs::path dir = [] {
-        engine::Log::SetEcho(false);
-        return fs::path(made.path());
-    }();
-    return dir;
-}
+const fs::path& DataDir() { return fuzzing::QuietDirectory("catorium-script-fuzz"); }
 
 }  // namespace
 

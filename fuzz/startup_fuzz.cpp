@@ -20,14 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& BaseDir() {
-    static const fuzzing::DataDirectory made("catorium-startup-fuzz");
-    static const fs::path dir = [] {
-        engine::Log::SetEcho(false);
-        return fs::path(made.path());
-    }();
-    return dir;
-}
+const fs::path& BaseDir() { return fuzzing::QuietDirectory("catorium-startup-fuzz"); }
 
 // The path under the base directory: no leading '/', and ".." never climbs out.
 std::string Inside(const std::string& path) {

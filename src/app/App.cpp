@@ -71,31 +71,6 @@ class TapAction : public ScriptAction {
 public:
     TapAction(engine::PointerInput* input, engine::Vec2 at) : input_(input), at_(at) {}
     bool Step() override {
-        if (!pressed_) {
-            input_->Move(0, at_);
-            input_->Down(0, at_, 1);
-            pressed_ = true;
-            return false;
-        }
-        input_->Up(0, at_);
-        return true;
-    }
-
-private:
-    engine::PointerInput* input_;
-    engine::Vec2 at_;
-    bool pressed_ = false;
-};
-
-// A tap on a named node that fails when the press or the release lands on some other node
-// (a window still laying out, a row moved under the pointer).
-class ClickAction : public ScriptAction {
-public:
-    using Finder = std::function<engine::Node*()>;
-    using HitTest = std::function<engine::Node*(engine::Vec2)>;
-    ClickAction(engine::PointerInput* input, engine::Vec2 at, std::string name, Finder find, HitTest hit)
-        : input_(input), at_(at), name_(std::move(name)), find_(std::move(find)), hit_(std::move(hit)) {}
-    bool Step() override {
         if (!Lands()) return true;
         if (!pressed_) {
             input_->Move(0, at_);
@@ -106,6 +81,24 @@ public:
         input_->Up(0, at_);
         return true;
     }
+
+protected:
+    // Checked before the press and before the release; false ends the tap there.
+    virtual bool Lands() { return true; }
+
+    engine::PointerInput* input_;
+    engine::Vec2 at_;
+    bool pressed_ = false;
+};
+
+// A tap on a named node that fails when the press or the release lands on some other node
+// (a window still laying out, a row moved under the pointer).
+class ClickAction : public TapAction {
+public:
+    using Finder = std::function<engine::Node*()>;
+    using HitTest = std::function<engine::Node*(engine::Vec2)>;
+    ClickAction(engine::PointerInput* input, engine::Vec2 at, std::string name, Finder find, HitTest hit)
+        : TapAction(input, at), name_(std::move(name)), find_(std::move(find)), hit_(std::move(hit)) {}
     std::string failure() const override { return failure_; }
 
 private:
@@ -116,7 +109,7 @@ private:
             if (p == a) return true;
         return false;
     }
-    bool Lands() {
+    bool Lands() override {
         engine::Node* node = find_();
         engine::Node* hit = hit_(at_);
         if (node && (!hit || Related(hit, node))) return true;
@@ -128,12 +121,9 @@ private:
         return false;
     }
 
-    engine::PointerInput* input_;
-    engine::Vec2 at_;
     std::string name_;
     Finder find_;
     HitTest hit_;
-    bool pressed_ = false;
     std::string failure_;
 };
 

@@ -108,7 +108,7 @@ TEST_F(CliTest, HostileOptionsAndScriptsEndWithAStatusAndAShortMessage) {
          "is unusable: its path is"},
         {"a data directory with a name longer than the system allows",
          "--headless --frames 1 --data-dir '" + (dir_ / std::string(300, 'n')).string() + "'", "", 1,
-         "data directory unusable"},
+         "is unusable: File name too long; choose another with --data-dir DIR"},
         {"a device as the script", Base() + " --script /dev/zero", "", 2, "is longer than 16 MiB"},
         {"a script line over the limit", Base() + " --script '" + Write("long.txt", longLine) + "'", "", 2,
          "line 1 is longer than 4096 bytes"},

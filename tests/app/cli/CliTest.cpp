@@ -206,6 +206,24 @@ TEST_F(CliTest, SpecialAndLeftoverFilesInTheDataDirectoryDoNotStopStartUp) {
     EXPECT_TRUE(movedAside);
 }
 
+TEST_F(CliTest, TextFromASaveStaysOnItsOwnLineOfTheErrorLog) {
+    std::ifstream demo(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+    auto save = nlohmann::json::parse(demo);
+    save["missionModels"][0]["beginTime"] = "x\necho INJECTED\n";
+    save["missionModels"][0]["inWork"] = true;
+    std::ofstream(dir_ / "Data.dat") << save.dump();
+    RunResult r = RunGame(Base() + " --frames 10 --time-url http://127.0.0.1:9/");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::ifstream log(dir_ / "Errors.txt");
+    bool mentioned = false;
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_NE(line, "echo INJECTED");
+        mentioned = mentioned || line.find("start time 'x\\necho INJECTED\\n' unreadable") != std::string::npos;
+    }
+    EXPECT_TRUE(mentioned);
+    EXPECT_EQ(r.err.find("\necho INJECTED"), std::string::npos) << r.err;
+}
+
 TEST_F(CliTest, AFailedLeavingSaveExitsNonZeroAndSaysSo) {
     fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
     pid_t pid = ::fork();

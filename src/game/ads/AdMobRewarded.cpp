@@ -41,6 +41,12 @@ void AdMobRewarded::LoadRewardedAd() {
     l.opened = [this] { OnAdOpen.Invoke(); };
     l.closed = [this] { OnAdClosed.Invoke(); };
     l.rewarded = [this] { OnAdRewarded.Invoke(); };
+    // A video that cannot open is used up: it ends as a close without a reward, so the offers
+    // hide and the next video is asked for instead of leaving a control that does nothing.
+    l.failedToShow = [this](const std::string& error) {
+        engine::Log::Error("Rewarded ad failed to show: " + error);
+        OnAdClosed.Invoke();
+    };
     ad->SetListener(std::move(l));
     {
         std::lock_guard lock(mutex_);

@@ -35,6 +35,12 @@ void YandexRewarded::Request() {
         OnAdClosed.Invoke();
         _isLoaded = false;
     };
+    // As a close without a reward: the ad is used up and the next one is asked for.
+    l.failedToShow = [this](const std::string& error) {
+        engine::Log::Error("Yandex rewarded ad failed to show: " + error);
+        _isLoaded = false;
+        OnAdClosed.Invoke();
+    };
     ad->SetListener(std::move(l));
     std::shared_ptr<engine::ads::RewardedAd> old;
     {

@@ -117,6 +117,7 @@ void AnimalShopController::FillShop() {
     const int count = std::min(OfferedCount(open), static_cast<int>(all.size()));
     Pool* pool = scene()->Singleton<Pool>();
     _shopVideoCell.Reset(false);
+    videoRow_ = nullptr;
     for (int index = count - 1; index >= 0; --index) {
         AnimalModel& model = *all[static_cast<size_t>(index)];
         if (!model.animalData) continue;
@@ -149,6 +150,7 @@ void AnimalShopController::FillShop() {
         if (index == count - 2) {
             _shopVideoCell.Reset(true);
             _shopVideoCell.ShopCell = cell;
+            videoRow_ = cell;
             if (cell->freeBtn) cell->freeBtn->AddListener([this, cell] { OfferVideo(*cell); });
             RequestVideo();
         }
@@ -241,10 +243,16 @@ bool AnimalShopController::IsLiveRow(const ShopCellView* cell) const {
            !cell->node()->isDestroyed();
 }
 
-void AnimalShopController::OnVideoLoadStart() { _shopVideoCell.SetFreeMode(false, IsLiveRow(_shopVideoCell.ShopCell)); }
+void AnimalShopController::OnVideoLoadStart() { FollowVideo(false); }
 
-void AnimalShopController::OnVideoLoadEnd(bool status) {
+void AnimalShopController::OnVideoLoadEnd(bool status) { FollowVideo(status); }
+
+void AnimalShopController::FollowVideo(bool status) {
+    const bool waiting = _shopVideoCell.Active && IsLiveRow(_shopVideoCell.ShopCell);
     _shopVideoCell.SetFreeMode(status, IsLiveRow(_shopVideoCell.ShopCell));
+    // After its first answer the video row follows every later one while the rows live, so
+    // the free box returns as soon as the next video is ready, without reopening the shop.
+    if (!waiting && IsLiveRow(videoRow_)) videoRow_->SetFreeMode(status);
 }
 
 }  // namespace game

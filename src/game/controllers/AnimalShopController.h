@@ -100,8 +100,12 @@ private:
     void UnbindBooster();
     void AfterPurchase(ShopCellView& cell, const AnimalData& data, bool coins);
     void RequestVideo();
+    void FollowVideo(bool status);
 
     ShopVideoCell _shopVideoCell;
+    // The video row of the current fill, which keeps following the video once
+    // `_shopVideoCell` has let it go.
+    ShopCellView* videoRow_ = nullptr;
     BoosterModel* boundBooster_ = nullptr;
     std::weak_ptr<const void> managerLife_;
 };

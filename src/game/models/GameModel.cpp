@@ -36,17 +36,19 @@ bool KnownActionType(CurrencyActionType t) {
     return t == CurrencyActionType::Buy || t == CurrencyActionType::Sell;
 }
 
-// A room never holds more than twice its capacity in cats and boxes: the capacity, and as
-// many again for boxes placed without asking (the shop's video cat, mission rewards, the
-// tutorial's boxes). A titan is one view whatever its count, so titans are not cut. Cuts
-// boxes first, then the lowest kinds, so the player keeps the most of what they earned.
-void BoundRoomCounts(RoomModel& room, size_t planet, size_t roomIndex) {
-    const long long limit = 2LL * std::max(room.roomData->maxAnimalsOnScreen, 1);
+// Mission rewards, the shop's video cat and the tutorial's boxes land without a capacity
+// check, so a room may legally hold more than its capacity; only counts far past anything
+// play can reach are cut, so that a hostile save cannot ask for millions of views. A titan
+// is one view whatever its count, so titans are not cut. Boxes go first, then the lowest
+// kinds, so the player keeps the most of what they earned. True when something was cut.
+bool BoundRoomCounts(RoomModel& room, size_t planet, size_t roomIndex) {
+    const long long limit = static_cast<long long>(std::max(room.roomData->maxAnimalsOnScreen, 1)) +
+                            GameModel::ROOM_COUNT_MARGIN;
     long long items = 0;
     for (const AnimalModel& kind : room.animalModels)
         if (!kind.animalData->isGod) items += kind.count;
     for (const BoxModel& box : room.boxModels) items += static_cast<long long>(box.count) + box.missionCount;
-    if (items <= limit) return;
+    if (items <= limit) return false;
     long long excess = items - limit;
     auto cut = [&excess](int& count) {
         const long long taken = std::min<long long>(count, excess);
@@ -58,8 +60,9 @@ void BoundRoomCounts(RoomModel& room, size_t planet, size_t roomIndex) {
     for (AnimalModel& kind : room.animalModels)
         if (!kind.animalData->isGod) cut(kind.count);
     engine::Log::Warning("Save puts " + std::to_string(items) + " cats and boxes in room " + std::to_string(roomIndex) +
-                         " of planet " + std::to_string(planet) + ", which holds at most " + std::to_string(limit) +
-                         ": cut " + std::to_string(items - limit) + " (boxes first)");
+                         " of planet " + std::to_string(planet) + ", more than play can reach (" +
+                         std::to_string(limit) + "): cut " + std::to_string(items - limit) + " (boxes first)");
+    return true;
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ GameModel::GameModel(const GameData& data) : gameData(&data), playerModel(data.p
     for (const MissionData& m : data.missionDatas) missionModels.emplace_back(m);
 }
 
-void GameModel::Init(const GameData& data) {
+int GameModel::Init(const GameData& data) {
     gameData = &data;
     playerModel.Init(data.playerData);
     LinkList(planetModels, data.planetDatas, "planets");
@@ -95,9 +98,10 @@ void GameModel::Init(const GameData& data) {
                                  " is not an open planet: showing planet 0");
         playerModel._planetIndex = 0;
     }
+    int roomsCut = 0;
     for (size_t p = 0; p < planetModels.size(); ++p)
         for (size_t r = 0; r < planetModels[p].roomModels.size(); ++r)
-            BoundRoomCounts(planetModels[p].roomModels[r], p, r);
+            if (BoundRoomCounts(planetModels[p].roomModels[r], p, r)) ++roomsCut;
     for (PlanetModel& planet : planetModels) {
         if (!(planet.maxExp > 0) || !std::isfinite(planet.maxExp)) planet.maxExp = planet.planetData->expForNextLevel;
         for (UpgradeModel& upgrade : planet.upgradeModels) {
@@ -131,6 +135,7 @@ void GameModel::Init(const GameData& data) {
         offer.CurrencySell.actionType = CurrencyActionType::Sell;
     }
     SetEvents(events_);
+    return roomsCut;
 }
 
 void GameModel::SetEvents(ModelEvents* events) {

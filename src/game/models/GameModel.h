@@ -26,8 +26,12 @@ public:
     GameModel& operator=(const GameModel&) = delete;
 
     // Links a read model to the configuration by list position, appending fresh entries for
-    // records added since the save and dropping read entries that have no record.
-    void Init(const GameData& data);
+    // records added since the save and dropping read entries that have no record. Returns
+    // how many rooms held more than play can reach and were cut.
+    int Init(const GameData& data);
+
+    // How far past its capacity a room may be filled by boxes placed without a capacity check.
+    static constexpr int ROOM_COUNT_MARGIN = 256;
 
     const std::string& LastLoginTime() const { return lastLoginTime; }
     void SetLastLoginTime(std::string v) { lastLoginTime = std::move(v); }

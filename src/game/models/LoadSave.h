@@ -9,8 +9,8 @@
 namespace game {
 
 // Reads and writes the save file. Writes are crash-safe (temporary file renamed over the old
-// one). The first save of a run keeps the save the run started from as FILE_NAME +
-// BACKUP_SUFFIX. A save that cannot be read is moved aside, never overwritten, and the
+// one). The first save of a run keeps the bytes of the save the run started from as FILE_NAME +
+// BACKUP_SUFFIX (a run that started fresh or from the backup keeps its own first save). A save that cannot be read is moved aside, never overwritten, and the
 // backup is tried before a fresh game is made.
 class LoadSave {
 public:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "game/data/ConfigLoader.h"
@@ -82,6 +84,35 @@ TEST_F(MainSceneTest, MainScreenAndCatsAreDrawn) {
     EXPECT_NE(PixelAt(cx, cy), withUi);
     game_->scene().root().FindPath("Field")->SetActive(false);
     EXPECT_NE(PixelAt(kx, ky), withCat);
+}
+
+// Rewards that waited since the last run show on the button from the first frames.
+TEST(AchievementBadgeTest, ARewardWaitingAtLaunchShowsTheBadge) {
+    engine::Log::SetEcho(false);
+    const fs::path dir = fs::temp_directory_path() / ("catorium-badge-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (bool waiting : {false, true}) {
+        std::ifstream in(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+        nlohmann::json save = nlohmann::json::parse(in);
+        save["achiveModels"][0]["IsComplete"] = waiting;
+        save["achiveModels"][0]["IsReceived"] = false;
+        std::ofstream(dir / "Data.dat") << save.dump();
+        app::Options o;
+        o.headless = true;
+        o.dataDir = dir.string();
+        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+        o.timeUrl = "http://127.0.0.1:9/";
+        app::App game(o);
+        ASSERT_EQ(game.SetUp(), 0);
+        for (int i = 0; i < 10; ++i) game.Step();
+        engine::Node* button = game.scene().Find("AchievementsButton");
+        ASSERT_NE(button, nullptr);
+        engine::Node* badge = button->Find("Alarm");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->activeInHierarchy(), waiting);
+    }
+    fs::remove_all(dir);
 }
 
 // A caller that plays many games (the whole-game fuzz targets) hands each its configuration.

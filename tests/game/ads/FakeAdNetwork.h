@@ -87,6 +87,7 @@ public:
                     if (e == "open" && l_.opened) l_.opened();
                     if (e == "reward" && l_.rewarded) l_.rewarded();
                     if (e == "close" && l_.closed) l_.closed();
+                    if (e == "failshow" && l_.failedToShow) l_.failedToShow("the ad could not open");
                 }
             });
         }

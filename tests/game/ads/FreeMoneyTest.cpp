@@ -149,6 +149,35 @@ TEST(FreeMoney, AGemVideoClosedEarlyPaysNothingAndTheNextVideoIsAskedFor) {
     EXPECT_TRUE(s.GemsShown()) << "and the offer comes back with it";
 }
 
+TEST(FreeMoney, AVideoThatFailsToOpenEndsAsACloseWithoutReward) {
+    // The next video loads: the offer comes back with it and works.
+    {
+        FreeMoneyScene s;
+        s.Frames(4);
+        const double before = s.game->manager->Gems();
+        const size_t loads = s.admob->Loads().size();
+        s.fm->_freeGemsBtn->button()->Press();
+        s.Watch({"failshow"});
+        EXPECT_EQ(s.game->manager->Gems(), before);
+        EXPECT_GT(s.admob->Loads().size(), loads) << "a new video is asked for";
+        s.Frames(3);
+        ASSERT_TRUE(s.GemsShown());
+        s.fm->_freeGemsBtn->button()->Press();
+        s.Watch({"open", "reward", "close"});
+        EXPECT_GT(s.game->manager->Gems(), before);
+    }
+    // No other video: no offer is left that could do nothing.
+    FreeMoneyScene s;
+    s.Frames(4);
+    s.admob->rewarded.fill = false;
+    s.yandex->rewarded.fill = false;
+    s.fm->_freeGemsBtn->button()->Press();
+    s.Watch({"failshow"});
+    s.Frames(3);
+    EXPECT_FALSE(s.GemsShown());
+    EXPECT_FALSE(s.BoosterShown());
+}
+
 TEST(FreeMoney, TheFreeBoosterCountsFromTheTimeFetchedBeforeTheVideo) {
     FreeMoneyScene s;
     s.Frames(4);

@@ -250,30 +250,74 @@ TEST_F(Saves, ImpossibleValuesAreClamped) {
     EXPECT_EQ(m->boosterModels[0].beginTime, "");
 }
 
-TEST_F(Saves, RoomsHoldAtMostTwiceTheirCapacityBoxesCutFirst) {
+TEST_F(Saves, RoomsKeepWhatPlayCanPlaceAndCutOnlyCountsPastReach) {
     json doc = SaveCodec::ToJson(*Played(5));
+    const int capacity = data->planetDatas[0].roomDatas[0].maxAnimalsOnScreen;
+    const int limit = capacity + GameModel::ROOM_COUNT_MARGIN;
     json& rooms = doc["planetModels"][0]["roomModels"];
     rooms[0]["animalModels"][2]["count"] = 10000;
     rooms[0]["boxModels"][1]["count"] = 1LL << 40;
     rooms[0]["boxModels"][1]["missionCount"] = 7;
-    rooms[1]["animalModels"][0]["count"] = 20;  // within twice the capacity: left alone
-    rooms[1]["boxModels"][0]["missionCount"] = 12;
-    rooms[4]["animalModels"][0]["count"] = 5000;  // titans share one view
-    auto m = SaveCodec::FromJson(doc);
+    // A full room with mission boxes waiting beyond its capacity: every one is the player's.
+    rooms[1]["animalModels"][0]["count"] = capacity;
+    rooms[1]["boxModels"][0]["missionCount"] = capacity + 4;
+    rooms[2]["animalModels"][0]["count"] = limit;  // at the edge of reach: left alone
+    rooms[4]["animalModels"][0]["count"] = 5000;   // titans share one view
+    const std::string original = doc.dump();
+    testcfg::WriteText(dir.File(LoadSave::FILE_NAME), original);
+
     LogCapture log;
-    m->Init(*data);
-    const int limit = 2 * data->planetDatas[0].roomDatas[0].maxAnimalsOnScreen;
+    auto m = LoadSave::Load(*data, dir.path());
     const RoomModel& room0 = m->planetModels[0].roomModels[0];
     EXPECT_EQ(room0.animalModels[2].count, limit);
     EXPECT_EQ(room0.boxModels[1].count, 0);
     EXPECT_EQ(room0.boxModels[1].missionCount, 0);
     const RoomModel& room1 = m->planetModels[0].roomModels[1];
-    EXPECT_EQ(room1.animalModels[0].count, 20);
-    EXPECT_EQ(room1.boxModels[0].missionCount, 12);
+    EXPECT_EQ(room1.animalModels[0].count, capacity);
+    EXPECT_EQ(room1.boxModels[0].missionCount, capacity + 4);
+    EXPECT_EQ(m->planetModels[0].roomModels[2].animalModels[0].count, limit);
     EXPECT_EQ(m->planetModels[0].roomModels[4].animalModels[0].count, 5000);
-    ASSERT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                             [](const std::string& l) { return l.find("in room 0 of planet 0") != std::string::npos; }),
               1);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("room") != std::string::npos && l.find("cut") != std::string::npos; }),
+              2);  // the cut, and the file kept aside
+    // What was cut stays on disk, byte for byte.
+    auto kept = FilesStartingWith(dir.path(), "Data.dat.mended");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(testcfg::ReadText(kept[0]), original);
+}
+
+TEST_F(Saves, TheBackupIsWhatTheRunLoadedNeverWhatLiesOnDisk) {
+    const std::string path = dir.File(LoadSave::FILE_NAME);
+    const std::string damaged = "{\"planetModels\": 3";
+    auto backupCoins = [&] { return json::parse(testcfg::ReadText(dir.File("Data.dat.bak")))["playerModel"]["_coins"]; };
+    Save(*Played(100));
+    Save(*Played(200));  // the first save is the backup
+    ASSERT_EQ(backupCoins(), 100);
+
+    // The save changes on disk after the run loaded it: the backup is still what was loaded.
+    auto m = LoadSave::Load(*data, dir.path());
+    ASSERT_EQ(m->playerModel.Coins(), 200);
+    testcfg::WriteText(path, damaged);
+    m->playerModel._coins = 250;
+    Save(*m);
+    EXPECT_EQ(backupCoins(), 200);
+
+    // A damaged save that stayed in place (it could not be moved aside) while the run started
+    // from the backup is never copied over the backup.
+    testcfg::WriteText(path, damaged);
+    auto fromBackup = LoadSave::Load(*data, dir.path());
+    ASSERT_EQ(fromBackup->playerModel.Coins(), 200);
+    for (const std::string& aside : FilesStartingWith(dir.path(), "Data.dat.damaged")) fs::remove(aside);
+    testcfg::WriteText(path, damaged);
+    fromBackup->playerModel._coins = 300;
+    Save(*fromBackup);
+    EXPECT_EQ(backupCoins(), 200);
+    // Its own first save becomes the backup at its second.
+    Save(*fromBackup);
+    EXPECT_EQ(backupCoins(), 300);
 }
 
 struct Damage {

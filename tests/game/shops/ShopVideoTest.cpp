@@ -68,6 +68,10 @@ TEST(CatShopVideo, AReadyVideoTurnsTheVideoRowFreeAndItsRewardIsAForcedBox) {
     EXPECT_DOUBLE_EQ(s.manager->Gems(), gems);
     EXPECT_EQ(s.Kind(0).purchaseCountCoins + s.Kind(0).purchaseCountGems, 0);
     EXPECT_GT(s.admob->Loads().size(), loads) << "closing the video asks for the next one";
+    // That video is ready by now: the row offers it again while the shop stays open.
+    EXPECT_TRUE(videoRow.freeBtn->node()->activeSelf());
+    EXPECT_FALSE(videoRow.gemButton->node()->activeSelf());
+    EXPECT_FALSE(s.Row(1).freeBtn->node()->activeSelf());
 }
 
 TEST(CatShopVideo, NoVideoKeepsTheGemButton) {
@@ -80,7 +84,7 @@ TEST(CatShopVideo, NoVideoKeepsTheGemButton) {
     EXPECT_TRUE(s.Row(1).gemButton->node()->activeSelf());
 }
 
-TEST(CatShopVideo, ALoadThatEndsAfterTheFillStillReachesTheVideoRowOnce) {
+TEST(CatShopVideo, LoadAnswersAfterTheFillReachTheVideoRowOnly) {
     VideoShop s(true);
     for (int k = 0; k < 7; ++k) s.Kind(k).isOpen = true;
     s.StartShops();  // the scene's first preload is still on its way
@@ -92,7 +96,13 @@ TEST(CatShopVideo, ALoadThatEndsAfterTheFillStillReachesTheVideoRowOnce) {
     EXPECT_TRUE(videoRow.freeBtn->Enable());
     EXPECT_FALSE(videoRow.gemButton->node()->activeSelf());
     for (int k : {3, 1, 0}) EXPECT_FALSE(s.Row(k).freeBtn->node()->activeSelf()) << "kind " << k;
-    // The row was released by that answer: a later one does not reach it.
+    // Later answers reach it too, while its rows live.
     s.shop->OnVideoLoadStart();
+    EXPECT_FALSE(videoRow.freeBtn->node()->activeSelf());
+    EXPECT_TRUE(videoRow.gemButton->node()->activeSelf());
+    s.shop->OnVideoLoadEnd(true);
     EXPECT_TRUE(videoRow.freeBtn->node()->activeSelf());
+    for (int k : {3, 1, 0}) EXPECT_FALSE(s.Row(k).freeBtn->node()->activeSelf()) << "kind " << k;
+    s.shop->CloseShop();
+    s.shop->OnVideoLoadEnd(true);  // no rows: nothing to reach
 }

@@ -5,13 +5,15 @@
 
 namespace game {
 
+// The badge starts hidden, but the controller may already have shown it for rewards that
+// waited since the last run: its word stands.
 void AchievementButton::Start() {
-    started_ = true;
-    AlarmVisible(false);
+    AlarmVisible(alarmVisible_);
     ShowWaiting(waiting_);
 }
 
 void AchievementButton::AlarmVisible(bool flag) {
+    alarmVisible_ = flag;
     if (alarm) alarm->SetIsActive(flag);
 }
 

@@ -22,7 +22,7 @@ public:
     std::string typeName() const override { return "AchievementButton"; }
 
 private:
-    bool started_ = false;
+    bool alarmVisible_ = false;
     int waiting_ = 0;
 };
 

@@ -12,11 +12,12 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Services.h"
 #include "game/services/InternetTimeManager.h"
+#include "game/services/TrustedClock.h"
 #include "game/utils/Extension.h"
 
 namespace {
 
-constexpr const char* kDate = "Sun, 06 Nov 1994 08:49:37 GMT";
+constexpr const char* kDate = "Sun, 06 Nov 2022 08:49:37 GMT";
 
 void BM_ParseDate(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game::Extension::ParseDate(kDate));
@@ -32,6 +33,32 @@ void BM_ParseDateStrptime(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseDateStrptime);
+
+// The game's trusted clock read as a frame reads it: anchor plus the game time since, as a
+// web date (what every save stores).
+void BM_TrustedClockStore(benchmark::State& state) {
+    double seconds = 0;
+    game::TrustedClock clock([&seconds] { return seconds; });
+    clock.Anchor(*game::Extension::ParseDate(kDate));
+    for (auto _ : state) {
+        seconds += 1.0 / 60;
+        benchmark::DoNotOptimize(game::Extension::FormatDate(clock.Now()));
+    }
+}
+BENCHMARK(BM_TrustedClockStore);
+
+// The same date written straight from the standard clock with strftime.
+void BM_WallClockStoreStrftime(benchmark::State& state) {
+    for (auto _ : state) {
+        std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char buffer[64];
+        benchmark::DoNotOptimize(std::strftime(buffer, sizeof buffer, "%a, %d %b %Y %H:%M:%S GMT", &tm));
+        benchmark::DoNotOptimize(std::string(buffer));
+    }
+}
+BENCHMARK(BM_WallClockStoreStrftime);
 
 struct LocalServer {
     LocalServer() {

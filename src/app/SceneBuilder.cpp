@@ -145,7 +145,9 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     translation->BindPlayerLanguage([gm] { return gm->Lang(); }, [gm](const std::string& lang) { gm->SetLang(lang); });
     game::NotificationsController::SetTranslation(translation);
     scene.root().AddChild("Analytics")->AddComponent<game::Analytics>();
-    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(ctx.options.remoteConfigUrl);
+    // Headless runs fetch only from an address they were given.
+    scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>(
+        ctx.options.remoteConfigUrl, !ctx.options.headless || !ctx.options.assetsDir.empty());
 
     engine::Node* assetsNode = scene.root().AddChild("Assets");
     auto* assets = ctx.assets = assetsNode->AddComponent<GameAssets>();

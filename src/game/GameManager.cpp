@@ -17,6 +17,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/INotificationChannel.h"
 #include "game/services/Translation.h"
+#include "game/utils/Extension.h"
 #include "game/utils/KUtils.h"
 
 namespace game {
@@ -36,11 +37,18 @@ void GameManager::Awake() {
     if (!LoadConfiguration()) return;
     gameModel_ = LoadSave::Load(*gameData_, DataDir());
     gameModel_->SetEvents(this);
+    trustedClock_.SetSource([this] { return scene()->time().time(); });
+    // Until the first answer the clock runs on from the last visit, so time played offline
+    // is not paid again as time away once an answer comes.
+    auto last = Extension::ParseDate(gameModel_->LastLoginTime());
+    if (last && TrustedClock::IsPlausible(*last)) trustedClock_.Anchor(*last, false);
     currencyProcess_ = std::make_unique<CurrencyManager>(*this);
     // Made once: every save reports through the same handler.
     onSaveComplete_ = [this](bool ok, const std::string& message) {
+        // An autosave that fails again says nothing more: one message a minute would bury the game.
+        const bool repeated = autosaving_ && !lastSaveError_.empty();
         lastSaveError_ = ok ? std::string() : message;
-        if (!ok) ShowSaveError(message);
+        if (!ok && !repeated) ShowSaveError(message);
     };
 }
 
@@ -71,13 +79,32 @@ std::string GameManager::DataDir() const {
     return services ? services->dataDir : std::string();
 }
 
+void GameManager::Update(float dt) {
+    sinceSave_ += dt;
+    if (sinceSave_ < AUTOSAVE_SECONDS) return;
+    sinceSave_ = 0;
+    autosaving_ = true;
+    Save();
+    autosaving_ = false;
+}
+
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) Save();
 }
 
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameManager::StoreTrustedTime() {
+    if (gameModel_ && trustedClock_.HasReading()) gameModel_->SetLastLoginTime(Extension::FormatDate(trustedClock_.Now()));
+}
+
 void GameManager::Save() {
+    StoreTrustedTime();
     // Before the tutorial ends nothing is kept: a player who leaves early starts anew.
     if (!gameModel_ || !TutorialComplete()) return;
+    sinceSave_ = 0;
     LoadSave::Save(*gameModel_, DataDir(), onSaveComplete_);
 }
 

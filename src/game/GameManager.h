@@ -13,6 +13,7 @@
 #include "game/models/GameModel.h"
 #include "game/models/LoadSave.h"
 #include "game/models/ModelEvents.h"
+#include "game/services/TrustedClock.h"
 
 namespace game {
 
@@ -20,8 +21,10 @@ class INotificationChannel;
 
 // Owns the configuration and the game model for the whole run and is the one door through
 // which other components read and change them. Sets the game up in Awake, before any other
-// component's Start, and writes the save each time the application loses focus once the
-// tutorial is complete.
+// component's Start, and writes the save once the tutorial is complete: each time the
+// application loses focus or is paused, and once a minute of game time while frames run.
+// Every save first stores the trusted clock's reading as the last visit, so the time played
+// is never paid again as time away.
 //
 // Start-up needs a usable configuration. When it cannot be loaded the manager has no model:
 // IsReady() is false, StartupError() names the file, record and rule, and the model
@@ -47,10 +50,22 @@ public:
     explicit GameManager(Options options);
     ~GameManager() override;
 
+    // Game seconds between two saves while frames run.
+    static constexpr double AUTOSAVE_SECONDS = 60;
+
     void Awake() override;
+    void Update(float dt) override;
     void OnApplicationFocus(bool hasFocus) override;
-    // Writes the save unless the tutorial is still running; a failure shows a short message.
+    void OnApplicationPause(bool paused) override;
+    // Stores the clock's reading as the last visit, then writes the save unless the tutorial
+    // is still running; a failure shows a short message.
     void Save();
+    // The trusted clock's reading into lastLoginTime, when it has one.
+    void StoreTrustedTime();
+    // The last trusted date plus the game time since (until the first answer, the last visit
+    // read from the save plus the game time since).
+    TrustedClock& trustedClock() { return trustedClock_; }
+    const TrustedClock& trustedClock() const { return trustedClock_; }
     // Why the latest save failed; empty when it succeeded or none was written yet.
     const std::string& LastSaveError() const { return lastSaveError_; }
 
@@ -163,6 +178,9 @@ private:
     std::string lastSaveError_;
     ModelEvents* relay_ = nullptr;
     std::string startupError_;
+    TrustedClock trustedClock_;
+    double sinceSave_ = 0;
+    bool autosaving_ = false;
 };
 
 }  // namespace game

@@ -72,6 +72,7 @@ void MissionsWiring::Wire(SceneContext& ctx) {
     timer->missionAlarm = missionAlarm;
     timer->missionInSpaceAlarm = mapAlarm;
     timer->missionController = controller;
+    controller->missionTimerController = timer;
 
     WindowWiring::OnPress(ctx.screen.missionsButton, [controller] { controller->Open(); });
     ctx.windowOpeners["missions"] = [controller] { controller->Open(); };

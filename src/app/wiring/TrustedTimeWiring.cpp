@@ -6,6 +6,7 @@
 
 #include "app/SceneContext.h"
 #include "engine/core/Scene.h"
+#include "game/GameManager.h"
 #include "game/services/InternetTimeManager.h"
 #include "game/ui/controls/UIObject.h"
 #include "game/ui/time/TrustedTimeUI.h"
@@ -44,6 +45,8 @@ private:
 void TrustedTimeWiring::Wire(SceneContext& ctx) {
     game::InternetTimeManager::Options options;
     options.url = ctx.options.timeUrl;
+    // Headless runs (tests, automation) reach out only to an address they were given.
+    options.urlFromSettings = !ctx.options.headless || !ctx.options.assetsDir.empty();
     auto* manager = ctx.timeManager =
         ctx.scene.root().AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(std::move(options));
     manager->gameManager = ctx.gm;
@@ -63,7 +66,16 @@ void TrustedTimeWiring::Wire(SceneContext& ctx) {
         },
         "runs frames until the trusted-time requests are answered (at most SECONDS of real time, 30 by default)");
     ctx.hooks.AddDump("trustedTime", [manager] {
+        nlohmann::json now = nullptr;
+        bool trusted = false;
+        if (manager->gameManager && manager->gameManager->IsReady()) {
+            const game::TrustedClock& clock = manager->gameManager->trustedClock();
+            if (auto reading = clock.Reading()) now = game::Extension::FormatDate(*reading);
+            trusted = clock.Trusted();
+        }
         return nlohmann::json{{"url", manager->GOOGLE_TIME_URL()},
+                              {"now", now},
+                              {"trusted", trusted},
                               {"requestsInFlight", manager->requestsInFlight()},
                               {"failedChecks", manager->failedChecks()},
                               {"lastError", manager->lastError()}};

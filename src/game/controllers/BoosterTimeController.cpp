@@ -1,8 +1,10 @@
 #include "game/controllers/BoosterTimeController.h"
 
 #include <cstdio>
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "game/models/BoosterModel.h"
 #include "game/ui/boosters/BoosterLabel.h"
@@ -17,11 +19,19 @@ constexpr const char* kSuspendedText = "...";
 
 }  // namespace
 
-BoosterTimeController::BoosterTime::BoosterTime(BoosterModel& model, BoosterLabel* label_, std::weak_ptr<const void> modelLife)
-    : boosterModel(&model), label(label_), modelLife_(std::move(modelLife)), guarded_(!modelLife_.expired()) {
+BoosterTimeController::BoosterTime::BoosterTime(BoosterModel& model, BoosterLabel* label_, std::weak_ptr<const void> modelLife,
+                                                TrustedClock::GameSeconds gameSeconds, const TrustedClock* gameClock)
+    : boosterModel(&model),
+      label(label_),
+      modelLife_(std::move(modelLife)),
+      guarded_(!modelLife_.expired()),
+      clock_(std::move(gameSeconds)),
+      gameClock_(gameClock) {
     boosterModel->onStart.Connect([this] { Update(); }, this);
     if (label) label->Active(boosterModel->InWork());
     Update();
+    // Later starts are purchases and answers: they anchor on their own dates.
+    gameClock_ = nullptr;
 }
 
 BoosterTimeController::BoosterTime::~BoosterTime() {
@@ -40,9 +50,17 @@ void BoosterTimeController::BoosterTime::Update() {
         Stop();
         return;
     }
-    startTime = *begin;
-    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
-    endTime = startTime + duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
+    endTime = *begin + Length();
+    // At launch, counted from the later of its start and the game's clock, which has run on
+    // since the last visit.
+    DateTime from = *begin;
+    if (gameClock_) {
+        if (auto reading = gameClock_->Reading(); reading && *reading > from) from = std::min(*reading, endTime);
+    }
+    clock_.Anchor(from);
+    suspended_ = false;
+    if (onAnchor) onAnchor();
+    startTime = from;
     timeSpan = duration_cast<seconds>(endTime - startTime);
     if (label) {
         label->Text(FormatTimeSpan(timeSpan));
@@ -50,10 +68,15 @@ void BoosterTimeController::BoosterTime::Update() {
     }
 }
 
+system_clock::duration BoosterTimeController::BoosterTime::Length() const {
+    float hours = boosterModel->boosterData ? boosterModel->boosterData->duration : 0.f;
+    return duration_cast<system_clock::duration>(duration<double>(static_cast<double>(hours) * 3600.0));
+}
+
 void BoosterTimeController::BoosterTime::Check() {
-    if (!boosterModel->InWork()) return;
-    startTime += seconds{1};
-    timeSpan = duration_cast<seconds>(endTime - startTime);
+    if (!boosterModel->InWork() || suspended_) return;
+    startTime = clock_.Now();
+    timeSpan = round<seconds>(endTime - startTime);
     if (label) label->Text(FormatTimeSpan(timeSpan));
     if (endTime - startTime <= system_clock::duration::zero()) Stop();
 }
@@ -68,7 +91,12 @@ void BoosterTimeController::BoosterTime::CheckFromInternet(DateTime now) {
         Stop();
         return;
     }
-    startTime = now;
+    // A start after the trusted time (a damaged save, a server that went back) never leaves
+    // more than the booster's whole length.
+    if (endTime - now > Length()) endTime = now + Length();
+    clock_.Anchor(now);
+    suspended_ = false;
+    if (onAnchor) onAnchor();
     Check();
 }
 
@@ -94,13 +122,18 @@ void BoosterTimeController::Start() {
         return;
     }
     boosterTimes.clear();
+    engine::Scene* owner = scene();
+    TrustedClock::GameSeconds gameSeconds = [owner] { return owner->time().time(); };
     const std::pair<BoosterID, BoosterLabel*> order[] = {
         {BoosterID::DoubleCoin, coinsBoosterLabel},
         {BoosterID::DiscountShop, shopBoosterLabel},
         {BoosterID::BoxTime, bubbleBoosterLabel},
     };
     for (auto [id, label] : order)
-        if (BoosterModel* model = gameManager->GetBooster(id)) boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label, gameManager->lifetime()));
+        if (BoosterModel* model = gameManager->GetBooster(id))
+            boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label, gameManager->lifetime(), gameSeconds,
+                                                                 &gameManager->trustedClock()));
+    for (auto& time : boosterTimes) time->onAnchor = [this] { timer.Reset(); };
     timer.Reset();
     timer.SetIsStop(false);
 }
@@ -124,8 +157,9 @@ void BoosterTimeController::CheckBoostersTime(DateTime newDateTime) {
 }
 
 void BoosterTimeController::OnNoInternet() {
-    timer.SetIsStop(true);
+    // The timer runs on: a booster bought after this failure counts from its own answer.
     for (auto& time : boosterTimes) {
+        time->Suspend();
         time->boosterModel->SetIsActive(false);
         if (time->label) time->label->Text(kSuspendedText);
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/GameManager.h"
 #include "game/controllers/EffectController.h"
+#include "game/controllers/MissionTimerController.h"
 #include "game/models/MissionModel.h"
 #include "game/services/Analytics.h"
 #include "game/ui/controls/AlarmUI.h"
@@ -84,6 +85,9 @@ void MissionController::ShowMission() {
     if (!window || !active) return;
     window->SetActiveMission(*active);
     window->SetActive(active->IsReady());
+    // SetActive leaves the label empty until the next tick, which may be a second away.
+    if (!active->IsReady() && missionTimerController)
+        if (auto* time = missionTimerController->currentMissionTime()) time->Check();
     window->AddButtonListener([this] { Collect(); });
     window->Show();
 }

@@ -12,6 +12,7 @@ class CurrencyObject;
 class EffectController;
 class GameManager;
 class MissionModel;
+class MissionTimerController;
 class MissionUI;
 
 // The missions screen: the list of missions to start, or the running one to collect.
@@ -22,6 +23,8 @@ public:
 
     GameManager* gameManager = nullptr;
     MissionUI* missionUI = nullptr;
+    // Gives the running mission's window its time left when it opens.
+    MissionTimerController* missionTimerController = nullptr;
     engine::Prefab missionCellTemplate;
     EffectController* _effectController = nullptr;
     AlarmUI* missionAlarm = nullptr;

@@ -1,5 +1,6 @@
 #include "game/controllers/MissionTimerController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -34,13 +35,16 @@ std::string MissionTimerController::FormatTimeSpan(seconds span) {
 }
 
 MissionTimerController::MissionTime::MissionTime(MissionModel& model, engine::Text* text, CurrentMissionWindow* window,
-                                                 AlarmUI* alarm, AlarmUI* inSpaceAlarm, std::string name)
+                                                 AlarmUI* alarm, AlarmUI* inSpaceAlarm, std::string name,
+                                                 TrustedClock::GameSeconds gameSeconds, const TrustedClock* gameClock)
     : missionModel(model),
       buttonText(text),
       currentMissionWindow(window),
       missionAlarm(alarm),
       missionInSpaceAlarm(inSpaceAlarm),
-      name_(std::move(name)) {
+      name_(std::move(name)),
+      clock_(std::move(gameSeconds)),
+      gameClock_(gameClock) {
     if (currentMissionWindow) currentMissionWindow->SetActive(missionModel.IsReady());
     if (buttonText) buttonText->node()->SetActive(missionModel.InWork());
     ShowBadges(missionModel.IsReady());
@@ -72,18 +76,27 @@ void MissionTimerController::MissionTime::Update() {
         startTime = std::chrono::time_point_cast<DateTime::duration>(std::chrono::system_clock::now());
         unanchored_ = true;
     }
-    const float hours = missionModel.missionData ? missionModel.missionData->duration : 0.f;
-    endTime = startTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(hours * 3600.0));
-    timeSpan = std::chrono::duration_cast<seconds>(endTime - startTime);
+    endTime = startTime + Length();
+    // From the game's clock when it is past the start: after a restart it has run on from
+    // the last visit, so the label shows what is left rather than the whole length.
+    if (gameClock_ && !unanchored_)
+        if (auto reading = gameClock_->Reading(); reading && *reading > startTime) startTime = std::min(*reading, endTime);
+    clock_.Anchor(startTime);
+    timeSpan = std::chrono::round<seconds>(endTime - startTime);
     if (!missionModel.IsReady()) ShowTime();
+}
+
+MissionTimerController::DateTime::duration MissionTimerController::MissionTime::Length() const {
+    const float hours = missionModel.missionData ? missionModel.missionData->duration : 0.f;
+    return std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(hours * 3600.0));
 }
 
 void MissionTimerController::MissionTime::Check() {
     if (missionModel.IsReady()) return;
-    startTime += seconds(1);
-    timeSpan = std::chrono::duration_cast<seconds>(endTime - startTime);
+    startTime = clock_.Now();
+    timeSpan = std::chrono::round<seconds>(endTime - startTime);
     ShowTime();
-    if (timeSpan <= seconds(0)) Stop();
+    if (endTime <= startTime) Stop();
 }
 
 void MissionTimerController::MissionTime::CheckFromInternet(DateTime now) {
@@ -95,7 +108,10 @@ void MissionTimerController::MissionTime::CheckFromInternet(DateTime now) {
         Stop();
         return;
     }
-    startTime = now;
+    // A start after the trusted time (a damaged save, a server that went back) never leaves
+    // more than the mission's whole length.
+    if (endTime - now > Length()) endTime = now + Length();
+    clock_.Anchor(now);
     Check();
 }
 
@@ -106,10 +122,13 @@ void MissionTimerController::MissionTime::Stop() {
     ShowBadges(true);
 }
 
-void MissionTimerController::MakeCurrent(MissionModel& model) {
+void MissionTimerController::MakeCurrent(MissionModel& model, bool atLaunch) {
     std::string name = model.missionData ? model.missionData->TranslateName(*scene()->Singleton<Translation>()) : "";
-    currentMissionTime_ = std::make_unique<MissionTime>(model, buttonText, currentMissionWindow, missionAlarm,
-                                                        missionInSpaceAlarm, std::move(name));
+    engine::Scene* owner = scene();
+    currentMissionTime_ = std::make_unique<MissionTime>(
+        model, buttonText, currentMissionWindow, missionAlarm, missionInSpaceAlarm, std::move(name),
+        [owner] { return owner->time().time(); },
+        atLaunch && gameManager && gameManager->IsReady() ? &gameManager->trustedClock() : nullptr);
 }
 
 void MissionTimerController::Start() {
@@ -119,7 +138,7 @@ void MissionTimerController::Start() {
         if (!model.InWork()) continue;
         std::string name = model.missionData ? model.missionData->TranslateName(*scene()->Singleton<Translation>()) : "";
         engine::Log::Info("CREATE MISSION " + name);
-        MakeCurrent(model);
+        MakeCurrent(model, true);
     }
     if (NotificationsController::GetOpenParameter().find("missions") != std::string::npos && missionController)
         missionController->Open();
@@ -131,7 +150,9 @@ void MissionTimerController::Update(float dt) {
 
 void MissionTimerController::OnEnable() {
     scene()->events().Subscribe<MissionStart>(this, [this](const MissionStart& e) {
-        if (e.missionModel) MakeCurrent(*e.missionModel);
+        if (!e.missionModel) return;
+        MakeCurrent(*e.missionModel, false);
+        if (timer_) timer_->Reset();
     });
     scene()->events().Subscribe<MissionEnd>(this, [this](const MissionEnd&) { currentMissionTime_.reset(); });
 }
@@ -156,7 +177,7 @@ void MissionTimerController::CheckMissionTime(DateTime newDateTime) {
 }
 
 void MissionTimerController::OnNoInternet() {
-    if (currentMissionTime_ && timer_) timer_->SetIsStop(true);
+    // Nothing to stop: the countdown's clock lags the true time, never leads it.
 }
 
 void MissionTimerController::OnApplicationFocus(bool hasFocus) {

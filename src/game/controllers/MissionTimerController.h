@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/services/TrustedClock.h"
 #include "game/utils/Timer.h"
 
 namespace engine {
@@ -20,8 +21,11 @@ class MissionController;
 class MissionModel;
 class MissionUI;
 
-// The running mission's countdown, against trusted time: it ticks once a second from the
-// saved start and is re-anchored by every trusted-time answer; without one it stands still.
+// The running mission's countdown, against trusted time: refreshed once a second, it reads a
+// clock anchored at the later of the saved start and the game's trusted clock and run on
+// with the game's time, and is re-anchored by every trusted-time answer. That clock never
+// runs ahead of the true time, so it counts on without an answer too: offline a mission may
+// end late, never early.
 class MissionTimerController : public engine::Component {
 public:
     using DateTime = std::chrono::system_clock::time_point;
@@ -29,9 +33,11 @@ public:
     class MissionTime {
     public:
         MissionTime(MissionModel& missionModel, engine::Text* buttonText, CurrentMissionWindow* currentMissionWindow,
-                    AlarmUI* missionAlarm, AlarmUI* missionInSpaceAlarm, std::string name);
+                    AlarmUI* missionAlarm, AlarmUI* missionInSpaceAlarm, std::string name,
+                    TrustedClock::GameSeconds gameSeconds = {}, const TrustedClock* gameClock = nullptr);
 
         void Update();
+        // Reads the clock: the labels show the time left, and the mission is ready at zero.
         void Check();
         void CheckFromInternet(DateTime now);
         void Stop();
@@ -46,11 +52,15 @@ public:
         AlarmUI* missionInSpaceAlarm = nullptr;
 
     private:
+        // The configured hours.
+        DateTime::duration Length() const;
         void ShowBadges(bool visible);
         void ShowTime();
         // A start that could not be read (a damaged save) is replaced by the next trusted time.
         bool unanchored_ = false;
         std::string name_;
+        TrustedClock clock_;
+        const TrustedClock* gameClock_ = nullptr;
     };
 
     GameManager* gameManager = nullptr;
@@ -70,7 +80,7 @@ public:
     void CheckMission();
     // Trusted time arrived: the countdown runs again from it.
     void CheckMissionTime(DateTime newDateTime);
-    // A trusted-time request failed: the countdown stands still.
+    // A trusted-time request failed: the countdown goes on by its clock.
     void OnNoInternet();
     void RequestNotification();
     void CancelNotification();
@@ -84,7 +94,8 @@ public:
     std::string typeName() const override { return "MissionTimerController"; }
 
 private:
-    void MakeCurrent(MissionModel& model);
+    // A mission running at launch counts from the game's clock; a new one from its own start.
+    void MakeCurrent(MissionModel& model, bool atLaunch);
 
     std::unique_ptr<Timer> timer_;
     std::unique_ptr<MissionTime> currentMissionTime_;

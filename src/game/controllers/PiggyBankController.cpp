@@ -137,6 +137,8 @@ void PiggyBankController::OnVideoReward() {
 }
 
 void PiggyBankController::Collect() {
+    // A watched video pays double even when the answer that applies it has not come yet.
+    if (_isVideoReward) OnDoubleState();
     if (_rewardCoins > 0 && gameManager && gameManager->IsReady()) {
         gameManager->AddCoins(_rewardCoins);
         scene()->Singleton<AchievementController>()->SetValue(AchieveType::GetPiggyBank, 1);

@@ -8,6 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Services.h"
+#include "game/services/InternetTimeManager.h"
 #include "game/services/Settings.h"
 
 namespace game {
@@ -22,16 +23,20 @@ struct KeyInfo {
     const char* key;
     int32_t defaultValue;
     Kind kind;
+    // What a sane release would send; past it a value is a mistake or an attack (a video
+    // once paid 9e18 gems).
+    double min;
+    double max;
 };
 
-// In registration order. Every value is a count or a delay, so none may be negative.
+// In registration order.
 constexpr KeyInfo kKeys[] = {
-    {FBConfig::Keys::achievement_reward, 5, Kind::Double},
-    {FBConfig::Keys::interstitial_ad_delay, 2, Kind::Double},
-    {FBConfig::Keys::open_cat_reward, 5, Kind::Long},
-    {FBConfig::Keys::gems_video_reward, 3, Kind::Long},
-    {FBConfig::Keys::video_ad_delay, 10, Kind::Long},
-    {FBConfig::Keys::video_per_day_count, 60, Kind::Long},
+    {FBConfig::Keys::achievement_reward, 5, Kind::Double, 0, 1000},
+    {FBConfig::Keys::interstitial_ad_delay, 2, Kind::Double, 0.25, 1440},
+    {FBConfig::Keys::open_cat_reward, 5, Kind::Long, 0, 1000},
+    {FBConfig::Keys::gems_video_reward, 3, Kind::Long, 0, 1000},
+    {FBConfig::Keys::video_ad_delay, 10, Kind::Long, 0, 86400},
+    {FBConfig::Keys::video_per_day_count, 60, Kind::Long, 0, 10000},
 };
 
 const KeyInfo* Find(const std::string& key) {
@@ -52,18 +57,25 @@ Store& S() {
 
 void Info(const std::string& message) { engine::Log::Info("Remote configuration: " + message); }
 
-// The value as its key's type, or false when it is not one.
+// The value as its key's type within its range, or false when it is not one.
 bool Normalize(const KeyInfo& info, const json& value, json& out) {
     if (info.kind == Kind::Double) {
         double d;
-        if (!FBConfigValue::ToDouble(value, d) || d < 0) return false;
+        if (!FBConfigValue::ToDouble(value, d) || !(d >= info.min && d <= info.max)) return false;
         out = d;
     } else {
         int64_t n;
-        if (!FBConfigValue::ToLong(value, n) || n < 0) return false;
+        if (!FBConfigValue::ToLong(value, n) || static_cast<double>(n) < info.min || static_cast<double>(n) > info.max)
+            return false;
         out = n;
     }
     return true;
+}
+
+std::string Number(double v) {
+    std::string text = json(v).dump();
+    if (text.size() > 2 && text.substr(text.size() - 2) == ".0") text.resize(text.size() - 2);
+    return text;
 }
 
 // The values in force after activating `body`: each known key it holds with a good value
@@ -80,8 +92,11 @@ std::map<std::string, json> Activate(const json& body, const std::map<std::strin
             next[key] = std::move(normalized);
             continue;
         }
-        Info(source + ": \"" + key + "\" = " + value.dump() + " is not a " +
-             (info->kind == Kind::Double ? "number" : "whole number") + " of 0 or more; kept as it was");
+        std::string shown = value.dump();
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        Info(source + ": \"" + key + "\" = " + shown + " is not a " +
+             (info->kind == Kind::Double ? "number" : "whole number") + " from " + Number(info->min) + " to " +
+             Number(info->max) + "; kept as it was");
         if (auto it = previous.find(key); it != previous.end()) next[key] = it->second;
     }
     return next;
@@ -89,7 +104,7 @@ std::map<std::string, json> Activate(const json& body, const std::map<std::strin
 
 }  // namespace
 
-FBConfig::FBConfig(std::string url) : url_(std::move(url)) {
+FBConfig::FBConfig(std::string url, bool urlFromSettings) : url_(std::move(url)), urlFromSettings_(urlFromSettings) {
     // Features read their values in their own Awake and Start.
     setExecutionOrder(-800);
 }
@@ -148,13 +163,18 @@ void FBConfig::Fetch() {
         Info("no HTTP client; cached or default values used");
         return;
     }
-    if (url_.empty() && services && !services->assetsDir.empty()) {
+    if (url_.empty() && urlFromSettings_ && services && !services->assetsDir.empty()) {
         std::string error;
         if (auto settings = Settings::Load(Settings::PathIn(services->assetsDir), &error)) url_ = settings->remoteConfigUrl;
         else Info(error);
     }
     if (url_.empty()) {
         Info("no address; cached or default values used");
+        return;
+    }
+    if (!InternetTimeManager::IsAllowedTimeUrl(url_)) {
+        // Values that set rewards and ad delays must not come from whoever is on the way.
+        Info("address " + url_ + " refused (https only, plain http only on a loopback address); cached or default values used");
         return;
     }
     state_ = State::Fetching;

@@ -17,7 +17,8 @@ namespace game {
 // the cache in the data directory; then the remote values are fetched once and activated.
 // The answer must be a JSON object of key to value. An unreachable server, an error status, a
 // body that is not an object, or a value of the wrong type for its key leaves the values in
-// force (the cached or the default ones) and is logged at info level. Features read a value
+// force (the cached or the default ones) and is logged at info level, and so does a value
+// outside its key's range. Features read a value
 // each time they need it, so an activated value takes effect at its next use.
 class FBConfig : public engine::Component {
 public:
@@ -34,8 +35,9 @@ public:
 
     enum class State { Defaults, Fetching, Activated, FetchFailed };
 
-    // An empty address takes remoteConfigUrl from the assets' settings file.
-    explicit FBConfig(std::string url = {});
+    // An empty address takes remoteConfigUrl from the assets' settings file, unless
+    // urlFromSettings is false. Only https is fetched, plain http only on a loopback address.
+    explicit FBConfig(std::string url = {}, bool urlFromSettings = true);
 
     void Awake() override;
     void OnDestroy() override;
@@ -59,6 +61,7 @@ private:
     std::string CachePath() const;
 
     std::string url_;
+    bool urlFromSettings_ = true;
     State state_ = State::Defaults;
     engine::HttpClient* http_ = nullptr;
     uint64_t requestId_ = 0;

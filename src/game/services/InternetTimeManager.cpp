@@ -70,7 +70,7 @@ void InternetTimeManager::Awake() {
     if (options_.fromSettings && services && !services->assetsDir.empty()) {
         std::string error;
         if (auto settings = Settings::Load(Settings::PathIn(services->assetsDir), &error)) {
-            if (url.empty()) url = settings->timeUrl;
+            if (url.empty() && options_.urlFromSettings) url = settings->timeUrl;
             options_.connectTimeoutSeconds = settings->timeConnectTimeoutSeconds;
             options_.timeoutSeconds = settings->timeTimeoutSeconds;
             if (options_.caBundle.empty()) options_.caBundle = settings->timeCaBundle;
@@ -79,7 +79,9 @@ void InternetTimeManager::Awake() {
         }
     }
     std::string why;
-    if (url.empty()) {
+    if (url.empty() && !options_.urlFromSettings) {
+        engine::Log::Info("trusted time: no time source given; every check fails as without a network");
+    } else if (url.empty()) {
         engine::Log::Error("trusted time: no time source address; boosters and the piggy bank wait for one");
     } else if (!IsAllowedTimeUrl(url, &why)) {
         engine::Log::Error("trusted time: " + why + ": " + url);
@@ -112,11 +114,9 @@ void InternetTimeManager::CheckLoginTime() {
 }
 
 void InternetTimeManager::UpdateLastLoginTime() {
-    GetTimeFromInternet(GoogleTimeListener(
-        [this](const std::string& date) {
-            if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(date);
-        },
-        [this] { OnFail(); }));
+    // The clock already knows the time: asking the network as the game leaves would pay the
+    // time played as time away whenever the answer failed or came late.
+    if (gameManager && gameManager->IsReady()) gameManager->StoreTrustedTime();
 }
 
 void InternetTimeManager::GetTimeFromInternet(GoogleTimeListener listener) {
@@ -143,7 +143,12 @@ void InternetTimeManager::GetTimeFromInternet(GoogleTimeListener listener) {
         auto date = r.Header(DATE);
         if (!date) return Complete(*id, false, "the answer has no Date header", listener);
         std::string error;
-        if (!Extension::ParseDate(*date, &error)) return Complete(*id, false, "Date header " + error, listener);
+        auto parsed = Extension::ParseDate(*date, &error);
+        if (!parsed) return Complete(*id, false, "Date header " + error, listener);
+        if (!TrustedClock::IsPlausible(*parsed))
+            return Complete(*id, false, "Date header \"" + *date + "\" is outside the years " +
+                                            std::to_string(TrustedClock::kFirstYear) + " to " +
+                                            std::to_string(TrustedClock::kLastYear), listener);
         Complete(*id, true, *date, listener);
     });
     requests_.insert(*id);
@@ -168,25 +173,43 @@ void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
     if (!gameManager || !gameManager->IsReady()) return;
     auto now = Extension::ParseDate(dateHeader);
     if (!now) return;  // Complete only passes dates that parse
-    std::string last = gameManager->gameModel().LastLoginTime();
-    if (last.find("null") != std::string::npos) last = dateHeader;
-    auto before = Extension::ParseDate(last);
+    TrustedClock& clock = gameManager->trustedClock();
+    // The last moment the game itself paid income: the clock's reading, as it runs on from
+    // the last answer (or the last visit) with the game's time. Only time past it is away.
+    std::optional<Extension::DateTime> before = clock.Reading();
     if (!before) {
-        // A damaged save: count no absence rather than guess one.
-        engine::Log::Error("trusted time: the stored last visit \"" + last.substr(0, 64) +
-                           "\" is not a web date; no time away is counted");
-        before = now;
+        std::string last = gameManager->gameModel().LastLoginTime();
+        if (last.find("null") != std::string::npos) last = dateHeader;
+        before = Extension::ParseDate(last);
+        if (!before || !TrustedClock::IsPlausible(*before)) {
+            // A damaged save: count no absence rather than guess one.
+            engine::Log::Error("trusted time: the stored last visit \"" + last.substr(0, 64) +
+                               "\" is not a web date from " + std::to_string(TrustedClock::kFirstYear) + " to " +
+                               std::to_string(TrustedClock::kLastYear) + "; no time away is counted");
+            before = now;
+        }
     }
-    float resultTime = std::chrono::duration<float>(*now - *before).count();
-    std::weak_ptr<int> alive = alive_;
     Extension::DateTime newDateTime = *now;
+    std::string stored = dateHeader;
+    if (*now < *before) {
+        // A server clock behind ours would pay the same hours again and stretch every countdown.
+        // Web dates count whole seconds, so a second behind is only their rounding.
+        if (*before - *now > std::chrono::seconds(1))
+            engine::Log::Info("trusted time: " + dateHeader + " is earlier than the last trusted time " +
+                              Extension::FormatDate(*before) + "; nothing paid, nothing extended");
+        newDateTime = *before;
+        stored = Extension::FormatDate(*before);
+    }
+    float resultTime = std::chrono::duration<float>(newDateTime - *before).count();
+    clock.Anchor(newDateTime);
+    std::weak_ptr<int> alive = alive_;
     // One frame later, as every effect of a time answer.
-    Dispatcher::RunOnMainThread([this, alive, resultTime, newDateTime, dateHeader] {
+    Dispatcher::RunOnMainThread([this, alive, resultTime, newDateTime, stored] {
         if (!alive.lock()) return;
         if (pigyBankController) pigyBankController->AddCoins(resultTime);
         if (boosterTimeController) boosterTimeController->CheckBoostersTime(newDateTime);
         if (missionTimerController) missionTimerController->CheckMissionTime(newDateTime);
-        if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(dateHeader);
+        if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(stored);
     });
 }
 

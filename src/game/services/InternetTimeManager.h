@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/services/GoogleTimeListener.h"
+#include "game/services/TrustedClock.h"
 #include "game/utils/Extension.h"
 
 namespace engine {
@@ -24,12 +25,15 @@ class UIObject;
 
 // The game's clock that the player cannot wind: the Date header of an HTTPS answer. Checks
 // the time when the scene starts and whenever the application regains focus; each good
-// answer pays the piggy bank for the time away and re-anchors the timed features, each
-// failed one shows the no-internet window and suspends them. Other features ask for the
+// answer anchors the game manager's trusted clock, pays the piggy bank for the time since
+// that clock's last reading (the time in which the game paid no income) and re-anchors the
+// timed features; each failed one shows the no-internet window and suspends them. An answer
+// earlier than the clock pays nothing and moves nothing back. Other features ask for the
 // time through GetTimeFromInternet. The device clock is never used.
 //
 // A request fails like a lost connection when it passes its time limit, when the answer has
-// an error status, or when it carries no Date header that ParseDate reads.
+// an error status, or when it carries no Date header that ParseDate reads within the years
+// of TrustedClock::IsPlausible.
 class InternetTimeManager : public engine::Component {
 public:
     static constexpr const char* DATE = "date";
@@ -40,6 +44,8 @@ public:
         double timeoutSeconds = 10;
         std::string caBundle;  // authorities trusted instead of the system's store (PEM); empty: the system's
         bool fromSettings = true;  // fill the fields left empty from the settings file
+        // Whether that includes the address: a headless run asks nobody it was not told to.
+        bool urlFromSettings = true;
     };
 
     InternetTimeManager() = default;
@@ -63,7 +69,7 @@ public:
 
     // Starts one request and returns at once; the listener hears back on the main thread.
     void GetTimeFromInternet(GoogleTimeListener listener);
-    // Stores the time as the moment of the last visit; a failure is handled like a failed check.
+    // Stores the trusted clock's reading as the moment of the last visit, without a request.
     void UpdateLastLoginTime();
     void CheckLoginTime();
 

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDate = "Sun, 06 Nov 1994 08:49:37 GMT";
+constexpr const char* kDate = "Sun, 06 Nov 2022 08:49:37 GMT";
 
 // The trusted time on loopback, so that no run waits for the network or meets the
 // no-internet window.
@@ -173,7 +173,7 @@ TEST_F(AdsScript, ThePiggyBanksDoublingVideoDoublesTheOfferWhenTheGameComesBack)
         nlohmann::json save = nlohmann::json::parse(in);
         save["planetModels"][0]["upgradeModels"][1]["level"] = 1;
         save["planetModels"][0]["upgradeModels"][1]["isAvailable"] = true;
-        save["lastLoginTime"] = "Sun, 06 Nov 1994 06:49:37 GMT";
+        save["lastLoginTime"] = "Sun, 06 Nov 2022 06:49:37 GMT";
         std::ofstream(dir_ / "Data.dat") << save.dump();
     }
     const std::string script = "wait-time 10\nwait 6\ndump " + DumpPath("offered.json") +

@@ -20,8 +20,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kStart = "Sat, 01 Jan 2000 12:00:00 GMT";
-constexpr const char* kThreeHoursOn = "Sat, 01 Jan 2000 15:00:00 GMT";
+constexpr const char* kStart = "Sat, 01 Jan 2022 12:00:00 GMT";
+constexpr const char* kThreeHoursOn = "Sat, 01 Jan 2022 15:00:00 GMT";
 
 using DateServer = testsupport::LoopbackDateServer;
 
@@ -44,12 +44,14 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the game on the script; returns its exit status and keeps the dumps.
-    int Run(const std::string& url, const std::string& script) {
+    int Run(const std::string& url, const std::string& script, const std::string& extra = {}) {
         fs::path file = dir_ / "script.txt";
         std::ofstream(file) << script;
+        // No address: the run is told none, as a plain headless run is.
         std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + CATORIUM_BINARY +
-                          "' --headless --data-dir '" + (dir_ / "data").string() + "' --time-url '" + url +
-                          "' --script '" + file.string() + "' >'" + (dir_ / "out.txt").string() + "' 2>&1";
+                          "' --headless --data-dir '" + (dir_ / "data").string() + "'" +
+                          (url.empty() ? std::string() : " --time-url '" + url + "'") + " " + extra + " --script '" +
+                          file.string() + "' >'" + (dir_ / "out.txt").string() + "' 2>&1";
         int raw = std::system(cmd.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
@@ -104,8 +106,8 @@ TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterA
     EXPECT_EQ(Booster(bought, "DoubleCoin")["beginTime"], kStart);
     EXPECT_EQ(Booster(bought, "DoubleCoin")["labelShown"], true);
 
-    // Back three hours later by the server's clock: the booster (an hour long in the shipped
-    // data) is over at once, and the bank offers its full two hours.
+    // Back three hours after the purchase by the server's clock: the booster (an hour long in
+    // the shipped data) is over at once, and the bank offers its full two hours.
     server.SetDate(kThreeHoursOn);
     script = "wait-time\n"
              "dump " + D("back.json") + "\n"
@@ -116,7 +118,11 @@ TEST_F(TimedGameScriptTest, DoubleCoinBoughtForGemsDoublesTheIncomeAndEndsAfterA
     ASSERT_FALSE(offer.is_discarded()) << Out();
     EXPECT_EQ(Booster(back, "DoubleCoin")["inWork"], false);
     EXPECT_EQ(Booster(back, "DoubleCoin")["labelShown"], false);
-    EXPECT_FLOAT_EQ(back["piggyBank"]["spendTime"].get<float>(), 10800);
+    // The first run's play (at least the 9.5 s of its waits, less a second for the whole
+    // seconds of a web date) was stored as it quit, so it is not paid again as time away.
+    const float away = back["piggyBank"]["spendTime"].get<float>();
+    EXPECT_LT(away, 10800 - 8.5f);
+    EXPECT_GT(away, 10800 - 60);
     EXPECT_DOUBLE_EQ(back["piggyBank"]["rewardCoins"].get<double>(), back["coinsPerSec"].get<double>() * 7200);
     EXPECT_EQ(back["model"]["lastLoginTime"], kThreeHoursOn);
     const auto& windows = offer["windows"];
@@ -140,6 +146,29 @@ TEST_F(TimedGameScriptTest, UnreachableTimeSourceShowsTheNoInternetWindowOnce) {
     EXPECT_EQ(down["trustedTime"]["failedChecks"], 2);
     EXPECT_EQ(std::count(down["windows"].begin(), down["windows"].end(), "NoInternetWindow"), 1) << down["windows"];
     EXPECT_EQ(down["model"]["lastLoginTime"], kStart);
+}
+
+// A headless run told no address asks nobody: every check fails at once as without a
+// network. Its clock runs on from the saved last visit with the game's time, which follows
+// --fixed-dt.
+TEST_F(TimedGameScriptTest, WithoutAnAddressNoRequestAndTheClockFollowsTheFixedStep) {
+    std::string script = "wait-time\n"
+                         "frames 120\n"
+                         "dump " + D("offline.json") + "\n";
+    ASSERT_EQ(Run("", script, "--fixed-dt 0.5"), 0) << Out();
+    json offline = Dump("offline.json");
+    ASSERT_FALSE(offline.is_discarded()) << Out();
+    EXPECT_EQ(offline["trustedTime"]["url"], "");
+    EXPECT_EQ(offline["trustedTime"]["failedChecks"], 1);
+    EXPECT_EQ(offline["trustedTime"]["lastError"], "no allowed time source");
+    EXPECT_EQ(offline["trustedTime"]["trusted"], false);
+    const double played = offline["time"].get<double>();
+    EXPECT_GE(played, 60);
+    // kStart is 12:00:00; the frames of wait-time come on top of the 120 half seconds.
+    const std::string now = offline["trustedTime"]["now"];
+    EXPECT_EQ(now.substr(0, 20), "Sat, 01 Jan 2022 12:");
+    const int seconds = std::stoi(now.substr(20, 2)) * 60 + std::stoi(now.substr(23, 2));
+    EXPECT_NEAR(seconds, played, 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-constexpr const char* kFetched = "Sun, 06 Nov 1994 08:49:37 GMT";
+constexpr const char* kFetched = "Sun, 06 Nov 2022 08:49:37 GMT";
 
 game::KButton* Offer(engine::Node& parent, const std::string& name) {
     engine::Node* n = parent.AddChild(name);

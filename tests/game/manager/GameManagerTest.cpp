@@ -115,6 +115,33 @@ TEST(GameManagerSave, EveryFocusLossWritesAndTheNextRunLoadsIt) {
     EXPECT_TRUE(next.manager->TutorialComplete());
 }
 
+// A crash or a kill loses at most a minute: frames running write the game once a minute of
+// game time, and every save, pause included, carries the trusted clock's reading as the last
+// visit, which the next run's clock starts from.
+TEST(GameManagerSave, AutosavesEveryMinuteAndEverySaveStoresTheClock) {
+    Game g;
+    g.manager->SetTutorialComplete(true);
+    g.manager->trustedClock().Anchor(*game::Extension::ParseDate("Sun, 06 Nov 2022 08:49:37 GMT"));
+    for (int i = 0; i < 59 * 60; ++i) g.scene.Frame(1.f / 60);
+    EXPECT_FALSE(Exists(g.savePath()));
+    g.manager->AddCoins(900);
+    for (int i = 0; i < 2 * 60; ++i) g.scene.Frame(1.f / 60);
+    ASSERT_TRUE(Exists(g.savePath()));
+    {
+        Game next(fixture::SmallGame(), g.services.dataDir);
+        EXPECT_EQ(next.manager->Coins(), 1000);
+        EXPECT_EQ(next.model().LastLoginTime(), "Sun, 06 Nov 2022 08:50:37 GMT");
+        // Until an answer, the next run's clock runs on from that visit, not trusted.
+        EXPECT_FALSE(next.manager->trustedClock().Trusted());
+        ASSERT_TRUE(next.manager->trustedClock().HasReading());
+        EXPECT_EQ(game::Extension::FormatDate(next.manager->trustedClock().Now()), "Sun, 06 Nov 2022 08:50:37 GMT");
+    }
+    for (int i = 0; i < 30 * 60; ++i) g.scene.Frame(1.f / 60);
+    g.scene.SendApplicationPause(true);
+    Game after(fixture::SmallGame(), g.services.dataDir);
+    EXPECT_EQ(after.model().LastLoginTime().substr(0, 22), "Sun, 06 Nov 2022 08:51");
+}
+
 TEST(GameManagerSave, FailedWriteIsShownAsAToastEachTime) {
     Game writable;
     const std::string blocker = writable.tempDir + "/not-a-directory";
@@ -133,6 +160,12 @@ TEST(GameManagerSave, FailedWriteIsShownAsAToastEachTime) {
 
     g.scene.SendApplicationFocus(false);
     EXPECT_EQ(g.toaster.shown.size(), 2u);
+
+    // Autosaves failing again every minute add no message; leaving still tells.
+    for (int i = 0; i < 3 * 60 * 60; ++i) g.scene.Frame(1.f / 60);
+    EXPECT_EQ(g.toaster.shown.size(), 2u);
+    g.scene.SendApplicationFocus(false);
+    EXPECT_EQ(g.toaster.shown.size(), 3u);
 }
 
 TEST(GameManagerSave, FailedWriteWithoutAToasterIsQuiet) {

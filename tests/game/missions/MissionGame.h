@@ -98,6 +98,7 @@ struct MissionGame {
         timer->missionAlarm = alarms[0];
         timer->missionInSpaceAlarm = alarms[1];
         timer->missionController = controller;
+        controller->missionTimerController = timer;
         time->missionTimerController = timer;
     }
     ~MissionGame() { client.Detach(); }

@@ -12,6 +12,7 @@
 #include "game/ui/missions/MissionHolder.h"
 #include "game/ui/missions/MissionReward.h"
 #include "game/ui/missions/MissionRewardPanel.h"
+#include "support/TimeLabel.h"
 
 using fixture::LoopbackCertificate;
 using fixture::MissionGame;
@@ -21,9 +22,11 @@ using Mode = TimeServer::Mode;
 
 namespace {
 
-constexpr const char* kStart = "Sun, 06 Nov 1994 08:49:37 GMT";
-constexpr const char* kOneHourOn = "Sun, 06 Nov 1994 09:49:37 GMT";
-constexpr const char* kPastEnd = "Sun, 06 Nov 1994 10:49:38 GMT";
+using testsupport::LabelSeconds;
+
+constexpr const char* kStart = "Sun, 06 Nov 2022 08:49:37 GMT";
+constexpr const char* kOneHourOn = "Sun, 06 Nov 2022 09:49:37 GMT";
+constexpr const char* kPastEnd = "Sun, 06 Nov 2022 10:49:38 GMT";
 
 class MissionsTest : public ::testing::Test {
 protected:
@@ -46,6 +49,7 @@ protected:
     // Launch, open the list and start the 2-hour mission at kStart.
     void StartFirst() {
         ASSERT_TRUE(g->Settle());
+        startedAt = g->game.scene.time().time();
         g->controller->Open();
         g->PressStart(0);
         ASSERT_TRUE(g->Settle());
@@ -57,6 +61,7 @@ protected:
         return -1;
     }
 
+    double startedAt = 0;
     std::string dir;
     std::optional<LoopbackCertificate> cert;
     std::optional<TimeServer> server;
@@ -100,9 +105,12 @@ TEST_F(MissionsTest, StartingCountsDownAndOnlyOneMissionRuns) {
     EXPECT_FALSE(g->ui->missionHolder->IsShown());
     EXPECT_FALSE(g->ui->currentMissionWindow->getButton->interactable());
     EXPECT_TRUE(g->buttonText->node()->activeSelf());
+    // Counted by game time from the answer, which came while Settle ran frames.
     g->RunSeconds(1.05f);
-    EXPECT_EQ(g->buttonText->text, "01:59:59");
-    EXPECT_EQ(g->WindowTime(), "01:59:59");
+    const int left = LabelSeconds(g->buttonText->text);
+    EXPECT_LE(left, 7199);
+    EXPECT_GE(left, 7200 - static_cast<int>(g->game.scene.time().time() - startedAt) - 1);
+    EXPECT_EQ(g->WindowTime(), g->buttonText->text);
     EXPECT_FALSE(g->alarms[0]->node()->activeSelf());
 
     // A second start (a stale row pressed from code) is refused.
@@ -127,25 +135,42 @@ TEST_F(MissionsTest, NoTimeNoStart) {
     EXPECT_TRUE(g->ui->missionHolder->IsShown());
 }
 
-TEST_F(MissionsTest, FailedCheckStopsTheCountdownAndTheNextAnswerResumesIt) {
+// The countdown's clock only lags the true time, so a failed check lets it run on; the next
+// answer re-anchors it.
+TEST_F(MissionsTest, FailedCheckKeepsCountingAndTheNextAnswerReanchors) {
     StartFirst();
     server->Answer(Mode::NoDate);
     g->game.scene.SendApplicationFocus(false);
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
-    const std::string stood = g->buttonText->text;
+    const int before = LabelSeconds(g->buttonText->text);
     g->RunSeconds(30);
-    EXPECT_EQ(g->buttonText->text, stood) << "no trusted time, no countdown";
-    EXPECT_TRUE(g->timer->timer()->IsStop());
+    EXPECT_NEAR(LabelSeconds(g->buttonText->text), before - 30, 1);
 
     server->Answer(Mode::Date, kOneHourOn);
     g->game.scene.SendApplicationFocus(false);
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
-    EXPECT_FALSE(g->timer->timer()->IsStop());
-    EXPECT_EQ(g->buttonText->text, "00:59:59");
+    EXPECT_EQ(g->buttonText->text, "01:00:00");
     g->RunSeconds(1.05f);
-    EXPECT_EQ(g->buttonText->text, "00:59:58");
+    EXPECT_EQ(g->buttonText->text, "00:59:59");
+}
+
+// Offline after a restart: the labels show what the game's clock (the last visit run on with
+// the game's time) leaves, and a window opened again shows it at once.
+TEST_F(MissionsTest, OfflineTheLabelsShowTheTimeLeftByTheGamesClock) {
+    g->mission(0).Update(kStart);  // as loaded from a save
+    g->game.manager->trustedClock().Anchor(*game::Extension::ParseDate(kOneHourOn), false);
+    server->Answer(Mode::Status500);
+    g->game.scene.Frame(1.f / 60);
+    EXPECT_EQ(g->buttonText->text, "01:00:00");
+    ASSERT_TRUE(g->Settle());
+    g->RunSeconds(30);
+    g->ui->Hide();
+    g->controller->Open();
+    EXPECT_FALSE(g->WindowTime().empty());
+    EXPECT_EQ(g->WindowTime(), g->buttonText->text);
+    EXPECT_NEAR(LabelSeconds(g->WindowTime()), 3600 - 30, 2);
 }
 
 TEST_F(MissionsTest, EndPassedBecomesReadyAndCollectingPaysEveryReward) {
@@ -220,7 +245,7 @@ TEST_F(MissionsTest, RestartCountsFromTheSavedStartUntilTrustedTimeAnchorsIt) {
     ASSERT_NE(g->timer->currentMissionTime(), nullptr);
     EXPECT_EQ(g->buttonText->text, "02:00:00");
     ASSERT_TRUE(g->Settle());
-    EXPECT_EQ(g->buttonText->text, "00:59:59");
+    EXPECT_EQ(g->buttonText->text, "01:00:00");
 }
 
 TEST_F(MissionsTest, DamagedStartTimeRestartsAtTheNextTrustedTime) {
@@ -230,7 +255,7 @@ TEST_F(MissionsTest, DamagedStartTimeRestartsAtTheNextTrustedTime) {
     ASSERT_TRUE(g->Settle());
     EXPECT_TRUE(g->mission(0).InWork());
     EXPECT_EQ(g->mission(0).beginTime, kOneHourOn);
-    EXPECT_EQ(g->buttonText->text, "01:59:59");
+    EXPECT_EQ(g->buttonText->text, "02:00:00");
 }
 
 TEST(MissionTimeSpan, WritesHoursMinutesSecondsAndDays) {

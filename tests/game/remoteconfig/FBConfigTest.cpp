@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -180,6 +181,38 @@ TEST_F(FBConfigTest, WrongTypedValuesKeepTheirPreviousValueAndTheRestApply) {
     EXPECT_EQ(Read(), (Values{12, 0.5, 5, 7}));
 }
 
+// Every key has a range: a value past it is refused with a log line and the last good value
+// (here the cached one) stays, whether it comes from the server or from the cache file.
+TEST_F(FBConfigTest, ValuesOutsideTheirRangeKeepTheLastGoodValue) {
+    server.Answer(200, kGoodBody);
+    { GameRun seed(dir, server.url()); }
+    std::vector<std::string> lines;
+    int listener = engine::Log::Subscribe([&lines](engine::LogLevel, const std::string& text) { lines.push_back(text); });
+    server.Answer(200, R"({"gems_video_reward": 9000000000000000000, "achievement_reward": 1e300,
+                           "interstitial_delay": 0, "open_cat_reward": 1001})");
+    GameRun run(dir, server.url());
+    engine::Log::Unsubscribe(listener);
+    EXPECT_EQ(Read(), (Values{10, 0.5, 5, 7}));
+    int refused = 0;
+    for (const auto& line : lines) refused += line.find("kept as it was") != std::string::npos;
+    EXPECT_EQ(refused, 4);
+
+    // At the edges of the ranges the values apply.
+    server.Answer(200, R"({"gems_video_reward": 1000, "achievement_reward": 0, "interstitial_delay": 0.25})");
+    GameRun edge(dir, server.url());
+    EXPECT_EQ(Read(), (Values{0, 0.25, 5, 1000}));
+}
+
+// Values that set rewards must not come from whoever sits on the way.
+TEST_F(FBConfigTest, PlainHttpIsFetchedOnlyFromLoopback) {
+    server.Answer(200, R"({"open_cat_reward": 9})");
+    GameRun plain(dir, "http://config.example.org/config");
+    EXPECT_EQ(plain.config->state(), FBConfig::State::Defaults);
+    EXPECT_EQ(Read(), kDefaults);
+    GameRun loopback(dir, server.url());
+    EXPECT_EQ(FBConfig::GetLong(Keys::open_cat_reward), 9);
+}
+
 TEST_F(FBConfigTest, UnreachableServerOrDamagedCacheFallsBackToDefaults) {
     {
         std::ofstream(CachePath()) << "{ damaged";
@@ -195,6 +228,22 @@ TEST_F(FBConfigTest, UnreachableServerOrDamagedCacheFallsBackToDefaults) {
 }
 
 TEST_F(FBConfigTest, AddressComesFromTheSettingsFileWhenNoneIsGiven) {
+    {
+        // Unless the run was told to use only the addresses given to it.
+        std::string assets = dir + "/assets";
+        std::filesystem::create_directories(assets);
+        std::ofstream(assets + "/settings.json") << nlohmann::json{{"remoteConfigUrl", server.url()}}.dump();
+        engine::Services services;
+        services.dataDir = dir;
+        services.assetsDir = assets;
+        engine::HttpClient client;
+        services.http = &client;
+        engine::Scene scene;
+        scene.setServices(&services);
+        auto* config = scene.root().AddChild("FBConfig")->AddComponent<FBConfig>("", false);
+        EXPECT_EQ(config->state(), FBConfig::State::Defaults);
+        EXPECT_EQ(config->url(), "");
+    }
     std::string assets = dir + "/assets";
     std::filesystem::create_directories(assets);
     std::ofstream(assets + "/settings.json") << nlohmann::json{{"remoteConfigUrl", server.url()}}.dump();

@@ -13,6 +13,7 @@
 #include "game/ui/boosters/ExchangeCell.h"
 #include "game/trustedtime/TimeServer.h"
 #include "game/trustedtime/TimedGame.h"
+#include "support/TimeLabel.h"
 
 using fixture::LoopbackCertificate;
 using fixture::TimedGame;
@@ -23,7 +24,9 @@ using Mode = TimeServer::Mode;
 
 namespace {
 
-constexpr const char* kNow = "Sat, 01 Jan 2000 12:00:00 GMT";
+using testsupport::LabelSeconds;
+
+constexpr const char* kNow = "Sat, 01 Jan 2022 12:00:00 GMT";
 
 class BoostersTest : public ::testing::Test {
 protected:
@@ -55,6 +58,7 @@ TEST_F(BoostersTest, BuyingStartsTheBoosterAtTheServersTimeAndCountsItDown) {
     const double gems = g->game.manager->Gems();
     g->shop->OpenWindow();
     ASSERT_TRUE(cell(BoosterID::DoubleCoin).buyButton->node()->activeSelf());
+    const double pressedAt = g->game.scene.time().time();
     cell(BoosterID::DoubleCoin).buyButton->Press();
     ASSERT_TRUE(g->Settle());
 
@@ -65,8 +69,13 @@ TEST_F(BoostersTest, BuyingStartsTheBoosterAtTheServersTimeAndCountsItDown) {
     EXPECT_DOUBLE_EQ(g->game.manager->Gems(), gems - 20);
     EXPECT_FALSE(cell(BoosterID::DoubleCoin).buyButton->node()->activeSelf());
     EXPECT_TRUE(g->label(BoosterID::DoubleCoin).Active());
+    // The answer came while Settle ran frames: the label shows two hours less the game time
+    // since the press, to the second.
     g->RunSeconds(1.05f);
-    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "01:59:59");
+    const double sincePress = g->game.scene.time().time() - pressedAt;
+    const int left = LabelSeconds(g->label(BoosterID::DoubleCoin).Text());
+    EXPECT_LE(left, 7199);
+    EXPECT_GE(left, 7200 - static_cast<int>(sincePress) - 1);
 
     // Pressing again while it runs buys nothing more.
     cell(BoosterID::DoubleCoin).buyButton->Press();
@@ -74,9 +83,12 @@ TEST_F(BoostersTest, BuyingStartsTheBoosterAtTheServersTimeAndCountsItDown) {
     ASSERT_TRUE(g->Settle());
     EXPECT_DOUBLE_EQ(g->game.manager->Gems(), gems - 20);
 
-    // Run out (the count ticks a little slower than game time), the button is back at the
-    // next opening.
-    g->RunSeconds(2 * 3600 * 1.02f);
+    // Ends on time at 60 frames a second (a count of one-second ticks ran 1.7 % slow), and
+    // the button is back at the next opening.
+    const double ran = g->game.scene.time().time() - pressedAt;
+    g->RunSeconds(static_cast<float>(7200 - ran - 3));
+    EXPECT_TRUE(booster.inWork);
+    g->RunSeconds(4);
     EXPECT_FALSE(booster.inWork);
     EXPECT_FALSE(g->label(BoosterID::DoubleCoin).Active());
     g->shop->OpenWindow();
@@ -101,6 +113,30 @@ TEST_F(BoostersTest, NoGemsTakenWhenTimeFailsOrGemsRunShort) {
     EXPECT_FALSE(g->booster(BoosterID::BoxTime).inWork);
     EXPECT_DOUBLE_EQ(g->game.manager->Gems(), 5);
     EXPECT_TRUE(g->boostersWindow->IsShown());
+}
+
+// A failed check suspends the boosters; one bought after it counts from its own answer's date
+// and ends, instead of waiting for the next good check with its effect on.
+TEST_F(BoostersTest, BoughtAfterAFailedCheckCountsFromItsOwnAnswerAndEnds) {
+    server->Answer(Mode::Status500);
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    ASSERT_EQ(g->time->failedChecks(), 1);
+
+    server->Answer(Mode::Date, kNow);
+    game::BoosterModel& booster = g->booster(BoosterID::DoubleCoin);
+    const double boughtAt = g->game.scene.time().time();
+    g->shop->BuyBooster(booster);
+    ASSERT_TRUE(g->Settle());
+    ASSERT_TRUE(booster.isActive);
+    g->RunSeconds(60);
+    const double since = g->game.scene.time().time() - boughtAt;
+    EXPECT_LE(LabelSeconds(g->label(BoosterID::DoubleCoin).Text()), 7200 - 59);
+    EXPECT_GE(LabelSeconds(g->label(BoosterID::DoubleCoin).Text()), 7200 - static_cast<int>(since) - 1);
+    g->RunSeconds(7200);
+    EXPECT_FALSE(booster.inWork);
+    EXPECT_FALSE(booster.isActive);
 }
 
 TEST_F(BoostersTest, ExchangeOffersAreSetAtEachOpeningAndBoughtFromTheirRows) {

@@ -77,6 +77,22 @@ TEST(PiggyBankTest, DoublingAppliesAtTheNextAnswerAndCollectingPaysOnce) {
     EXPECT_EQ(bank.g.achievement(AchieveType::FullPiggyBank), 0);
 }
 
+// Collecting before the answer that follows the video still pays what the video doubled.
+TEST(PiggyBankTest, CollectingBeforeTheAnswerAfterTheVideoPaysDouble) {
+    Bank bank(2);
+    auto& piggy = *bank.g.piggy;
+    piggy.AddCoins(3600);
+    bank.g.RunSeconds(5.1f);
+    piggy.OnVideoReward();
+    const double coins = bank.g.game.manager->Coins();
+    piggy.Collect();
+    EXPECT_DOUBLE_EQ(bank.g.game.manager->Coins(), coins + bank.perSec * 3600 * 2);
+    // The late answer neither doubles nor pays again.
+    piggy.AddCoins(10);
+    EXPECT_DOUBLE_EQ(piggy._rewardCoins, 0);
+    EXPECT_FALSE(bank.g.window->IsShown());
+}
+
 TEST(PiggyBankTest, FullBankCountsOnlyAtTheLastLevel) {
     for (int maxLevel : {3, 0}) {
         SCOPED_TRACE(maxLevel);

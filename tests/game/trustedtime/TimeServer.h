@@ -95,7 +95,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     Mode mode_ = Mode::Date;
-    std::string date_ = "Sun, 06 Nov 1994 08:49:37 GMT";
+    std::string date_ = "Sun, 06 Nov 2022 08:49:37 GMT";
     int hits_ = 0;
     bool release_ = false;
     int port_ = 0;

@@ -10,6 +10,7 @@
 #include "game/field/AnimalSpawner.h"
 #include "game/trustedtime/TimeServer.h"
 #include "game/trustedtime/TimedGame.h"
+#include "support/TimeLabel.h"
 
 using fixture::LoopbackCertificate;
 using fixture::TimedGame;
@@ -20,8 +21,10 @@ using Mode = TimeServer::Mode;
 
 namespace {
 
-constexpr const char* kLogin = "Sun, 06 Nov 1994 08:49:37 GMT";
-constexpr const char* kThreeHoursOn = "Sun, 06 Nov 1994 11:49:37 GMT";
+using testsupport::LabelSeconds;
+
+constexpr const char* kLogin = "Sun, 06 Nov 2022 08:49:37 GMT";
+constexpr const char* kThreeHoursOn = "Sun, 06 Nov 2022 11:49:37 GMT";
 
 class TrustedTimeTest : public ::testing::Test {
 protected:
@@ -61,11 +64,16 @@ TEST_F(TrustedTimeTest, LaunchCheckPaysTheAbsenceOrReportsTheFailure) {
         {"first launch", Mode::Date, kLogin, "null", 0, kLogin},
         {"three hours away", Mode::Date, kThreeHoursOn, kLogin, 10800, kThreeHoursOn},
         {"same date", Mode::Date, kLogin, kLogin, 0, kLogin},
-        {"server clock behind", Mode::Date, kLogin, kThreeHoursOn, -10800, kLogin},
+        // An earlier date pays nothing and leaves the last visit where it was.
+        {"server clock behind", Mode::Date, kLogin, kThreeHoursOn, 0, kThreeHoursOn},
+        // Dates that no present server sends fail like a broken answer.
+        {"a date in 1679", Mode::Date, "Sun, 01 Jan 1679 00:00:00 GMT", kLogin, -1, kLogin},
+        {"the eve of 2020", Mode::Date, "Tue, 31 Dec 2019 23:59:59 GMT", kLogin, -1, kLogin},
+        {"a date in 2150", Mode::Date, "Mon, 01 Jun 2150 00:00:00 GMT", kLogin, -1, kLogin},
         {"HTTP 500", Mode::Status500, kThreeHoursOn, kLogin, -1, kLogin},
         {"no Date header", Mode::NoDate, "", kLogin, -1, kLogin},
-        {"malformed date", Mode::Date, "Sun, 06 Nov 1994 11:49:37 UTC", kLogin, -1, kLogin},
-        {"day name that does not fit", Mode::Date, "Mon, 06 Nov 1994 11:49:37 GMT", kLogin, -1, kLogin},
+        {"malformed date", Mode::Date, "Sun, 06 Nov 2022 11:49:37 UTC", kLogin, -1, kLogin},
+        {"day name that does not fit", Mode::Date, "Mon, 06 Nov 2022 11:49:37 GMT", kLogin, -1, kLogin},
         {"damaged save", Mode::Date, kThreeHoursOn, "yesterday", 0, kThreeHoursOn},
     };
     for (const Case& c : cases) {
@@ -148,21 +156,47 @@ TEST_F(TrustedTimeTest, FailureSuspendsBoostersAndTheNextAnswerResumesThem) {
     g->RunSeconds(60);
     EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "...");
 
-    server->Answer(Mode::Date, "Sun, 06 Nov 1994 09:49:37 GMT");
+    server->Answer(Mode::Date, "Sun, 06 Nov 2022 09:49:37 GMT");
     g->game.scene.SendApplicationFocus(false);
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
     EXPECT_TRUE(booster.isActive);
     EXPECT_FALSE(g->noInternet->IsShown());
-    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:59");
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "01:00:00");
     g->RunSeconds(1.05f);
-    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:58");
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "00:59:59");
 }
 
 // The shop's discount and the spawner's faster boxes follow the boosters through their start
 // and end notifications, resumed by one answer and ended by a later one.
+// A server clock that goes back pays nothing and stretches nothing: a booster started after
+// its date keeps no more than its length, and going back and forth pays each span once.
+TEST_F(TrustedTimeTest, AnEarlierDatePaysNothingAndExtendsNothing) {
+    server->Answer(Mode::Date, kLogin);
+    auto g = Game();
+    game::BoosterModel& booster = g->booster(BoosterID::DoubleCoin);
+    booster.beginTime = kThreeHoursOn;
+    booster.inWork = true;
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(g->label(BoosterID::DoubleCoin).Text(), "02:00:00");
+
+    server->Answer(Mode::Date, "Sat, 05 Nov 2022 08:49:37 GMT");
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_EQ(g->piggy->_spendTime, 0);
+    EXPECT_LE(LabelSeconds(g->label(BoosterID::DoubleCoin).Text()), 7200);
+
+    server->Answer(Mode::Date, "Sun, 06 Nov 2022 08:51:37 GMT");
+    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationFocus(true);
+    ASSERT_TRUE(g->Settle());
+    EXPECT_LE(g->piggy->_spendTime, 120);
+    EXPECT_GT(g->piggy->_spendTime, 60);
+}
+
 TEST_F(TrustedTimeTest, BoosterOverWhileAwayEndsAtTheNextAnswerForTheShopAndTheSpawner) {
-    server->Answer(Mode::Date, "Sun, 06 Nov 1994 09:19:37 GMT");
+    server->Answer(Mode::Date, "Sun, 06 Nov 2022 09:19:37 GMT");
     auto g = Game();
     for (BoosterID id : {BoosterID::DiscountShop, BoosterID::BoxTime}) {
         g->booster(id).beginTime = kLogin;
@@ -183,7 +217,7 @@ TEST_F(TrustedTimeTest, BoosterOverWhileAwayEndsAtTheNextAnswerForTheShopAndTheS
     ASSERT_TRUE(g->Settle());
     EXPECT_DOUBLE_EQ(shop->DiscountFactor(), 0.75);
     EXPECT_FLOAT_EQ(spawner->spawnTimer->MaxTimerValue(), normal * 0.5f);
-    EXPECT_EQ(g->label(BoosterID::DiscountShop).Text(), "01:29:59");
+    EXPECT_EQ(g->label(BoosterID::DiscountShop).Text(), "01:30:00");
 
     server->Answer(Mode::Date, kThreeHoursOn);
     g->game.scene.SendApplicationFocus(false);
@@ -197,33 +231,60 @@ TEST_F(TrustedTimeTest, BoosterOverWhileAwayEndsAtTheNextAnswerForTheShopAndTheS
     EXPECT_FLOAT_EQ(spawner->spawnTimer->MaxTimerValue(), normal);
 }
 
-TEST_F(TrustedTimeTest, ChecksFollowTheApplicationsFocusAndPause) {
+TEST_F(TrustedTimeTest, ChecksFollowTheApplicationsFocusAndLeavingStoresTheClock) {
     server->Answer(Mode::Date, kLogin);
     auto g = Game();
     // Before the scene-start check has gone out, focus is not a reason to ask.
     g->game.scene.SendApplicationFocus(true);
     ASSERT_TRUE(g->Settle());
     EXPECT_EQ(server->hits(), 1);
+    EXPECT_EQ(g->game.model().LastLoginTime(), kLogin);
 
-    // Going to the background stores the moment of leaving, without paying the bank.
-    server->Answer(Mode::Date, kThreeHoursOn);
+    // Going to the background stores the clock's reading without asking: the answer, plus
+    // the game time since (Settle ran a few frames, so count from the clock itself).
+    g->RunSeconds(90);
     g->piggy->_spendTime = -1;
-    g->game.scene.SendApplicationPause(true);
-    ASSERT_TRUE(g->Settle());
-    EXPECT_EQ(server->hits(), 2);
-    EXPECT_EQ(g->game.model().LastLoginTime(), kThreeHoursOn);
-    EXPECT_EQ(g->piggy->_spendTime, -1);
-    // Losing focus asks nothing; the resume that follows the pause neither.
+    const std::string reading = game::Extension::FormatDate(g->game.manager->trustedClock().Now());
     g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationPause(true);
+    EXPECT_EQ(g->game.model().LastLoginTime(), reading);
+    EXPECT_EQ(reading.substr(0, 22), "Sun, 06 Nov 2022 08:51");
     g->game.scene.SendApplicationPause(false);
     ASSERT_TRUE(g->Settle());
-    EXPECT_EQ(server->hits(), 2);
+    EXPECT_EQ(server->hits(), 1);
+    EXPECT_EQ(g->piggy->_spendTime, -1);
+}
 
-    // A failed background update keeps the older time, so the absence is counted from it.
-    server->Answer(Mode::Status500, kLogin);
-    g->game.scene.SendApplicationPause(true);
-    ASSERT_TRUE(g->Settle());
-    EXPECT_EQ(g->game.model().LastLoginTime(), kThreeHoursOn);
+// The bank pays the time in which the game paid no income: play time, however the game
+// left the front, is never paid again as time away.
+TEST_F(TrustedTimeTest, OnlyTimeWithoutFramesIsPaidAsTimeAway) {
+    struct Case {
+        const char* name;
+        float playSeconds;
+        bool pause;           // hidden (focus loss then pause), or only another window in front
+        float awaySeconds;    // wall time between leaving and the answer on return
+    };
+    const Case cases[] = {
+        {"half an hour, then another window for 20 s", 1800, false, 20},
+        {"fifty minutes, then hidden for a minute", 3000, true, 60},
+        {"ten minutes, then hidden for two hours", 600, true, 7200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->Answer(Mode::Date, kLogin);
+        auto g = Game();
+        ASSERT_TRUE(g->Settle());
+        g->RunSeconds(c.playSeconds);
+        auto back = g->game.manager->trustedClock().Now() + std::chrono::seconds(static_cast<int>(c.awaySeconds));
+        g->game.scene.SendApplicationFocus(false);
+        if (c.pause) g->game.scene.SendApplicationPause(true);
+        server->Answer(Mode::Date, game::Extension::FormatDate(back));
+        if (c.pause) g->game.scene.SendApplicationPause(false);
+        g->game.scene.SendApplicationFocus(true);
+        ASSERT_TRUE(g->Settle());
+        // The stored reading is cut to whole seconds, so up to one more second is paid.
+        EXPECT_NEAR(g->piggy->_spendTime, c.awaySeconds, 1.0f);
+    }
 }
 
 TEST_F(TrustedTimeTest, FeatureRequestsHearOnlySuccess) {

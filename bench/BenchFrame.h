@@ -3,6 +3,9 @@
 // that a program with no scene and no engine can draw the same picture as fast as SDL allows.
 #pragma once
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +21,12 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+
+extern char** environ;
 
 namespace bench {
 
@@ -335,6 +343,32 @@ inline double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Starts a program with its output thrown away; the process id, or 0 when it did not start.
+inline pid_t SpawnQuiet(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// The picture of a settled full field of the save in `saveDir`, taken apart for a bare window.
+inline void SaveFullFieldFrame(const std::string& saveDir, const std::string& framePath) {
+    auto game = std::make_unique<app::App>(HeadlessIn(saveDir));
+    game->SetUp();
+    for (int i = 0; i < 600; ++i) game->Step();
+    game->RenderOffscreen();
+    FrameTaker taker(540, 960);
+    game->sceneRenderer().Render(game->scene(), taker, game->scene().services()->text);
+    taker.frame.Save(framePath);
 }
 
 }  // namespace bench

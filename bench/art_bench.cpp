@@ -38,13 +38,15 @@ void BM_AllUi(benchmark::State& state) {
 }
 BENCHMARK(BM_AllUi)->Unit(benchmark::kMillisecond);
 
+// Painted, not only handed out: a picture's pixels are painted when first read.
 void BM_OneCat(benchmark::State& state) {
+    const std::string name = "cat_p" + std::to_string(state.range(0)) + "_k" + std::to_string(state.range(1));
     for (auto _ : state) {
         game::ArtLibrary art;
-        benchmark::DoNotOptimize(art.Get("cat_p2_k23"));
+        benchmark::DoNotOptimize(art.Get(name)->pixels().data());
     }
 }
-BENCHMARK(BM_OneCat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneCat)->Args({0, 0})->Args({0, 23})->Args({1, 7})->Args({2, 4})->Args({3, 14})->Unit(benchmark::kMillisecond);
 
 void BM_SoundEffects(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game::SoundSynth::Sounds());

@@ -16,8 +16,6 @@
 #include "BenchFrame.h"
 #include "engine/render/Renderer.h"
 
-extern char** environ;
-
 namespace {
 
 std::string GameBinary() {
@@ -33,23 +31,14 @@ struct RunResult {
 };
 
 RunResult Run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     RunResult r;
     auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (pid_t pid = bench::SpawnQuiet(std::move(args))) {
         struct rusage usage {};
         wait4(pid, &r.status, 0, &usage);
         r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
-    posix_spawn_file_actions_destroy(&actions);
     return r;
 }
 

@@ -21,8 +21,6 @@
 #include "engine/platform/Services.h"
 #include "engine/render/SceneRenderer.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kFrames = 240;
@@ -39,16 +37,8 @@ struct Usage {
 };
 
 Usage Run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Usage u;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (pid_t pid = bench::SpawnQuiet(std::move(args))) {
         int status = 0;
         struct rusage r {};
         wait4(pid, &status, 0, &r);
@@ -57,7 +47,6 @@ Usage Run(std::vector<std::string> args) {
         u.peakMb = static_cast<double>(r.ru_maxrss) / 1024.0;
         u.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    posix_spawn_file_actions_destroy(&actions);
     return u;
 }
 
@@ -100,16 +89,7 @@ void BM_WindowedFullField(benchmark::State& state) {
     std::string save = dir + "/save", data = dir + "/data", framePath = dir + "/frame.bin";
     bench::fs::create_directories(save);
     bench::WriteFullFieldSave(save);
-    {
-        // The picture of a settled full field, taken apart for the bare window.
-        auto game = std::make_unique<app::App>(bench::HeadlessIn(save));
-        game->SetUp();
-        for (int i = 0; i < 600; ++i) game->Step();
-        game->RenderOffscreen();
-        bench::FrameTaker taker(540, 960);
-        game->sceneRenderer().Render(game->scene(), taker, game->scene().services()->text);
-        taker.frame.Save(framePath);
-    }
+    bench::SaveFullFieldFrame(save, framePath);
     std::string bin = bench::fs::path(Self()).parent_path() / "catorium";
     auto gameRun = [&](int frames) {
         bench::fs::create_directories(data);

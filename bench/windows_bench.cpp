@@ -63,7 +63,7 @@ struct Shops {
         pool->RegisterPrefab(game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(pictures));
         pool->RegisterPrefab(game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(pictures));
         canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>();
         shop->gameManager = manager;
         shop->shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(pictures), "ShopWindow")->GetComponent<game::ShopWindow>();

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/AutomationHooks.h"
+#include "app/SaveTransfer.h"
 #include "app/SceneBuilder.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -23,6 +24,9 @@
 #include "engine/input/PointerInput.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RecordingBrowser.h"
@@ -48,6 +52,11 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
 #include "game/GameManager.h"
+#include "game/field/CameraController.h"
+#include "game/controllers/AudioController.h"
+#include "game/ui/controls/UIObject.h"
+#include "engine/audio/AudioSource.h"
+#include "game/data/ConfigLoader.h"
 
 #ifndef CATORIUM_VERSION
 #define CATORIUM_VERSION "dev"
@@ -164,15 +173,21 @@ private:
 
 class WaitAction : public ScriptAction {
 public:
-    WaitAction(engine::Scene& scene, double seconds) : scene_(scene), until_(scene.time().unscaledTime() + seconds) {}
+    WaitAction(std::function<double()> clock, double seconds) : clock_(std::move(clock)), until_(clock_() + seconds) {}
     // Finishes on the first frame at which the wait has fully passed (the step that runs
     // after this check still belongs to the wait).
-    bool Step() override { return scene_.time().unscaledTime() + 1e-6 >= until_; }
+    bool Step() override { return clock_() + 1e-6 >= until_; }
 
 private:
-    engine::Scene& scene_;
+    std::function<double()> clock_;
     double until_;
 };
+
+// A window on its way out: still drawn, already hidden for scripts, presses and the dump.
+bool Closing(const engine::Node& node) {
+    auto* window = node.GetComponent<game::UIObject>();
+    return window && window->IsClosing();
+}
 
 engine::Rect ToScreen(const engine::PointerInput& input, const engine::Rect& canvas) {
     engine::Vec2 a = input.CanvasToScreen({canvas.x, canvas.yMax()});
@@ -230,6 +245,25 @@ int App::ShowReminder() {
                                                                    options_.openParam, SelfPath(), args);
 }
 
+int App::TransferSave() {
+    std::string error;
+    auto dataDir = engine::DataDirectory::Prepare(options_.dataDir, &error);
+    if (!dataDir) {
+        std::fprintf(stderr, "catorium: %s\n", error.c_str());
+        return 1;
+    }
+    SaveTransfer::Result r;
+    if (!options_.exportSave.empty()) {
+        r = SaveTransfer::Export(*dataDir, options_.exportSave);
+    } else {
+        std::string config = options_.configDir.empty() ? game::ConfigLoader::DefaultDirectory(LocateAssets())
+                                                        : options_.configDir;
+        r = SaveTransfer::Import(*dataDir, options_.importSave, config);
+    }
+    std::fprintf(r.status == 0 ? stdout : stderr, "catorium: %s\n", r.message.c_str());
+    return r.status;
+}
+
 std::string App::LocateAssets(const std::string& given) {
     namespace fs = std::filesystem;
     if (!given.empty()) return given;
@@ -256,6 +290,12 @@ int App::SetUp() {
         std::fprintf(stderr, "catorium: %s\n", error.c_str());
         return 1;
     }
+    lock_ = engine::DataDirectoryLock::Acquire(*dataDir, &error);
+    if (!lock_) {
+        std::fprintf(stderr, "catorium: %s\n", error.c_str());
+        return 1;
+    }
+    engine::FileSystem::RemoveStaleTemporaries(*dataDir);
     services_.dataDir = *dataDir;
     services_.assetsDir = LocateAssets();
     {
@@ -294,10 +334,29 @@ int App::SetUp() {
         engine::SdlWindow::Options wo;
         wo.width = width_;
         wo.height = height_;
+        if (auto placed = engine::WindowPlacement::Load(*preferences_)) {
+            std::vector<engine::WindowPlacement::Area> screens;
+            for (auto& a : engine::SdlWindow::ScreenAreas()) screens.push_back({a.x, a.y, a.w, a.h});
+            engine::WindowPlacement p = placed->ClampedTo(screens);
+            wo.positioned = true;
+            wo.x = p.area.x;
+            wo.y = p.area.y;
+            if (!options_.sizeGiven) {
+                wo.width = p.area.w;
+                wo.height = p.area.h;
+                wo.fitToScreen = false;
+            }
+            wo.fullScreen = p.fullScreen;
+            windowedPlace_ = {p.area.x, p.area.y, wo.width, wo.height};
+        }
         window_ = engine::SdlWindow::Create(wo);
         if (!window_) {
             std::fprintf(stderr, "catorium: cannot open a window (try --headless)\n");
             return 1;
+        }
+        if (!window_->fullScreen()) {
+            auto a = window_->place();
+            windowedPlace_ = {a.x, a.y, a.w, a.h};
         }
         width_ = window_->pixelWidth();
         height_ = window_->pixelHeight();
@@ -321,7 +380,7 @@ int App::SetUp() {
     sceneRenderer_ = std::make_unique<engine::SceneRenderer>();
 
     RegisterCommands();
-    AutomationHooks hooks{commands_, dumpSections_};
+    AutomationHooks hooks{commands_, dumpSections_, back_};
     SceneBuilder builder(options_);
     auto toaster = builder.MakeToaster(*scene_);
     toaster_ = std::move(toaster);
@@ -362,6 +421,8 @@ void App::ApplyViewport(int width, int height) {
     for (auto* cam : scene_->FindObjectsOfType<engine::Camera>()) cam->setViewport(width_, height_);
     services_.safeArea = engine::SystemInfo::SafeArea(width_, height_);
     services_.WindowChanged();
+    // The field's rooms keep the measure of the screen they were built on until told.
+    for (auto* field : scene_->FindObjectsOfType<game::CameraController>()) field->Remeasure();
 }
 
 void App::Step() {
@@ -379,6 +440,7 @@ int App::Run() {
         return 0;
     }
     if (options_.showReminder >= 0) return ShowReminder();
+    if (!options_.exportSave.empty() || !options_.importSave.empty()) return TransferSave();
     // Caught before set-up, so a signal during a slow start still leaves the way a phone does.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -386,42 +448,127 @@ int App::Run() {
     return Loop();
 }
 
-void App::PumpWindowEvents() {
+void App::PumpWindowEvents(int waitMs) {
     std::vector<engine::WindowEvent> events;
-    window_->PollEvents(events);
+    if (waitMs > 0)
+        window_->WaitEvents(events, waitMs);
+    else
+        window_->PollEvents(events);
     using T = engine::WindowEvent::Type;
     for (auto& e : events) {
+        if (e.type == T::PointerDown || e.type == T::PointerMove || e.type == T::PointerUp || e.type == T::Wheel)
+            lastPointerAt_ = std::chrono::steady_clock::now();
         switch (e.type) {
             case T::PointerDown: input_->Down(e.pointerId, e.position, e.button); break;
             case T::PointerMove: input_->Move(e.pointerId, e.position); break;
             case T::PointerUp: input_->Up(e.pointerId, e.position); break;
             case T::Wheel: input_->Wheel(e.wheel, e.position); break;
-            case T::FocusGained: scene_->SendApplicationFocus(true); break;
-            case T::FocusLost:
-                input_->CancelAll();
-                scene_->SendApplicationFocus(false);
+            // A hidden window gets its focus back with Show, after the un-pause.
+            case T::FocusGained:
+                if (!hidden_) SetFocus(true);
                 break;
-            case T::Paused:
-                if (!paused_) scene_->SendApplicationPause(true);
-                paused_ = true;
+            case T::FocusLost: SetFocus(false); break;
+            case T::Paused: Hide(); break;
+            case T::Resumed: Show(); break;
+            case T::Resized:
+                ApplyViewport(e.width, e.height);
+                if (!window_->fullScreen()) {
+                    auto a = window_->place();
+                    windowedPlace_ = {a.x, a.y, a.w, a.h};
+                }
                 break;
-            case T::Resumed:
-                if (paused_) scene_->SendApplicationPause(false);
-                paused_ = false;
+            case T::Key:
+                if (e.key == engine::WindowEvent::Key::Back) Back();
+                if (e.key == engine::WindowEvent::Key::FullScreen) ToggleFullScreen();
                 break;
-            case T::Resized: ApplyViewport(e.width, e.height); break;
             case T::Quit: quitRequested_ = true; break;
         }
     }
 }
 
-void App::Leave() {
-    if (left_) return;
-    left_ = true;
-    if (input_) input_->CancelAll();
-    scene_->SendApplicationFocus(false);
+void App::SetFocus(bool has) {
+    if (!has && input_) input_->CancelAll();
+    if (has == focused_) return;
+    focused_ = has;
+    scene_->SendApplicationFocus(has);
+}
+
+void App::Hide() {
+    if (hidden_ || left_) return;
+    hidden_ = true;
+    SetFocus(false);
     if (!paused_) scene_->SendApplicationPause(true);
     paused_ = true;
+    if (audio_) audio_->SetPaused(true);
+}
+
+void App::Show() {
+    if (!hidden_ || left_) return;
+    hidden_ = false;
+    if (audio_) audio_->SetPaused(false);
+    if (paused_) scene_->SendApplicationPause(false);
+    paused_ = false;
+    SetFocus(true);
+}
+
+int App::FrameRateNow(double secondsSincePointer) const {
+    int fps = scene_->time().targetFrameRate();
+    if (focused_ || secondsSincePointer < 0.5) return fps;
+    return fps > 0 ? std::min(fps, kUnfocusedFrameRate) : kUnfocusedFrameRate;
+}
+
+bool App::Back() { return back_ && back_(); }
+
+bool App::fullScreen() const { return window_ && window_->fullScreen(); }
+
+bool App::ToggleFullScreen() {
+    if (!window_) return false;
+    bool on = !window_->fullScreen();
+    if (on) {
+        auto a = window_->place();
+        windowedPlace_ = {a.x, a.y, a.w, a.h};
+    }
+    if (!window_->SetFullScreen(on)) return false;
+    ApplyViewport(window_->pixelWidth(), window_->pixelHeight());
+    return true;
+}
+
+void App::Resize(int width, int height) {
+    if (window_) {
+        window_->SetSize(width, height);
+        ApplyViewport(window_->pixelWidth(), window_->pixelHeight());
+    } else {
+        ApplyViewport(width, height);
+    }
+}
+
+void App::RememberWindow() {
+    if (!window_ || !preferences_) return;
+    engine::WindowPlacement p;
+    if (!window_->fullScreen()) {
+        auto a = window_->place();
+        windowedPlace_ = {a.x, a.y, a.w, a.h};
+    }
+    p.area = {windowedPlace_.x, windowedPlace_.y, windowedPlace_.w, windowedPlace_.h};
+    p.fullScreen = window_->fullScreen();
+    if (p.area.w <= 0 || p.area.h <= 0) return;
+    p.Save(*preferences_);
+    std::string error;
+    if (!preferences_->Save(&error)) engine::Log::Warning("window place not kept: " + error);
+}
+
+double App::ScriptClock() const { return scene_->time().unscaledTime() + hiddenSeconds_; }
+
+void App::Leave() {
+    if (left_) return;
+    // Sent even when the window had lost its focus already: the game saves on it, and what
+    // changed since (a click into an unfocused window, an answer that came in) must be kept.
+    if (input_) input_->CancelAll();
+    scene_->SendApplicationFocus(false);
+    focused_ = false;
+    if (!paused_) scene_->SendApplicationPause(true);
+    paused_ = true;
+    left_ = true;
 }
 
 int App::Loop() {
@@ -431,7 +578,7 @@ int App::Loop() {
     int exitCode = 0;
     for (;;) {
         if (gSignalled) quitRequested_ = true;
-        if (window_) PumpWindowEvents();
+        if (window_) PumpWindowEvents(hidden_ ? kHiddenWakeMs : 0);
         if (quitRequested_) break;
 
         if (runner_) {
@@ -453,13 +600,23 @@ int App::Loop() {
             dt = std::chrono::duration<float>(now - last).count();
             dt = std::clamp(dt, 0.f, 0.1f);
         }
+        if (hidden_) {
+            // No frame and no drawing: the window's events wake the loop, and answers to
+            // requests made on the way out still arrive.
+            hiddenSeconds_ += window_ ? std::chrono::duration<double>(now - last).count() : options_.fixedDt;
+            last = now;
+            if (http_) http_->Poll();
+            // Headless, --frames counts the turns of the loop a hidden game spends too.
+            if (!window_ && options_.frames >= 0 && ++frames >= options_.frames) break;
+            continue;
+        }
         last = now;
         scene_->Frame(dt);
         ++frames;
 
         if (window_) {
             sceneRenderer_->Render(*scene_, window_->renderer(), text_.get());
-            int fps = scene_->time().targetFrameRate();
+            int fps = FrameRateNow(std::chrono::duration<double>(Clock::now() - lastPointerAt_).count());
             if (fps > 0) {
                 auto budget = std::chrono::duration<double>(1.0 / fps);
                 auto spent = Clock::now() - now;
@@ -476,6 +633,7 @@ int App::Loop() {
         }
     }
     Leave();
+    RememberWindow();
     // The leaving save is the last chance to keep the game: a failure must not look like success.
     if (auto* gm = scene_->FindObjectOfType<game::GameManager>(); gm && !gm->LastSaveError().empty()) {
         std::fprintf(stderr, "catorium: the game was not saved: %s\n", gm->LastSaveError().c_str());
@@ -510,7 +668,7 @@ bool App::Screenshot(const std::string& path, std::string& error) {
 
 engine::Node* App::FindVisible(const std::string& name) {
     std::function<engine::Node*(engine::Node&)> walk = [&](engine::Node& n) -> engine::Node* {
-        if (!n.activeInHierarchy()) return nullptr;
+        if (!n.activeInHierarchy() || Closing(n)) return nullptr;
         if (n.name() == name) return &n;
         for (auto& c : n.children())
             if (auto* f = walk(*c)) return f;
@@ -556,7 +714,7 @@ bool App::ScreenRectOf(engine::Node& node, engine::Rect& out) {
 }
 
 void App::DumpNode(engine::Node& node, nlohmann::json& out) {
-    if (!node.activeInHierarchy()) return;
+    if (!node.activeInHierarchy() || Closing(node)) return;
     bool interesting = node.GetComponent<engine::Graphic>() || node.GetComponent<engine::BoxCollider2D>();
     for (auto& c : node.components())
         if (!interesting && dynamic_cast<engine::IPointerHandler*>(c.get())) interesting = true;
@@ -571,7 +729,15 @@ nlohmann::json App::Dump() {
     nlohmann::json j;
     j["frame"] = scene_->time().frameCount();
     j["time"] = scene_->time().time();
-    j["window"] = {{"width", width_}, {"height", height_}};
+    j["window"] = {{"width", width_}, {"height", height_}, {"hidden", hidden_}, {"focused", focused_}};
+    {
+        auto* audio = scene_->FindObjectOfType<game::AudioController>();
+        engine::AudioSource* music = audio ? audio->_musicSource : nullptr;
+        bool playing = music && music->isPlaying();
+        bool muted = music && music->mute();
+        bool held = audio_ && audio_->paused();
+        j["music"] = {{"playing", playing && !muted && !held}, {"started", playing}, {"muted", muted}, {"held", held}};
+    }
     nlohmann::json nodes = nlohmann::json::array();
     DumpNode(scene_->root(), nodes);
     j["scene"] = std::move(nodes);
@@ -590,7 +756,7 @@ std::string App::FindPressable(const std::string& pattern) {
     const std::string stem = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
     if (stem.empty()) return {};
     std::function<engine::Node*(engine::Node&)> walk = [&](engine::Node& n) -> engine::Node* {
-        if (!n.activeInHierarchy()) return nullptr;
+        if (!n.activeInHierarchy() || Closing(n)) return nullptr;
         const bool match = prefix ? n.name().rfind(stem, 0) == 0 : n.name() == stem;
         if (match) {
             // A pattern picks among controls; an exact name may be any node a tap reaches.
@@ -614,7 +780,7 @@ nlohmann::json App::DumpSection(const std::string& name) {
 void App::RegisterCommands() {
     commands_.Add("wait", "t", [this](const ScriptLine& l) {
         CommandResult r;
-        r.action = std::make_unique<WaitAction>(*scene_, l.Number(0));
+        r.action = std::make_unique<WaitAction>([this] { return ScriptClock(); }, l.Number(0));
         return r;
     });
     commands_.Add("frames", "n", [](const ScriptLine& l) {
@@ -658,6 +824,8 @@ void App::RegisterCommands() {
         if (l.args[0] != "lost" && l.args[0] != "gained") return CommandResult::Fail("focus takes 'lost' or 'gained'");
         bool has = l.args[0] == "gained";
         if (!has) input_->CancelAll();
+        // Told as the script says (twice in a row included); the frame rate follows it too.
+        focused_ = has;
         scene_->SendApplicationFocus(has);
         return CommandResult{};
     });
@@ -669,6 +837,32 @@ void App::RegisterCommands() {
     commands_.Add("resume", "", [this](const ScriptLine&) {
         paused_ = false;
         scene_->SendApplicationPause(false);
+        return CommandResult{};
+    });
+    commands_.Add("key", "s", [this](const ScriptLine& l) {
+        const std::string& k = l.args[0];
+        if (k == "escape" || k == "back") {
+            Back();
+            return CommandResult{};
+        }
+        if (k == "f11") {
+            if (!ToggleFullScreen()) return CommandResult::Fail("f11: there is no window to make full screen");
+            return CommandResult{};
+        }
+        return CommandResult::Fail("key takes escape, back or f11");
+    });
+    commands_.Add("resize", "ii", [this](const ScriptLine& l) {
+        if (l.Int(0) < 64 || l.Int(1) < 64 || l.Int(0) > 8192 || l.Int(1) > 8192)
+            return CommandResult::Fail("resize wants a width and a height between 64 and 8192");
+        Resize(l.Int(0), l.Int(1));
+        return CommandResult{};
+    });
+    commands_.Add("hide", "", [this](const ScriptLine&) {
+        Hide();
+        return CommandResult{};
+    });
+    commands_.Add("show", "", [this](const ScriptLine&) {
+        Show();
         return CommandResult{};
     });
     commands_.Add("screenshot", "s", [this](const ScriptLine& l) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class PointerInput;
 class Renderer;
 class Node;
 class PushMessaging;
+class DataDirectoryLock;
 }  // namespace engine
 
 namespace app {
@@ -60,11 +62,37 @@ public:
     std::string FindPressable(const std::string& pattern);
     engine::HttpClient* http() { return http_.get(); }
 
+    // The window hidden or minimised: focus lost, then pause, as a phone leaves; sounds hold
+    // and no frame runs until Show, which un-pauses, then gives focus back.
+    void Hide();
+    void Show();
+    bool hidden() const { return hidden_; }
+    // The window gained or lost the keyboard focus (a lost focus also ends every press).
+    void SetFocus(bool has);
+    // The frame rate the loop keeps now: the scene's, or the lower idle one while the window
+    // is unfocused and nothing moves over it.
+    int FrameRateNow(double secondsSincePointer) const;
+    static constexpr int kUnfocusedFrameRate = 30;
+
+    // The Back key (Escape, Android's Back): closes the window on top as its close control
+    // does; false when nothing was closed.
+    bool Back();
+    // F11: full screen on and off; false without a window.
+    bool ToggleFullScreen();
+    bool fullScreen() const;
+    // A new window size in pixels: everything measured from the screen is measured again.
+    void Resize(int width, int height);
+
 private:
     int Loop();
-    void PumpWindowEvents();
+    // Waits up to waitMs for the first event when waitMs > 0.
+    void PumpWindowEvents(int waitMs);
+    // A hidden window's loop wakes this often for signals and answers.
+    static constexpr int kHiddenWakeMs = 250;
     void ApplyViewport(int width, int height);
     void Leave();
+    // Seconds of the script's clock: the scene's time, plus the time spent hidden.
+    double ScriptClock() const;
     bool Screenshot(const std::string& path, std::string& error);
     void RegisterCommands();
     engine::Node* FindVisible(const std::string& name);
@@ -75,6 +103,7 @@ private:
     std::string LocateAssets() const { return LocateAssets(options_.assetsDir); }
     void MakeNotifications();
     int ShowReminder();
+    int TransferSave();
 
 public:
     // The assets folder: the given one, else CATORIUM_ASSETS, else the installed or source one.
@@ -83,6 +112,8 @@ public:
 private:
 
     Options options_;
+    // Held from set-up to the end, so it outlives the leaving save.
+    std::unique_ptr<engine::DataDirectoryLock> lock_;
     engine::Services services_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::HttpClient> http_;
@@ -100,10 +131,20 @@ private:
     ScriptCommands commands_;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     std::unique_ptr<AutomationRunner> runner_;
+    std::function<bool()> back_;
+    // The window's last place while not full screen, kept for the next start.
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowedPlace_;
+    void RememberWindow();
     int width_ = 540, height_ = 960;
     bool quitRequested_ = false;
     bool left_ = false;
     bool paused_ = false;
+    bool focused_ = true;
+    bool hidden_ = false;
+    double hiddenSeconds_ = 0;
+    std::chrono::steady_clock::time_point lastPointerAt_{};
     bool crashReporterInstalled_ = false;
 };
 

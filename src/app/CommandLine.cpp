@@ -78,6 +78,9 @@ std::string UsageText() {
            "  --show-reminder ID --title T --text X\n"
            "                        show a reminder on the desktop and wait for a click\n"
            "                        (what the reminder timers run)\n"
+           "  --export-save FILE    write the game (the save and its preferences) to FILE\n"
+           "  --import-save FILE    check FILE as a load would, keep the current save aside as\n"
+           "                        a dated copy and install FILE's game (status 2 when refused)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -113,6 +116,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return r;
         } else if (a == "--script") {
@@ -180,6 +184,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.showReminder = static_cast<int>(id);
+        } else if (a == "--export-save") {
+            if (!value(o.exportSave)) return r;
+        } else if (a == "--import-save") {
+            if (!value(o.importSave)) return r;
         } else if (a == "--title") {
             if (!value(o.reminderTitle)) return r;
         } else if (a == "--text") {
@@ -189,6 +197,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.exportSave.empty() && !o.importSave.empty()) r.error = "--export-save and --import-save exclude each other";
     return r;
 }
 

@@ -20,6 +20,7 @@ struct Options {
     bool headless = false;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;     // --size given: it wins over the remembered window size
     std::string dataDir;        // empty = the platform default
     std::string script;         // file, "-" for standard input, empty = none
     float fixedDt = 1.f / 60.f;
@@ -45,6 +46,9 @@ struct Options {
     int showReminder = -1;
     std::string reminderTitle;
     std::string reminderText;
+    // Take the game to another machine: write it to this file, or install the one in it.
+    std::string exportSave;
+    std::string importSave;
     bool help = false;
     bool version = false;
 };

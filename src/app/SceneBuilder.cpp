@@ -1,5 +1,7 @@
 #include "app/SceneBuilder.h"
 
+#include "game/field/CameraController.h"
+
 #include "app/GameAssets.h"
 #include "app/SceneContext.h"
 #include "app/wiring/MissionsWiring.h"
@@ -177,7 +179,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     cam->background = engine::Color::Rgb(0x2b2250);
 
     engine::Node* canvas = ctx.canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = engine::RectTransform::Stretch();
+    canvas->editRect() = engine::RectTransform::Stretch();
     ctx.uiController = scene.root().AddChild("UIController")->AddComponent<game::UIController>();
 
     game::MainScreen screen = ctx.screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
@@ -190,7 +192,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
 
     // Effects fly on their own layer above the screen.
     engine::Node* effectLayer = ctx.effectLayer = canvas->AddChild("EffectLayer");
-    effectLayer->rect() = engine::RectTransform::Stretch();
+    effectLayer->editRect() = engine::RectTransform::Stretch();
     auto* effects = ctx.effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
     effects->_effectTransform = effectLayer;
     effects->pictures = pictures;
@@ -200,9 +202,11 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
                                                                               : nullptr;
     };
 
-    // Windows, above everything else of the screen.
+    // Windows, above everything else of the screen but the effects: a reward flies out of the
+    // window that gave it.
     engine::Node* windows = ctx.windows = canvas->AddChild("Windows");
-    windows->rect() = engine::RectTransform::Stretch();
+    windows->editRect() = engine::RectTransform::Stretch();
+    effectLayer->SetAsLastSibling();
     engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
     engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");
     auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
@@ -238,6 +242,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     game::Field built = game::FieldBuilder::Build(scene, *gm, std::move(field));
     newAnimal->addOpenCatReward = [gc = built.gameController] { gc->AddOpenCatReward(); };
     ctx.field = built;
+    if (game::CameraController* cam = built.cameraController) effects->shownRoom = [cam] { return cam->currentIndex; };
     ctx.fieldAutomation = std::make_shared<game::FieldAutomation>(scene, built);
 
     return {};

@@ -32,12 +32,12 @@ void ScreenToaster::Show(const std::string& text) {
     engine::Log::Info("toast: " + text);
     if (!node_ || node_->isDestroyed()) {
         node_ = scene_.root().AddChild("Toast");
-        node_->rect() = engine::RectTransform::At({0.5f, 0}, {460, 110}, {0, 150});
+        node_->editRect() = engine::RectTransform::At({0.5f, 0}, {460, 110}, {0, 150});
         auto* panel = node_->AddComponent<engine::Image>();
         panel->color = engine::Color::Rgb(0x1c1c28, 0.85f);
         panel->raycastTarget = false;
         engine::Node* labelNode = node_->AddChild("ToastText");
-        labelNode->rect() = engine::RectTransform::Stretch(16, 8, 16, 8);
+        labelNode->editRect() = engine::RectTransform::Stretch(16, 8, 16, 8);
         auto* label = labelNode->AddComponent<engine::Text>();
         label->fontSize = 24;
         label->color = engine::Color::White();

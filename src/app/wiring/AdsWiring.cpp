@@ -82,7 +82,7 @@ void AdsWiring::Wire(SceneContext& ctx) {
 
     // House ads cover everything, windows included.
     engine::Node* layer = ctx.canvas->AddChild("HouseAdLayer");
-    layer->rect() = engine::RectTransform::Stretch();
+    layer->editRect() = engine::RectTransform::Stretch();
     auto* view = layer->AddComponent<game::HouseAdView>();
     view->Build(*layer, ctx.pictures, ctx.translation);
     for (auto* client : {host->admob.get(), host->yandex.get()})

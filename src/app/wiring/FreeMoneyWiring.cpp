@@ -25,14 +25,14 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
         engine::Vec2 size = gems.node->rect().sizeDelta;
         engine::Image* face = game::ControlPrefabs::Picture(*gems.node->parent(), "FreeBoosterButton", ctx.pictures,
                                                             "button_round_purple", size, {}, {0, 0});
-        face->node()->rect() = gems.node->rect();
-        face->node()->rect().anchoredPosition.y += size.y + 10;
+        face->node()->editRect() = gems.node->rect();
+        face->node()->editRect().anchoredPosition.y += size.y + 10;
         face->raycastTarget = true;
         auto* button = face->node()->AddComponent<engine::Button>();
         button->setTransition(engine::Selectable::Transition::Scale);
         const float inset = size.x * 0.14f;
         engine::Node* icon = face->node()->AddChild("FreeBoosterButtonIcon");
-        icon->rect() = engine::RectTransform::Stretch(inset, inset, inset, inset);
+        icon->editRect() = engine::RectTransform::Stretch(inset, inset, inset, inset);
         auto* glyph = icon->AddComponent<engine::Image>();
         glyph->sprite = game::ControlPrefabs::Get(ctx.pictures, "feature_freebooster");
         glyph->preserveAspect = true;
@@ -41,7 +41,7 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
         face->node()->SetActive(false);
     }
 
-    engine::Node* dialogNode = ctx.windows->Instantiate(game::WindowPrefabs::DialogWindow(ctx.pictures), "FreeMoneyDialog");
+    engine::Node* dialogNode = ctx.windows->Instantiate(game::WindowPrefabs::DialogWindow(ctx.pictures, game::TranslateKey::REWARD), "FreeMoneyDialog");
     auto* dialog = dialogNode->GetComponent<game::DialogWindow>();
 
     auto* fm = scene.root().AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>();

@@ -23,7 +23,7 @@ void MagnetWiring::Wire(SceneContext& ctx) {
     // Bottom right, between the button row and the room column.
     engine::Node* parent = ctx.screen.safeArea ? ctx.screen.safeArea : ctx.canvas;
     engine::Node* buttonNode = parent->AddChild("MagnetButton");
-    buttonNode->rect() = engine::RectTransform::At({1, 0}, {80, 80}, {-54, 168});
+    buttonNode->editRect() = engine::RectTransform::At({1, 0}, {80, 80}, {-54, 168});
     auto* face = buttonNode->AddComponent<engine::Image>();
     face->sprite = pictures("button_round_blue");
     face->preserveAspect = true;

@@ -24,10 +24,10 @@ engine::Prefab HandTemplate(game::PictureLookup pictures) {
         // The pivot is the fingertip, so the hand's point is where it points.
         const engine::Vec2 size{110, 110.f * HandArt::HEIGHT / HandArt::WIDTH};
         const engine::Vec2 tip{HandArt::TIP_X / HandArt::WIDTH, 1 - HandArt::TIP_Y / HandArt::HEIGHT};
-        hand.rect() = engine::RectTransform::At({0, 0}, size, {0, 0}, tip);
+        hand.editRect() = engine::RectTransform::At({0, 0}, size, {0, 0}, tip);
         auto* component = hand.AddComponent<game::TutorialHand>();
         engine::Node* picture = hand.AddChild("TutorialHandPicture");
-        picture->rect() = engine::RectTransform::Stretch();
+        picture->editRect() = engine::RectTransform::Stretch();
         auto* image = component->image = picture->AddComponent<engine::Image>();
         component->pointingUp = pictures ? pictures("tutorial_hand") : nullptr;
         component->pointingDown = pictures ? pictures("tutorial_hand_down") : nullptr;
@@ -55,7 +55,7 @@ void TutorialWiring::Wire(SceneContext& ctx) {
 
     // The hand's layer lies over the main screen and under the windows.
     engine::Node* layer = ctx.canvas->AddChild("TutorialLayer");
-    layer->rect() = engine::RectTransform::Stretch();
+    layer->editRect() = engine::RectTransform::Stretch();
     if (ctx.windows) layer->SetSiblingIndex(ctx.windows->GetSiblingIndex());
 
     auto* controller = ctx.scene.root().AddChild("TutorialController")->AddComponent<game::TutorialController>();

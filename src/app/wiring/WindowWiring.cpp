@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "game/ui/controls/WindowStack.h"
 #include "game/ui/lists/PanelFitter.h"
 
 namespace app {
@@ -71,6 +72,11 @@ void WindowWiring::AddCommands(SceneContext& ctx) {
             return CommandResult{};
         },
         "close WINDOW: closes a window as its close button does (" + closable + ")");
+    auto stack = std::make_shared<game::WindowStack>();
+    if (engine::Node* houseAds = ctx.canvas ? ctx.canvas->Find("HouseAdLayer") : nullptr)
+        stack->overlays.push_back(houseAds->Find("HouseAd"));
+    stack->layers.push_back(ctx.windows);
+    ctx.hooks.back = [stack] { return stack->Back(); };
     engine::Scene& scene = ctx.scene;
     ctx.hooks.commands.Add(
         "scroll-to", "s",

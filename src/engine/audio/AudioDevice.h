@@ -19,6 +19,12 @@ public:
     virtual void Preload(const AudioClipPtr& /*clip*/) {}
     // False when nothing is ever heard: the samples of a clip then do not matter.
     virtual bool audible() const { return true; }
+    // Holds every sound and the music where they stand (the window hidden), and lets them go on.
+    virtual void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
+private:
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -220,6 +220,12 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::SetPaused(bool paused) {
+    AudioDevice::SetPaused(paused);
+    // SDL_mixer plays through SDL's first audio device; pausing it stops the mixing thread's work.
+    if (open_) SDL_PauseAudio(paused ? 1 : 0);
+}
+
 Mix_Chunk* SdlAudioDevice::Chunk(const AudioClipPtr& clip) {
     if (!open_ || !clip) return nullptr;
     auto it = cache_.find(clip.get());

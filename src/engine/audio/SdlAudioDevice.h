@@ -38,6 +38,7 @@ public:
     int effectsPlayed() const override { return effectsPlayed_; }
     void Preload(const AudioClipPtr& clip) override { Chunk(clip); }
     bool audible() const override { return open_; }
+    void SetPaused(bool paused) override;
 
     int cachedClips() const { return static_cast<int>(cache_.size()); }
     // Frames of music mixed from its clip so far (0 while the music goes through a channel).

@@ -8,11 +8,20 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Timer.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // A timer held elsewhere outlives its owner as a timer nobody drives.
+    for (Timer* t = timers_; t;) {
+        Timer* next = t->nextOfOwner_;
+        t->owner_ = nullptr;
+        t->nextOfOwner_ = nullptr;
+        t = next;
+    }
+}
 
 // Reached only by a class that leaves the step as it is: it goes off the list for good.
 void Component::Update(float) {
@@ -31,10 +40,6 @@ void Component::Sleep() {
 
 void Component::SleepUntilFrame(long long frame) {
     if (scene_) scene_->Sleep(this, frame);
-}
-
-void Component::SleepUntilFrameAtThisStep(long long frame) {
-    if (scene_) scene_->Sleep(this, frame, true);
 }
 
 void Component::WakeNow() {

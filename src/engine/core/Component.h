@@ -7,6 +7,7 @@ namespace engine {
 class Node;
 class Scene;
 class Routine;
+class Timer;
 
 // Behaviour attached to a node. The scene calls the lifecycle in this order:
 //   Awake        once, when the component is added to a node that is active in the hierarchy
@@ -59,11 +60,9 @@ public:
     // (no OnDisable, still active and enabled): back on from Wake, at the start of the given
     // frame (SleepUntilFrame, frame as Time::frameCount counts it), or on its next enabling.
     // Woken during a step it is called in it by the rule for enabling. Ignored while disabled.
+    // A component that only waits for a timer needs none of this: the scene drives its Timer.
     void Sleep();
     void SleepUntilFrame(long long frame);
-    // As SleepUntilFrame, and woken as well at the start of the first frame whose time step
-    // differs from the one of the frame it fell asleep in: for sleepers that count steps.
-    void SleepUntilFrameAtThisStep(long long frame);
     // Cheap when awake: node and sprite writes call it on every change they watch.
     void Wake() {
         if (asleep_) WakeNow();
@@ -79,6 +78,8 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    friend class Timer;
+    friend class TimerService;
     void WakeNow();
     Node* node_ = nullptr;
     Scene* scene_ = nullptr;
@@ -97,6 +98,7 @@ private:
     int alarmsQueued_ = 0;          // its entries in the scene's alarms, stale ones included
     int executionOrder_ = 0;
     long long addSerial_ = 0;
+    Timer* timers_ = nullptr;  // the timers it owns, linked through the timers
     std::shared_ptr<const void> lifeToken_ = std::make_shared<int>(0);
 };
 

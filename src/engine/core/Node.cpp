@@ -297,10 +297,14 @@ unsigned long long Node::canvasRectStamp() const {
     return top->treeRectStamp_;
 }
 
-RectTransform& Node::rect() {
+Node::RectEdit Node::editRect() {
     if (!rect_) rect_.emplace();
-    TouchRect();
-    return *rect_;
+    return RectEdit(*this, *rect_);
+}
+
+const RectTransform& Node::rect() const {
+    static const RectTransform none;
+    return rect_ ? *rect_ : none;
 }
 
 Rect Node::CanvasRect() const {

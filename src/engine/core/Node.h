@@ -106,10 +106,43 @@ public:
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
-    // The write access: every call counts as a change of the rectangle (makes this a UI node
-    // on first use). Readers use rectOrNull, so that what was worked out from the rectangles
-    // can be kept until one of them really changes.
-    RectTransform& rect();
+    // A write of the rectangle (making this a UI node on first use): the edit's fields are
+    // the rectangle's, and the change is announced when the edit begins and again when it
+    // ends (at the end of the statement, or of the scope of a named edit), so no write can
+    // skip telling those that depend on it:
+    //   node->editRect().anchoredPosition = at;   node->editRect() = RectTransform::At(...);
+    //   auto r = node->editRect(); r.pivot = ...; r.sizeDelta = ...;
+    class RectEdit {
+    public:
+        RectEdit(const RectEdit&) = delete;
+        RectEdit& operator=(const RectEdit&) = delete;
+        ~RectEdit() { node_.TouchRect(); }
+        RectEdit& operator=(const RectTransform& value) {
+            rect_ = value;
+            return *this;
+        }
+        operator const RectTransform&() const { return rect_; }
+
+    private:
+        friend class Node;
+        RectEdit(Node& node, RectTransform& rect)
+            : node_(node), rect_(rect), anchorMin(rect.anchorMin), anchorMax(rect.anchorMax), pivot(rect.pivot),
+              anchoredPosition(rect.anchoredPosition), sizeDelta(rect.sizeDelta) {
+            node_.TouchRect();
+        }
+        Node& node_;
+        RectTransform& rect_;
+
+    public:
+        Vec2& anchorMin;
+        Vec2& anchorMax;
+        Vec2& pivot;
+        Vec2& anchoredPosition;
+        Vec2& sizeDelta;
+    };
+    RectEdit editRect();
+    // A read: the rectangle, or the default one of a node that has none (which stays without).
+    const RectTransform& rect() const;
     const RectTransform* rectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     // This UI node's rectangle in canvas units (ignores scale).
     // Kept between calls until this node's rectangle, a UI ancestor's, the chain of parents or
@@ -124,7 +157,7 @@ public:
     Rect VisualCanvasRect() const;
     // The combined UI scale of this node and its UI ancestors (x, y).
     Vec2 VisualScale() const;
-    // Grows whenever some node's rectangle may have changed (a rect() call, a new parent):
+    // Grows whenever some node's rectangle may have changed (an edit, a new parent):
     // while it stands, everything worked out from rectangles still holds.
     static unsigned long long rectClock() { return rectClock_; }
     // Grows whenever a rectangle of this subtree changes or a node joins or leaves it.

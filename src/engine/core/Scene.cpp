@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
-#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -141,6 +139,7 @@ void Scene::SortIfNeeded() {
     });
     updating_.Sort();
     lateUpdating_.Sort();
+    timers_.Sort();
     needsSort_ = false;
 }
 
@@ -157,6 +156,7 @@ void Scene::OnComponentActivated(Component* c) {
         // started yet is listed when it starts.
         if (c->started_) List(c);
         Guard("OnEnable", [c] { c->OnEnable(); });
+        if (c->timers_) timers_.OwnerChanged(*c);
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
             pendingStart_.push_back(c);
@@ -171,6 +171,7 @@ void Scene::OnComponentDeactivated(Component* c) {
     c->alarm_ = 0;
     Unlist(c);
     routines_.StopAll(c);
+    if (c->timers_) timers_.OwnerChanged(*c);
     Guard("OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -207,7 +208,7 @@ void Scene::Unlist(Component* c) {
 
 bool Scene::LaterAlarm(const Alarm& a, const Alarm& b) { return a.frame != b.frame ? a.frame > b.frame : a.id > b.id; }
 
-void Scene::Sleep(Component* c, long long frame, bool atThisStep) {
+void Scene::Sleep(Component* c, long long frame) {
     if (c->destroyed_ || !c->enabledCalled_ || tearingDown_) return;
     c->asleep_ = true;
     Unlist(c);
@@ -215,8 +216,7 @@ void Scene::Sleep(Component* c, long long frame, bool atThisStep) {
     if (frame < 0) return;
     c->alarm_ = ++alarmSerial_;
     ++c->alarmsQueued_;
-    if (atThisStep) ++stepAlarms_;
-    alarms_.push_back({frame, c->alarm_, c, atThisStep});
+    alarms_.push_back({frame, c->alarm_, c});
     std::push_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
 }
 
@@ -234,27 +234,14 @@ void Scene::WakeDue() {
         Alarm due = alarms_.back();
         alarms_.pop_back();
         --due.component->alarmsQueued_;
-        if (due.atThisStep) --stepAlarms_;
         if (due.component->alarm_ == due.id) Wake(due.component);
-    }
-}
-
-// The entries stay (stale now) until their frames come.
-void Scene::WakeStepSleepers() {
-    for (size_t i = 0; i < alarms_.size(); ++i) {
-        const Alarm& a = alarms_[i];
-        if (a.atThisStep && a.component->alarm_ == a.id) Wake(a.component);
     }
 }
 
 // A destroyed component is freed soon after: none of its entries may outlive it.
 void Scene::DropAlarms(Component* c) {
     if (c->alarmsQueued_ == 0) return;
-    std::erase_if(alarms_, [this, c](const Alarm& a) {
-        if (a.component != c) return false;
-        if (a.atThisStep) --stepAlarms_;
-        return true;
-    });
+    std::erase_if(alarms_, [c](const Alarm& a) { return a.component == c; });
     std::make_heap(alarms_.begin(), alarms_.end(), LaterAlarm);
     c->alarmsQueued_ = 0;
     c->alarm_ = 0;
@@ -298,6 +285,7 @@ void Scene::RunPendingStarts() {
             // Listed before Start, so that one disabling itself there is taken off again; only
             // while OnDisable is owed, as that is what takes it off.
             if (c->enabledCalled_) List(c);
+            if (c->timers_) timers_.OwnerChanged(*c);
             Guard("Start", [c] { c->Start(); });
         }
     }
@@ -311,8 +299,6 @@ void Scene::Frame(float unscaledDt) {
     updatePhase_ = UpdatePhase::Before;
     RunPendingStarts();
     SortIfNeeded();
-    if (stepAlarms_ > 0 && std::bit_cast<std::uint32_t>(dt) != std::bit_cast<std::uint32_t>(lastStep_)) WakeStepSleepers();
-    lastStep_ = dt;
     if (!alarms_.empty()) WakeDue();
 
     updatePhase_ = UpdatePhase::Visiting;
@@ -321,6 +307,7 @@ void Scene::Frame(float unscaledDt) {
     Visit(lateUpdating_, "LateUpdate", [dt](Component* c) { c->LateUpdate(dt); });
 
     ++callbackDepth_;
+    timers_.Tick(time_.frameCount(), dt);
     routines_.Tick(time_.time(), time_.frameCount());
     --callbackDepth_;
 

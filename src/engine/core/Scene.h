@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimerService.h"
 #include "engine/events/EventBus.h"
 #include "engine/routine/RoutineRunner.h"
 
@@ -26,16 +27,17 @@ struct Services;
 //      then order of adding (a Start may add components; theirs run in the same step);
 //   3. Update, then LateUpdate, of every enabled and active component (the scene keeps the
 //      lists of those up to date on enable and disable, so inactive ones cost nothing);
-//   4. routines whose waits are over resume;
-//   5. frame hooks run (tweens, animation players, audio, and so on);
-//   6. the main-thread queue drains;
-//   7. nodes destroyed during the frame are removed.
+//   4. timers due: every Timer made with an owner (TimerService);
+//   5. routines whose waits are over resume;
+//   6. frame hooks run (tweens, animation players, audio, and so on);
+//   7. the main-thread queue drains;
+//   8. nodes destroyed during the frame are removed.
 // Platform events (input, focus, window) are delivered by the caller before Frame; rendering
 // comes after it. An exception thrown by a component callback is logged as an exception and
 // the frame goes on.
 class Scene {
 public:
-    // Runs once per frame in step 5, in the order added.
+    // Runs once per frame in step 6, in the order added.
     class FrameHook {
     public:
         virtual ~FrameHook() = default;
@@ -60,6 +62,7 @@ public:
     Random& random() { return random_; }
     EventBus& events() { return events_; }
     RoutineRunner& routines() { return routines_; }
+    TimerService& timers() { return timers_; }
     MainThreadQueue& mainThread() { return mainThread_; }
 
     // Canvas size in reference units (set by the app from the window: 540x960 scaled to
@@ -113,8 +116,7 @@ public:
     unsigned long long structureVersion() const { return structureVersion_; }
 
     // Whether this frame's Update step has come past the component's place in the order (as
-    // if it were listed): false before the step, true after it and between frames. Lets a
-    // sleeper that counts frames know whether the frame under way counts yet.
+    // if it were listed): false before the step, true after it and between frames.
     bool UpdatePassed(const Component& c) const {
         if (updatePhase_ != UpdatePhase::Visiting) return updatePhase_ == UpdatePhase::After;
         return RunsBefore(&c, updating_.running);
@@ -154,10 +156,9 @@ private:
     void StopUpdating(Component* c);
     void StopLateUpdating(Component* c);
     void Unlist(Component* c);
-    void Sleep(Component* c, long long frame, bool atThisStep = false);
+    void Sleep(Component* c, long long frame);
     void Wake(Component* c);
     void WakeDue();
-    void WakeStepSleepers();
     void DropAlarms(Component* c);
     void RunPendingStarts();
     void FlushDestroyed();
@@ -192,13 +193,10 @@ private:
         long long frame;
         unsigned long long id;
         Component* component;
-        bool atThisStep;  // woken too by a change of the step
     };
     static bool LaterAlarm(const Alarm& a, const Alarm& b);
     std::vector<Alarm> alarms_;
     unsigned long long alarmSerial_ = 0;
-    int stepAlarms_ = 0;  // entries of alarms_ with atThisStep, stale ones included
-    float lastStep_ = 0;  // the previous frame's scaled step
     enum class UpdatePhase : unsigned char { Before, Visiting, After };
     UpdatePhase updatePhase_ = UpdatePhase::After;
     std::vector<std::unique_ptr<Node>> pendingDestroy_;
@@ -215,6 +213,7 @@ private:
     Random random_;
     EventBus events_;
     RoutineRunner routines_;
+    TimerService timers_;
     MainThreadQueue mainThread_;
     Vec2 canvasSize_{540, 960};
     Services* services_ = nullptr;

@@ -54,7 +54,6 @@ std::optional<std::string> DataDirectory::Prepare(std::string_view overrideDir, 
         return unusable(colon == std::string::npos ? why : why.substr(colon + 2));
     }
     if (::access(dir.c_str(), W_OK | X_OK) != 0) return unusable("it is not writable");
-    FileSystem::RemoveStaleTemporaries(dir);
     return dir;
 }
 

@@ -113,17 +113,45 @@ void PreferenceStore::DeleteAll() {
     dirty_ = true;
 }
 
+json PreferenceStore::ToJson() const {
+    json doc = json::object();
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { doc[key] = v; }, entry.second);
+    }
+    return doc;
+}
+
+bool PreferenceStore::CanHold(const json& doc) {
+    if (!doc.is_object()) return false;
+    for (auto& [key, value] : doc.items()) {
+        bool integer = value.is_number_integer() &&
+                       !(value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()));
+        if (!value.is_string() && !value.is_number_float() && !integer) return false;
+    }
+    return true;
+}
+
+bool PreferenceStore::SetFromJson(const json& doc) {
+    if (!CanHold(doc)) return false;
+    for (auto& [key, value] : doc.items()) {
+        if (value.is_string())
+            SetString(key, value.get<std::string>());
+        else if (value.is_number_float())
+            SetDouble(key, value.get<double>());
+        else
+            SetInt(key, value.get<int64_t>());
+    }
+    return true;
+}
+
 bool PreferenceStore::Save(std::string* error) {
     if (!dirty_) return true;
     if (saveBlocked_) {
         if (error) *error = "the damaged file " + path_ + " could not be moved aside; not overwriting it";
         return false;
     }
-    json doc = json::object();
-    for (const auto& entry : values_) {
-        const std::string& key = entry.first;
-        std::visit([&](const auto& v) { doc[key] = v; }, entry.second);
-    }
+    json doc = ToJson();
     // Invalid UTF-8 in a key or text is replaced rather than thrown on.
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
     text.push_back('\n');

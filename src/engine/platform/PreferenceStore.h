@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 // A small key-value store of integers, doubles and texts that survives restarts, like a
@@ -40,6 +42,13 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+
+    // Every key as the file holds it (one object), for taking the store elsewhere.
+    nlohmann::json ToJson() const;
+    // Whether `doc` is an object whose every value the store can hold.
+    static bool CanHold(const nlohmann::json& doc);
+    // Sets every key of `doc`; false (nothing changed) when it cannot hold them all.
+    bool SetFromJson(const nlohmann::json& doc);
 
     // Writes the file when something changed; false with a message when it cannot.
     bool Save(std::string* error = nullptr);

@@ -36,21 +36,29 @@ public:
         Component* const* watcher_;
         PicturePtr value_;
     };
-    // The size: read as a Vec2; a write of the whole size wakes the watcher (one of x or y
-    // alone does not: write both).
-    class Size_ : public Vec2 {
+    // The size: read as a Vec2 (and its x and y); written only whole, and every write wakes
+    // the watcher.
+    class Size_ {
     public:
         explicit Size_(Component* const* watcher) : watcher_(watcher) {}
         Size_(const Size_&) = delete;
-        Size_& operator=(const Size_& other) { return *this = static_cast<const Vec2&>(other); }
+        Size_& operator=(const Size_& other) { return *this = other.value_; }
         Size_& operator=(Vec2 value) {
-            static_cast<Vec2&>(*this) = value;
+            value_ = value;
             if (*watcher_) (*watcher_)->Wake();
             return *this;
         }
+        operator const Vec2&() const { return value_; }
+        const Vec2& value() const { return value_; }
+        friend bool operator==(const Size_& a, Vec2 b) { return a.value_ == b; }
 
     private:
         Component* const* watcher_;
+        Vec2 value_;
+
+    public:
+        const float& x = value_.x;
+        const float& y = value_.y;
     };
 
     Picture_ sprite{&watcher_};

@@ -1,6 +1,7 @@
 #include "engine/tween/Sequence.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 

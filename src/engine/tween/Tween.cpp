@@ -2,8 +2,44 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
+
+Tween::Tween(std::shared_ptr<TweenPool> pool, TweenId id)
+    : pool_(std::move(pool)), id_(id), record_(pool_ ? pool_->Find(id_) : nullptr) {}
+
+TweenRecord* Tween::record() const {
+    TweenRecord* r = record_;
+    if (!r || !r->inUse || r->generation != id_.generation) return nullptr;
+    pool_->CatchUpIfWaiting(*r);
+    return r;
+}
+
+bool Tween::IsActive() const {
+    auto* r = record();
+    return r && !r->state.killed;
+}
+
+bool Tween::IsPlaying() const {
+    auto* r = record();
+    return r && !r->state.killed && !r->state.paused && !r->state.complete;
+}
+
+bool Tween::IsComplete() const {
+    auto* r = record();
+    return r && r->state.complete;
+}
+
+int Tween::CompletedLoops() const {
+    auto* r = record();
+    return r ? r->completedLoops : 0;
+}
+
+float Tween::Elapsed() const {
+    auto* r = record();
+    return r ? static_cast<float>(r->elapsed) : 0.f;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (auto* r = record()) r->ease = ease;

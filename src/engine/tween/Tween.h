@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenPool.h"
+#include "engine/tween/TweenId.h"
 
 namespace engine {
 
 class Node;
 class Component;
+class TweenPool;
+struct TweenRecord;
 
 // A handle to a running tween (made by the Tweens factories). Copies reach the same tween; an
 // empty handle ignores every call, so "kill the tween of the last hop" needs no null checks.
@@ -19,8 +21,7 @@ class Component;
 class Tween {
 public:
     Tween() = default;
-    Tween(std::shared_ptr<TweenPool> pool, TweenId id)
-        : pool_(std::move(pool)), id_(id), record_(pool_ ? pool_->Find(id_) : nullptr) {}
+    Tween(std::shared_ptr<TweenPool> pool, TweenId id);
 
     Tween& SetEase(Ease ease);
     // Waits this long before the first loop only.
@@ -49,41 +50,22 @@ public:
     void Play();
     void Restart();
 
-    bool IsActive() const {
-        auto* r = record();
-        return r && !r->state.killed;
-    }
-    bool IsPlaying() const {
-        auto* r = record();
-        return r && !r->state.killed && !r->state.paused && !r->state.complete;
-    }
-    bool IsComplete() const {
-        auto* r = record();
-        return r && r->state.complete;
-    }
-    int CompletedLoops() const {
-        auto* r = record();
-        return r ? r->completedLoops : 0;
-    }
+    bool IsActive() const;
+    bool IsPlaying() const;
+    bool IsComplete() const;
+    int CompletedLoops() const;
     // One loop, without the delay.
     float Duration() const;
-    float Elapsed() const {
-        auto* r = record();
-        return r ? static_cast<float>(r->elapsed) : 0.f;
-    }
+    float Elapsed() const;
 
     bool valid() const { return static_cast<bool>(pool_); }
     TweenId id() const { return id_; }
     const std::shared_ptr<TweenPool>& pool() const { return pool_; }
 
 protected:
-    // A timeline waiting behind hidden targets is brought up to date before anyone looks.
-    TweenRecord* record() const {
-        TweenRecord* r = record_;
-        if (!r || !r->inUse || r->generation != id_.generation) return nullptr;
-        pool_->Settle(*r);
-        return r;
-    }
+    // The record while it holds this tween. A timeline waiting behind hidden targets is
+    // brought up to date before anyone looks.
+    TweenRecord* record() const;
 
     std::shared_ptr<TweenPool> pool_;
     TweenId id_;

@@ -126,7 +126,7 @@ void TweenPool::RootsOf(const void* key, std::vector<TweenRecord*>& out) {
     for (uint32_t i = found->second; i != kNoTween; i = at(i).keyNext) out.push_back(&RootOf(at(i)));
 }
 
-void TweenPool::SettleWaitingOn(const void* key) {
+void TweenPool::CatchUpWaitingOn(const void* key) {
     if (!key || !MayWaitOn(key)) return;
     const size_t base = settling_.size();  // a catch-up never starts another capture, but be safe
     RootsOf(key, settling_);
@@ -366,13 +366,13 @@ void TweenPool::Capture(TweenRecord& r) {
         case TweenProp::None:
         case TweenProp::Custom: break;
         case TweenProp::Color:
-        case TweenProp::Alpha: SettleWaitingOn(static_cast<const Component*>(r.graphic)); break;
+        case TweenProp::Alpha: CatchUpWaitingOn(static_cast<const Component*>(r.graphic)); break;
         case TweenProp::Position:
         case TweenProp::PositionX:
         case TweenProp::PositionY:
-            for (const Node* n = r.node; n; n = n->parent()) SettleWaitingOn(n);
+            for (const Node* n = r.node; n; n = n->parent()) CatchUpWaitingOn(n);
             break;
-        default: SettleWaitingOn(r.node); break;
+        default: CatchUpWaitingOn(r.node); break;
     }
     float* from = r.from;
     switch (r.prop) {
@@ -392,13 +392,16 @@ void TweenPool::Capture(TweenRecord& r) {
         }
         case TweenProp::LocalPositionX: from[0] = r.node->localPosition().x; break;
         case TweenProp::LocalPositionY: from[0] = r.node->localPosition().y; break;
+        // Read through an edit: the tween writes this rectangle from now on, and the layouts
+        // that depend on it hear of the change from the start (a label fitted inside a list
+        // that opens with a slide was found stale without it).
         case TweenProp::AnchorPos: {
-            Vec2 p = r.node->rect().anchoredPosition;
+            Vec2 p = r.node->editRect().anchoredPosition;
             from[0] = p.x, from[1] = p.y;
             break;
         }
-        case TweenProp::AnchorPosX: from[0] = r.node->rect().anchoredPosition.x; break;
-        case TweenProp::AnchorPosY: from[0] = r.node->rect().anchoredPosition.y; break;
+        case TweenProp::AnchorPosX: from[0] = r.node->editRect().anchoredPosition.x; break;
+        case TweenProp::AnchorPosY: from[0] = r.node->editRect().anchoredPosition.y; break;
         case TweenProp::Scale: {
             Vec3 s = r.node->localScale();
             from[0] = s.x, from[1] = s.y, from[2] = s.z;
@@ -442,10 +445,10 @@ void TweenPool::Apply(TweenRecord& r, float f) {
             return;
         }
         case TweenProp::AnchorPos:
-            r.node->rect().anchoredPosition = {Mix(a[0], b[0], f), Mix(a[1], b[1], f)};
+            r.node->editRect().anchoredPosition = {Mix(a[0], b[0], f), Mix(a[1], b[1], f)};
             return;
-        case TweenProp::AnchorPosX: r.node->rect().anchoredPosition.x = Mix(a[0], b[0], f); return;
-        case TweenProp::AnchorPosY: r.node->rect().anchoredPosition.y = Mix(a[0], b[0], f); return;
+        case TweenProp::AnchorPosX: r.node->editRect().anchoredPosition.x = Mix(a[0], b[0], f); return;
+        case TweenProp::AnchorPosY: r.node->editRect().anchoredPosition.y = Mix(a[0], b[0], f); return;
         case TweenProp::Scale:
             r.node->setLocalScale(Vec3{Mix(a[0], b[0], f), Mix(a[1], b[1], f), Mix(a[2], b[2], f)});
             return;
@@ -709,7 +712,10 @@ void TweenPool::Goto(TweenRecord& r, double t, bool fire) {
     if (!r.state.captured) {
         Capture(r);
         if (r.state.killed) return;
-        if (r.state.isSequence && t >= prev && StartChain(r, local)) return;
+        if (!fullStepOnly && r.state.isSequence && t >= prev && StartChain(r, local)) {
+            ++shortSteps_;
+            return;
+        }
     }
     const double d = LoopDuration(r);
     const int n = r.loopCount();
@@ -798,15 +804,16 @@ void TweenPool::RenderChildren(TweenRecord& r, double seqPos, bool fire) {
             } else {
                 TweenRecord& part = *item.record;
                 const double t = partTime(item);
-                if (part.state.captured && !part.state.complete && !part.state.killed &&
+                if (!fullStepOnly && part.state.captured && !part.state.complete && !part.state.killed &&
                     (part.state.isSequence ? fire && StepInsideLoop(part, t) : StepValueInsideLoop(part, t))) {
+                    ++shortSteps_;
                     if (r.state.killed || r.elapsed != stamp) return;
                     continue;
                 }
                 // A living part still waiting for its start (the first time, or again after a
                 // restart), or finished and staying there, would only note the time: most parts
                 // of a running sequence are one or the other.
-                if (!part.state.killed && part.items.empty() && !(part.linked && part.life.expired())) {
+                if (!fullStepOnly && !part.state.killed && part.items.empty() && !(part.linked && part.life.expired())) {
                     if (t < std::max(0.f, part.delay) && (!part.state.captured || t >= part.elapsed)) {
                         part.elapsed = t;
                         continue;
@@ -853,7 +860,7 @@ void TweenPool::Complete(TweenRecord& r) {
 }
 
 void TweenPool::Kill(TweenRecord& r, bool completeFirst) {
-    Settle(r);  // stops where it would stand
+    CatchUpIfWaiting(r);  // stops where it would stand
     if (completeFirst) Complete(r);
     MarkKilled(r);
 }

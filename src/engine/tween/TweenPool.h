@@ -11,10 +11,25 @@
 #include "engine/core/Node.h"
 #include "engine/render/Graphic.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenId.h"
 
 namespace engine {
 
-enum class LoopType : uint8_t { Restart, Yoyo };
+// The tweens' records and their steps. Words used here and in TweenRunner:
+// - full step: Goto, which moves a timeline to a time and renders it and every part from
+//   their elapsed times, firing the callbacks crossed. It is the definition of what a
+//   timeline shows; everything else must write exactly what it would.
+// - short path: a step that makes the full step's writes without its general move (a value
+//   tween inside its loop, a value tween's last step, a sequence's part under way, a hidden
+//   timeline only counting its time). Each answers false, untouched, when it does not apply,
+//   and the full step runs instead. fullStepOnly turns them all off.
+// - plain part: a part of a sequence that is one loop of a property written directly, with
+//   no delay and no callbacks: what the short paths of a sequence can hand over between.
+// - chain: a started sequence without callbacks of its own, whose later parts wait while one
+//   part moves; the cursor is the index of that part (kNoTween until the next full step
+//   finds it again), and chainUntil the sequence position up to which it alone moves.
+// - waiting (deferred): a looping timeline whose nodes are all hidden only counts its time,
+//   and is brought to where it would stand (CatchUpIfWaiting) once shown or asked about.
 
 // What a value tween writes. The common node and graphic properties are written directly;
 // Custom goes through the getter and setter of Tweens::To.
@@ -27,8 +42,6 @@ enum class TweenProp : uint8_t {
     Scale, Rotation,
     Color, Alpha,
 };
-
-inline constexpr uint32_t kNoTween = UINT32_MAX;
 
 // Whether a top-level timeline may skip its rendering while every node it writes is hidden:
 // only one that no callback can observe, whose parts have all read their start values.
@@ -146,17 +159,17 @@ struct TweenRecord {
     int loopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
 };
 
-// A handle's view of a record: an index and the generation it was made in. A record freed
-// and reused for another tween has a new generation, so old handles no longer reach it.
-struct TweenId {
-    uint32_t index = kNoTween;
-    uint32_t generation = 0;
-};
-
 // The records of one runner, in chunks that never move (callbacks add tweens while others
 // are being played). Freed records keep their buffers for the next tween built in them.
 class TweenPool {
 public:
+    // Every timeline takes the full step (Goto and its renders): no short path, no waiting
+    // while hidden. For comparing the two ways; set from CATORIUM_TWEENS_FULL_STEP_ONLY.
+    bool fullStepOnly = false;
+    // Steps that took a short path, so a comparison can tell that it compared something.
+    uint64_t shortSteps() const { return shortSteps_; }
+    void CountShortStep() { ++shortSteps_; }
+
     TweenId Create();
     // Returns the record while the id is current.
     TweenRecord* Find(TweenId id) {
@@ -179,7 +192,7 @@ public:
     // time moved on. Otherwise it is brought up to date and the caller advances it as usual.
     bool Defer(TweenRecord& r, double dt);
     // Renders a waiting timeline (the one holding r) where it would stand had it been played.
-    void Settle(TweenRecord& r) {
+    void CatchUpIfWaiting(TweenRecord& r) {
         if (r.state.deferred) {
             CatchUp(r);
         } else if (r.state.nested) {
@@ -279,7 +292,10 @@ private:
     static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
     void MoveTo(TweenRecord& r, double t) {
-        if (r.state.captured && !r.state.complete && !r.state.killed && StepInsideLoop(r, t)) return;
+        if (!fullStepOnly && r.state.captured && !r.state.complete && !r.state.killed && StepInsideLoop(r, t)) {
+            ++shortSteps_;
+            return;
+        }
         Goto(r, t, true);
     }
     TweenRecord& RootOf(TweenRecord& r) {
@@ -341,7 +357,7 @@ private:
     }
     void NoteWaitingKeys(const TweenRecord& r);
     // Brings up to date every waiting timeline tied to key.
-    void SettleWaitingOn(const void* key);
+    void CatchUpWaitingOn(const void* key);
     // Decides r.watch and gathers r.watched; false when a part has not started yet.
     bool Watch(TweenRecord& r);
     bool WatchParts(TweenRecord& r, TweenRecord& part);
@@ -443,6 +459,7 @@ private:
     uint64_t waitingKeys_[16] = {};
     size_t emptyKeys_ = 0;
     uint64_t serial_ = 0;
+    uint64_t shortSteps_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -14,7 +16,13 @@ TweenRunner* TweenRunner::Of(Scene& scene) {
     return last_;
 }
 
+bool TweenRunner::FullStepOnlyByDefault() {
+    const char* v = std::getenv("CATORIUM_TWEENS_FULL_STEP_ONLY");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
 void TweenRunner::Awake() {
+    pool_->fullStepOnly = FullStepOnlyByDefault();
     if (!registered_ && scene()) {
         scene()->AddFrameHook(this);
         registered_ = true;
@@ -38,21 +46,24 @@ void TweenRunner::OnFrame(Scene&, float dt, float unscaledDt) {
         TweenRecord* record = tweens_[i];
         TweenRecord& r = *record;
         const float step = r.state.unscaled ? unscaledDt : dt;
-        if (Running(r.state) && pool.StepRunning(r, step)) {
+        if (pool.fullStepOnly) {
+            if (!Held(r.state)) {
+                pool.Advance(r, step);
+                if (r.state.complete && r.autoKill) pool.MarkKilled(r);
+            }
+        } else if ((Running(r.state) && pool.StepRunning(r, step)) || (r.state.deferred && pool.StillWaiting(r, step))) {
+            pool.CountShortStep();
             tweens_[i] = nullptr;
             tweens_[kept++] = record;
             continue;
-        }
-        if (r.state.deferred && pool.StillWaiting(r, step)) {
-            tweens_[i] = nullptr;
-            tweens_[kept++] = record;
-            continue;
-        }
-        if (!Held(r.state)) {
+        } else if (!Held(r.state)) {
             // Only timelines that loop may wait (their first loop has read every start value).
             const bool mayWait = r.completedLoops > 0 && r.watch != kWatchNever;
-            if (!(mayWait && pool.Defer(r, step))) {
-                if (!pool.EndValue(r, step)) pool.Advance(r, step);
+            if (mayWait && pool.Defer(r, step)) {
+                pool.CountShortStep();
+            } else {
+                if (pool.EndValue(r, step)) pool.CountShortStep();
+                else pool.Advance(r, step);
                 if (r.state.complete && r.autoKill) pool.MarkKilled(r);
             }
         }

@@ -19,6 +19,8 @@ public:
     // scene.Singleton<TweenRunner>(), remembered for the next call: a hop builds four tweens
     // on the same runner.
     static TweenRunner* Of(Scene& scene);
+    // Whether new runners take the full step only (CATORIUM_TWEENS_FULL_STEP_ONLY set, not 0).
+    static bool FullStepOnlyByDefault();
 
     void Awake() override;
     void OnDestroy() override;

@@ -23,7 +23,7 @@ Vec2 SquareEdge(float degrees) {
 
 void Image::SetNativeSize() {
     if (!sprite) return;
-    RectTransform& r = node()->rect();
+    auto r = node()->editRect();
     r.anchorMax = r.anchorMin;
     r.sizeDelta = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
 }

@@ -165,10 +165,10 @@ void LayoutGroup::PlaceChild(Node& child, float left, float top, float width, fl
         r.anchorMin = r.anchorMax = {0, 1};
         r.sizeDelta = {width, height};
         r.anchoredPosition = {left + width * r.pivot.x, -(top + height * (1 - r.pivot.y))};
-        if (!SameBits(r, *now)) child.rect() = r;
+        if (!SameBits(r, *now)) child.editRect() = r;
         return;
     }
-    RectTransform& r = child.rect();
+    auto r = child.editRect();
     r.anchorMin = r.anchorMax = {0, 1};
     r.sizeDelta = {width, height};
     r.anchoredPosition = {left + width * r.pivot.x, -(top + height * (1 - r.pivot.y))};
@@ -188,7 +188,7 @@ void LayoutGroup::SetOwnSize(bool vertical, float size) {
         r.sizeDelta.y = size - parent.h * (r.anchorMax.y - r.anchorMin.y);
     else
         r.sizeDelta.x = size - parent.w * (r.anchorMax.x - r.anchorMin.x);
-    if (!self->rectOrNull() || !SameBits(r, *self->rectOrNull())) self->rect() = r;
+    if (!self->rectOrNull() || !SameBits(r, *self->rectOrNull())) self->editRect() = r;
 }
 
 }  // namespace engine

@@ -75,9 +75,10 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     return offset;
 }
 
-// The content's rectangle for reading: rectOrNull once it is a UI node (rect() makes it one).
+// The content's rectangle for reading; the content becomes a UI node on first use.
 const RectTransform& ScrollRect::Read(Node& content) {
-    return content.isUI() ? *content.rectOrNull() : content.rect();
+    if (!content.isUI()) content.editRect();
+    return content.rect();
 }
 
 void ScrollRect::SetContentPosition(Vec2 anchored) {
@@ -87,7 +88,7 @@ void ScrollRect::SetContentPosition(Vec2 anchored) {
     if (!horizontal) anchored.x = now.anchoredPosition.x;
     if (!vertical) anchored.y = now.anchoredPosition.y;
     // A list at rest is not written each frame: rect() counts as a change of the layout.
-    if (!SameBits(anchored, now.anchoredPosition)) c->rect().anchoredPosition = anchored;
+    if (!SameBits(anchored, now.anchoredPosition)) c->editRect().anchoredPosition = anchored;
 }
 
 void ScrollRect::MoveContent(Vec2 delta) {
@@ -120,7 +121,7 @@ void ScrollRect::setVerticalNormalizedPosition(float value) {
     float range = box.h - view.h;
     float targetBottom = range <= 0 ? view.yMax() - box.h : view.y - value * range;
     Vec2 p = c->rect().anchoredPosition;
-    c->rect().anchoredPosition = {p.x, p.y + targetBottom - box.y};
+    c->editRect().anchoredPosition = {p.x, p.y + targetBottom - box.y};
     velocity_.y = 0;
     hasPrev_ = false;
 }
@@ -145,7 +146,7 @@ void ScrollRect::setHorizontalNormalizedPosition(float value) {
     float range = box.w - view.w;
     float targetLeft = range <= 0 ? view.x : view.x - value * range;
     Vec2 p = c->rect().anchoredPosition;
-    c->rect().anchoredPosition = {p.x + targetLeft - box.x, p.y};
+    c->editRect().anchoredPosition = {p.x + targetLeft - box.x, p.y};
     velocity_.x = 0;
     hasPrev_ = false;
 }
@@ -158,9 +159,9 @@ void ScrollRect::ScrollTo(const Node& child) {
     Rect target = child.CanvasRect();
     Vec2 delta{horizontal ? view.x - target.x : 0, vertical ? view.yMax() - target.yMax() : 0};
     Vec2 p = c->rect().anchoredPosition;
-    c->rect().anchoredPosition = p + delta;
+    c->editRect().anchoredPosition = p + delta;
     // Clamped even for elastic lists: a jump never leaves the content out of bounds.
-    if (movementType != MovementType::Unrestricted) c->rect().anchoredPosition = c->rect().anchoredPosition + CalculateOffset({});
+    if (movementType != MovementType::Unrestricted) c->editRect().anchoredPosition = c->rect().anchoredPosition + CalculateOffset({});
     velocity_ = {};
     hasPrev_ = false;
 }

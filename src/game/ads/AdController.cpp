@@ -14,7 +14,11 @@ float AdController::getResetTime() const {
 
 void AdController::Start() {
     if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
-    _adTimer = std::make_unique<Timer>(getResetTime(), false, [this] { _canShow = true; });
+    // The delay counts only while no interstitial may show.
+    _adTimer = std::make_unique<Timer>(*this, getResetTime(), false, [this] {
+        _canShow = true;
+        _adTimer->SetIsStop(true);
+    });
     if (_gameManager && _gameManager->IsReady() && _gameManager->TutorialComplete()) ShowBanner();
 }
 
@@ -31,17 +35,16 @@ void AdController::OnDisable() {
     subscribed_ = false;
 }
 
-void AdController::Update(float dt) {
-    if (!_canShow && _adTimer) _adTimer->Update(dt);
-}
-
 bool AdController::NoAds() const { return _gameManager && _gameManager->IsReady() && _gameManager->NoAds(); }
 
 void AdController::ShowFullAd() {
     if (NoAds() || !_canShow) return;
     scene()->Singleton<MediationAds>()->ShowInterstitial();
     _canShow = false;
-    if (_adTimer) _adTimer->SetMaxTimerValue(getResetTime());
+    if (_adTimer) {
+        _adTimer->SetMaxTimerValue(getResetTime());
+        _adTimer->SetIsStop(false);
+    }
 }
 
 void AdController::ShowBanner() {

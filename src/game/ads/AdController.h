@@ -15,7 +15,6 @@ public:
     GameManager* _gameManager = nullptr;
 
     void Start() override;
-    void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
 

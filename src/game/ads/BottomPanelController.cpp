@@ -32,13 +32,13 @@ void BottomPanelController::OnDisable() {
 }
 
 void BottomPanelController::OnBanner(float, float height) {
-    if (bottomPanel) bottomPanel->rect().anchoredPosition = {0, height + 10};
+    if (bottomPanel) bottomPanel->editRect().anchoredPosition = {0, height + 10};
     if (liftedBase_.size() != alsoLifted.size()) {
         liftedBase_.clear();
         for (engine::Node* n : alsoLifted) liftedBase_.push_back(n ? n->rect().anchoredPosition : engine::Vec2{});
     }
     for (size_t i = 0; i < alsoLifted.size(); ++i)
-        if (alsoLifted[i]) alsoLifted[i]->rect().anchoredPosition = {liftedBase_[i].x, liftedBase_[i].y + height + 10};
+        if (alsoLifted[i]) alsoLifted[i]->editRect().anchoredPosition = {liftedBase_[i].x, liftedBase_[i].y + height + 10};
     if (onLifted) onLifted();
 }
 

@@ -43,7 +43,7 @@ void AppIcon::Draw(const Painter& p) {
     p.Stroke(Painter::Hex(0xffe3a3, 0.95f), std::max(1.0, s * 0.022));
 
     // The cat takes the lower left of the tile, big enough to read at 32 px.
-    CatLook look = CatLook::For(0, 9);
+    CatLook look = CatLook::For(0, 1);  // the ginger cat: plain enough to read at 32 px
     const double catSize = s * (tiny ? 0.86 : 0.74);
     CatArt::Draw(p, look, false, s * 0.44 - catSize / 2, s * 0.58 - catSize / 2, catSize);
 }

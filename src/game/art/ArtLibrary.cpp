@@ -77,6 +77,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["room_marker"] = UiArt::Marker;
         t["cell"] = UiArt::Cell;
         t["achieve_back"] = ListArt::AchieveBack;
+        t["achieve_shine"] = ListArt::AchieveShine;
         t["popup_back"] = UiArt::Pill;
         t["toggle_on"] = [](const std::string& n) { return UiArt::Toggle(true, n); };
         t["toggle_off"] = [](const std::string& n) { return UiArt::Toggle(false, n); };
@@ -115,7 +116,7 @@ const std::map<std::string, Maker>& Fixed() {
         t["feature_map"] = IconOf(G::Planet);
         t["feature_pedia"] = IconOf(G::Book);
         t["feature_settings"] = IconOf(G::Gear);
-        t["feature_freemoney"] = ComboOf(G::CoinStack, G::Play);
+        t["feature_freemoney"] = ComboOf(G::Gem, G::Play);  // the free-gems offer
         t["feature_freebooster"] = ComboOf(G::Rocket, G::Play);
         t["ad_backdrop"] = AdArt::Backdrop;
         t["ad_banner"] = AdArt::BannerStrip;
@@ -132,7 +133,7 @@ const std::map<std::string, Maker>& Fixed() {
 
         t["exchange_0"] = ComboOf(G::Coin, G::Gem);
         t["exchange_1"] = ComboOf(G::CoinStack, G::Gem);
-        t["exchange_2"] = ComboOf(G::Trophy, G::CoinStack);
+        t["exchange_2"] = ComboOf(G::Sack, G::Planet);  // the space bag of gold
         t["mission_1"] = ComboOf(G::MissionBox, G::Star);
         t["mission_2"] = ComboOf(G::Scroll, G::Star);
         t["mission_3"] = ComboOf(G::Crown, G::Star);
@@ -275,7 +276,7 @@ const std::map<std::string, std::pair<int, int>>& FixedSizes() {
         t["tutorial_hand"] = t["tutorial_hand_down"] = {HandArt::WIDTH, HandArt::HEIGHT};
         t["space_back"] = {SpaceArt::BACK_SIZE, SpaceArt::BACK_SIZE};
         t["space_here"] = {SpaceArt::RING_SIZE, SpaceArt::RING_SIZE};
-        t["achieve_back"] = {112, 112};
+        t["achieve_back"] = t["achieve_shine"] = {112, 112};
         t["piggy_bank_large"] = {kPiggyLarge, kPiggyLarge};
         for (const std::string& name : SettingsArt::Names()) t[name] = {SettingsArt::SIZE, SettingsArt::SIZE};
         return t;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/art/CatGear.h"
 #include "game/art/Painter.h"
 
 namespace game {
@@ -10,16 +11,14 @@ namespace {
 using engine::Color;
 using L = CatLook;
 
-constexpr Color kInk = Painter::Hex(0x2B2233);
+constexpr Color kInk = CatGear::INK;
 constexpr Color kPink = Painter::Hex(0xFF9EB5);
-constexpr Color kGold = Painter::Hex(0xFFCE3A);
-constexpr Color kGoldDark = Painter::Hex(0xC98A0B);
+constexpr Color kGold = CatGear::GOLD;
+constexpr Color kGoldDark = CatGear::GOLD_DARK;
 constexpr Color kWhite = Painter::Hex(0xFFFFFF);
+constexpr double kLine = CatGear::LINE;
 
-// Outline width in design units (the design square is 100 wide).
-constexpr double kLine = 2.4;
-
-Color OutlineOf(const L& l) { return Painter::Mix(Painter::Darker(l.body, 0.62f), kInk, 0.35f); }
+Color OutlineOf(const L& l) { return CatGear::OutlineOf(l); }
 
 // A fixed, well spread sequence so spots fall the same on every run.
 double Hash01(int a, int b) {
@@ -28,13 +27,8 @@ double Hash01(int a, int b) {
     return static_cast<double>((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
 }
 
-void BodyPath(const Painter& p) { p.Ellipse(50, 77, 23, 18); }
-void HeadPath(const Painter& p, const L& l) {
-    if (l.titan)
-        p.Ellipse(50, 44, 32, 26);
-    else
-        p.Ellipse(50, 44, 31, 25);
-}
+void BodyPath(const Painter& p, const L& l) { CatGear::BodyPath(p, l); }
+void HeadPath(const Painter& p, const L& l) { CatGear::HeadPath(p, l); }
 
 void EarPath(const Painter& p, L::Ears ears, double side, bool inner) {
     cairo_t* cr = p.cr();
@@ -81,13 +75,15 @@ void Shade(const Painter& p, double cx, double cy, double rx, double ry) {
     cairo_pattern_destroy(g);
 }
 
-enum class Part { Head, Body, Tail };
+using Part = CatGear::Part;
 
 void DrawPattern(const Painter& p, const L& l, Part part) {
     cairo_t* cr = p.cr();
     const Color s = l.second;
+    if (CatGear::Pattern(p, l, part)) return;
     switch (l.pattern) {
-        case L::Pattern::Plain: break;
+        case L::Pattern::Plain:
+        default: break;
         case L::Pattern::Stripes:
         case L::Pattern::Tabby: {
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -220,7 +216,15 @@ void TailPath(const Painter& p, const L& l) {
             cairo_curve_to(cr, 80, 50, 72, 54, 76, 60);
             break;
         case L::Tail::Fluffy: cairo_curve_to(cr, 86, 88, 92, 66, 82, 50); break;
-        case L::Tail::Long: cairo_curve_to(cr, 84, 90, 80, 64, 92, 56); cairo_curve_to(cr, 96, 53, 95, 46, 90, 44); break;
+        case L::Tail::Long:
+        case L::Tail::Flame:
+        case L::Tail::Tuft: cairo_curve_to(cr, 84, 90, 80, 64, 92, 56); cairo_curve_to(cr, 96, 53, 95, 46, 90, 44); break;
+        case L::Tail::Bolt:
+            cairo_line_to(cr, 80, 80), cairo_line_to(cr, 74, 70), cairo_line_to(cr, 88, 62), cairo_line_to(cr, 82, 52);
+            cairo_line_to(cr, 94, 44);
+            break;
+        case L::Tail::Stub: cairo_curve_to(cr, 70, 88, 74, 84, 74, 80); break;
+        default: break;
     }
 }
 
@@ -244,6 +248,19 @@ void DrawTail(const Painter& p, const L& l) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
+    if (l.tail == L::Tail::Tuft) {
+        p.Ellipse(90, 44, 5, 6);
+        p.FillStroke(l.second, OutlineOf(l), kLine * 0.8);
+    } else if (l.tail == L::Tail::Flame) {
+        p.Glow(90, 40, 12, Painter::Hex(0xFF8A1F, 0.7f));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 85, 46);
+        cairo_curve_to(cr, 82, 38, 88, 32, 92, 24);
+        cairo_curve_to(cr, 96, 32, 100, 40, 95, 46);
+        cairo_close_path(cr);
+        p.FillVertical(24, 46, Painter::Hex(0xE0361A), Painter::Hex(0xFFE36A));
+        p.Stroke(Painter::Hex(0xA02A10), 1);
+    }
 }
 
 void DrawWing(const Painter& p, const L& l, double side, double scale) {
@@ -254,6 +271,9 @@ void DrawWing(const Painter& p, const L& l, double side, double scale) {
     cairo_rotate(cr, -0.35);
     Color base = l.titan ? Painter::Lighter(l.accent2, 0.5f) : kWhite;
     Color tip = l.back == L::Back::BigWings ? kGold : Painter::Lighter(l.accent, 0.55f);
+    if (l.back == L::Back::FireWings) base = Painter::Hex(0xFFE36A), tip = Painter::Hex(0xE0361A);
+    // Feathers in the coat's own colours (a griffin's brown, a pegasus's white).
+    if (l.back == L::Back::Wings && l.face == L::Face::Beak) base = Painter::Lighter(l.body, 0.3f), tip = l.second;
     for (int i = 2; i >= 0; --i) {
         cairo_new_path(cr);
         double len = 30 - i * 6, y = -6 + i * 8;
@@ -366,17 +386,20 @@ void DrawEye(const Painter& p, const L& l, double side, bool blink) {
 
 void DrawFace(const Painter& p, const L& l, bool blink) {
     cairo_t* cr = p.cr();
-    // Muzzle.
-    p.Ellipse(50, 55.5, 11, 6.8);
-    p.SetColor(Painter::Lighter(l.body, 0.55f).WithAlpha(0.85f)), cairo_fill(cr);
-    // Cheeks.
-    for (double side : {-1.0, 1.0}) {
-        p.Ellipse(50 + side * 21, 54, 5, 3);
-        p.SetColor(kPink.WithAlpha(0.55f)), cairo_fill(cr);
+    const bool plainFace = l.skin == L::Skin::Robot || l.skin == L::Skin::Snowman || l.skin == L::Skin::Penguin;
+    const bool beak = l.face == L::Face::Beak || l.face == L::Face::Carrot;
+    if (!plainFace) {
+        p.Ellipse(50, 55.5, 11, 6.8);
+        p.SetColor(Painter::Lighter(l.body, 0.55f).WithAlpha(0.85f)), cairo_fill(cr);
     }
-    DrawEye(p, l, -1, blink);
-    DrawEye(p, l, 1, blink);
-    // Nose and mouth.
+    if (l.skin != L::Skin::Robot)
+        for (double side : {-1.0, 1.0}) {
+            p.Ellipse(50 + side * 21, 54, 5, 3);
+            p.SetColor(kPink.WithAlpha(0.55f)), cairo_fill(cr);
+        }
+    for (double side : {-1.0, 1.0})
+        if (!CatGear::Eye(p, l, side, blink)) DrawEye(p, l, side, blink);
+    if (beak || l.face == L::Face::Visor) return;
     cairo_new_path(cr);
     cairo_move_to(cr, 47.4, 51.2);
     cairo_line_to(cr, 52.6, 51.2);
@@ -384,13 +407,14 @@ void DrawFace(const Painter& p, const L& l, bool blink) {
     cairo_close_path(cr);
     p.Fill(Painter::Hex(0xF26D8F));
     p.Stroke(Painter::Hex(0xA83E5C), 0.9);
+    if (l.skin == L::Skin::Robot || l.face == L::Face::Beard) return;
     cairo_new_path(cr);
     cairo_move_to(cr, 50, 54);
     cairo_curve_to(cr, 50, 57.5, 46, 58, 45, 56);
     cairo_move_to(cr, 50, 54);
     cairo_curve_to(cr, 50, 57.5, 54, 58, 55, 56);
     p.Stroke(kInk, 1.3);
-    // Whiskers.
+    if (plainFace) return;
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, 50 + side * 14, 54), cairo_line_to(cr, 50 + side * 29, 51.5);
         cairo_move_to(cr, 50 + side * 14, 56.5), cairo_line_to(cr, 50 + side * 29, 57.5);
@@ -426,7 +450,8 @@ void DrawHead(const Painter& p, const L& l) {
     const Color a = l.accent, a2 = l.accent2;
     const Color ad = Painter::Darker(a, 0.5f);
     switch (l.head) {
-        case L::Head::None: break;
+        case L::Head::None:
+        default: break;
         case L::Head::Bow: {
             for (double side : {-1.0, 1.0}) {
                 cairo_new_path(cr);
@@ -602,7 +627,8 @@ void DrawNeck(const Painter& p, const L& l) {
         p.Stroke(c, 5);
     };
     switch (l.neck) {
-        case L::Neck::None: break;
+        case L::Neck::None:
+        default: break;
         case L::Neck::Collar:
             collar(a);
             p.Circle(50, 68.5, 2.6);
@@ -670,7 +696,8 @@ void DrawNeck(const Painter& p, const L& l) {
 void DrawFaceItem(const Painter& p, const L& l) {
     cairo_t* cr = p.cr();
     switch (l.face) {
-        case L::Face::None: break;
+        case L::Face::None:
+        default: break;
         case L::Face::Glasses:
             for (double side : {-1.0, 1.0}) {
                 p.Circle(50 + side * 12, 45, 8.6);
@@ -781,10 +808,7 @@ void CatArt::Draw(const Painter& p, const CatLook& l, bool blink, double x, doub
     cairo_save(cr);
     // Design square: x 0..100, y top..100; the feet stand near the bottom of the box. Tall
     // hats need more headroom, so those cats are drawn a little smaller.
-    using HD = CatLook::Head;
-    bool tall = l.head == HD::TopHat || l.head == HD::PartyHat || l.head == HD::WizardHat || l.head == HD::BigCrown ||
-                l.head == HD::Crown || l.head == HD::Halo;
-    double top = tall ? -13 : -5;
+    double top = CatGear::Tall(l) ? -13 : -5;
     double s = size / (100.0 - top) * l.size;
     cairo_translate(cr, x + size / 2, y + size - size * 0.02);
     cairo_scale(cr, s, s);
@@ -797,30 +821,45 @@ void CatArt::Draw(const Painter& p, const CatLook& l, bool blink, double x, doub
     p.Ellipse(50, 96.5, 27, 4);
     p.SetColor({0, 0, 0, 0.18f}), cairo_fill(cr);
 
-    if (l.back == CatLook::Back::Wings) DrawWing(p, l, -1, 1), DrawWing(p, l, 1, 1);
-    if (l.back == CatLook::Back::SmallWings) DrawWing(p, l, -1, 0.7), DrawWing(p, l, 1, 0.7);
-    if (l.back == CatLook::Back::BigWings) DrawWing(p, l, -1, 1.35), DrawWing(p, l, 1, 1.35);
-    if (l.back == CatLook::Back::Cape || (l.titan && l.back == CatLook::Back::BigWings)) DrawCape(p, l);
+    using Bk = CatLook::Back;
+    if (!CatGear::Behind(p, l)) {
+        if (l.back == Bk::Wings || l.back == Bk::FireWings) DrawWing(p, l, -1, 1), DrawWing(p, l, 1, 1);
+        if (l.back == Bk::SmallWings) DrawWing(p, l, -1, 0.7), DrawWing(p, l, 1, 0.7);
+        if (l.back == Bk::BigWings) DrawWing(p, l, -1, 1.35), DrawWing(p, l, 1, 1.35);
+        if (l.back == Bk::Cape || (l.titan && l.back == Bk::BigWings)) DrawCape(p, l);
+    }
 
-    DrawTail(p, l);
+    if (l.skin != CatLook::Skin::Snowman) DrawTail(p, l);
 
     const Color line = OutlineOf(l);
-    const Color light = Painter::Lighter(l.body, 0.12f);
+    Color light = Painter::Lighter(l.body, 0.12f);
+    if (l.skin == CatLook::Skin::Crystal) light = light.WithAlpha(0.88f);
+    if (l.skin == CatLook::Skin::Robot) light = l.body;
     // Body.
-    BodyPath(p);
+    BodyPath(p, l);
     p.SetColor(light), cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    p.Ellipse(50, 82, 12.5, 11);
-    p.SetColor(l.belly), cairo_fill(cr);
+    if (l.skin != CatLook::Skin::Robot && l.skin != CatLook::Skin::Snowman) {
+        p.Ellipse(50, 82, 12.5, 11);
+        p.SetColor(l.belly), cairo_fill(cr);
+    }
     DrawPattern(p, l, Part::Body);
+    CatGear::SkinDetail(p, l, Part::Body);
     Shade(p, 50, 77, 23, 18);
     cairo_restore(cr);
-    BodyPath(p);
+    BodyPath(p, l);
     p.Stroke(line, kLine);
     if (l.titan) DrawArmour(p, l);
-    DrawFoot(p, l, -1);
-    DrawFoot(p, l, 1);
+    if (l.feet == CatLook::Feet::Paws) {
+        DrawFoot(p, l, -1);
+        DrawFoot(p, l, 1);
+    } else {
+        CatGear::Feet(p, l);
+    }
+    CatGear::OverBody(p, l);
+    CatGear::Prop(p, l);
+    CatGear::Paw(p, l);
 
     if (l.titan) DrawMane(p, l);
     // Ears under the head.
@@ -830,6 +869,7 @@ void CatArt::Draw(const Painter& p, const CatLook& l, bool blink, double x, doub
         p.Stroke(line, kLine);
         EarPath(p, l.ears, side, true);
         Color inner = l.pattern == CatLook::Pattern::Points ? Painter::Darker(l.body, 0.45f) : kPink;
+        if (l.skin == CatLook::Skin::Robot) inner = Painter::Darker(l.body, 0.3f);
         p.SetColor(inner), cairo_fill(cr);
         if (l.ears == CatLook::Ears::Tufted) {
             cairo_move_to(cr, 50 + side * 24, 2), cairo_line_to(cr, 50 + side * 23, -4);
@@ -843,16 +883,18 @@ void CatArt::Draw(const Painter& p, const CatLook& l, bool blink, double x, doub
     cairo_save(cr);
     cairo_clip(cr);
     DrawPattern(p, l, Part::Head);
+    CatGear::SkinDetail(p, l, Part::Head);
     Shade(p, 50, 44, 31, 25);
     cairo_restore(cr);
     HeadPath(p, l);
     p.Stroke(line, kLine);
 
     DrawFace(p, l, blink);
-    DrawNeck(p, l);
-    DrawFaceItem(p, l);
-    DrawHead(p, l);
+    if (!CatGear::Neck(p, l)) DrawNeck(p, l);
+    if (!CatGear::FaceItem(p, l)) DrawFaceItem(p, l);
+    if (!CatGear::Head(p, l)) DrawHead(p, l);
     DrawFx(p, l, true);
+    CatGear::Fx(p, l);
     cairo_restore(cr);
 }
 

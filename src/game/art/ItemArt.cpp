@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/art/CatArt.h"
+#include "game/art/CatLook.h"
 #include "game/art/Painter.h"
 
 namespace game {
@@ -435,6 +437,31 @@ void Zzz(const Painter& p, double cx, double cy, double r, Color c) {
     p.Stroke(c, kLine * 1.6);
 }
 
+// A bulging sack of gold, tied at the neck, coins spilling over the top.
+void Sack(const Painter& p) {
+    cairo_t* cr = p.cr();
+    const Color cloth = Painter::Hex(0xC98B4E);
+    for (double x : {36.0, 64.0, 50.0}) Coin(p, x, 22 + (x == 50 ? -6 : 0), 13);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 36, 34);
+    cairo_curve_to(cr, 8, 50, 8, 92, 50, 92);
+    cairo_curve_to(cr, 92, 92, 92, 50, 64, 34);
+    cairo_close_path(cr);
+    p.FillRadial(38, 52, 50, Painter::Lighter(cloth, 0.35f), Painter::Darker(cloth, 0.15f));
+    p.Stroke(Painter::Darker(cloth, 0.6f), kLine);
+    p.RoundedRect(32, 30, 36, 8, 4);
+    p.FillStroke(Painter::Hex(0xE63946), Painter::Hex(0x8E1233), kLine * 0.7);
+    Coin(p, 50, 64, 15);
+}
+
+// Idling: the sleepy kind napping in its nightcap, with the Zzz rising from it.
+void Nap(const Painter& p, Color c) {
+    CatLook cat = CatLook::For(0, 4);
+    cat.fx = CatLook::FxNone;
+    CatArt::Draw(p, cat, true, -8, 10, 92);
+    Zzz(p, 80, 22, 26, c);
+}
+
 void Swap(const Painter& p, double cx, double cy, double r, Color c) {
     cairo_t* cr = p.cr();
     for (int pass = 0; pass < 2; ++pass) {
@@ -569,7 +596,7 @@ void ItemArt::DrawGlyph(const Painter& p, Glyph g, double x, double y, double si
         case G::Hourglass: Hourglass(p, 50, 48, 44); break;
         case G::Crown: Crown(p, 50, 52, 44); break;
         case G::Door: Door(p, 50, 46, 44); break;
-        case G::Zzz: Zzz(p, 50, 50, 42, TintOr(tint, 0x7FB3FF)); break;
+        case G::Zzz: Nap(p, TintOr(tint, 0x7FB3FF)); break;
         case G::Swap: Swap(p, 50, 50, 42, TintOr(tint, 0x5BC0EB)); break;
         case G::CoinStack:
             for (int i = 0; i < 4; ++i) {
@@ -586,6 +613,7 @@ void ItemArt::DrawGlyph(const Painter& p, Glyph g, double x, double y, double si
             break;
         case G::Play: Play(p, 50, 50, 40); break;
         case G::Flask: Flask(p, 50, 50, 44, TintOr(tint, 0xB57BFF)); break;
+        case G::Sack: Sack(p); break;
     }
     cairo_restore(cr);
 }

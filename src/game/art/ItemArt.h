@@ -17,7 +17,7 @@ public:
 
     enum class Glyph {
         Coin, Gem, Star, Heart, Lock, Box, MissionBox, Clock, Pig, Trophy, Gear, Book, Magnet, ArrowUp, Bag,
-        Rocket, Scroll, Paw, Planet, Tag, Hourglass, Crown, Door, Zzz, Swap, CoinStack, Merge, Play, Flask
+        Rocket, Scroll, Paw, Planet, Tag, Hourglass, Crown, Door, Zzz, Swap, CoinStack, Merge, Play, Flask, Sack
     };
 
     static engine::PicturePtr Box(bool mission, std::string name);

@@ -87,8 +87,25 @@ void Surface(const Painter& p, const T& t, int planet, double cx, double cy, dou
                 Color c = i % 2 ? t.globeDetail : Painter::Lighter(t.globeBase, 0.3f);
                 p.Stroke(c.WithAlpha(0.55f), r * (0.09 + 0.05 * (i % 3)));
             }
-            p.Ellipse(cx + r * 0.3, cy + r * 0.25, r * 0.18, r * 0.1);
-            p.FillStroke(Painter::Lighter(t.globeDetail, 0.2f), Painter::Darker(t.globeDetail, 0.3f), r * 0.02);
+            // A great storm: a cloud spiral with lightning at its edge.
+            p.Ellipse(cx + r * 0.28, cy + r * 0.22, r * 0.3, r * 0.17);
+            p.FillStroke(Painter::Lighter(t.globeBase, 0.15f), Painter::Lighter(t.globeDetail, 0.2f), r * 0.03);
+            for (int arm = 0; arm < 2; ++arm) {
+                for (int i = 0; i <= 24; ++i) {
+                    double k = i / 24.0, a = arm * M_PI + k * 3.4, rr = r * (0.03 + k * 0.24);
+                    double x = cx + r * 0.28 + rr * std::cos(a), y = cy + r * 0.22 + rr * 0.55 * std::sin(a);
+                    i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+                }
+                p.Stroke(Painter::Lighter(t.globeDetail, 0.4f).WithAlpha(0.9f), r * 0.035);
+            }
+            for (int i = 0; i < 4; ++i) {
+                double x = cx + (Hash01(i, 21) - 0.6) * r * 1.4, y = cy + (Hash01(22, i) - 0.6) * r * 1.2;
+                for (int j = 0; j < 3; ++j) p.Circle(x + j * r * 0.08, y - (j == 1 ? r * 0.04 : 0), r * 0.06);
+            }
+            p.SetColor({1, 1, 1, 0.8f}), cairo_fill(cr);
+            cairo_move_to(cr, cx - r * 0.45, cy - r * 0.05), cairo_line_to(cr, cx - r * 0.52, cy + r * 0.12);
+            cairo_line_to(cr, cx - r * 0.44, cy + r * 0.1), cairo_line_to(cr, cx - r * 0.5, cy + r * 0.28);
+            p.Stroke(Painter::Hex(0xFFE66D), r * 0.03);
             break;
     }
 }

@@ -5,15 +5,13 @@
 
 namespace game {
 
-// The colours and motifs of one planet: its cats, its rooms, the sky behind the windows and
-// the globe on the map.
+// The colours and motifs of one planet: its rooms, the sky behind the windows, the globe on
+// the map, its titan and the accents its cats wear.
 struct PlanetTheme {
     enum class Sky { Day, Aurora, Sunset, Nebula };
     enum class Globe { Continents, Ice, Lava, Gas };
 
-    std::array<engine::Color, 8> catColors;    // body colours of the ordinary kinds
-    std::array<engine::Color, 4> accents;      // bows, hats, collars
-    std::array<engine::Color, 4> eyeColors;
+    std::array<engine::Color, 4> accents;      // bows, hats, collars, room decoration
     std::array<engine::Color, 5> walls;        // one per room
     engine::Color floor, floorDark, trim, rug, rugBorder;
     Sky sky = Sky::Day;

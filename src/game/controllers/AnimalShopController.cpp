@@ -216,8 +216,8 @@ void AnimalShopController::BuyWithGems(ShopCellView& cell) {
     updateButtons();
 }
 
-void AnimalShopController::AfterPurchase(ShopCellView&, const AnimalData& data, bool coins) {
-    if (_effectController) _effectController->ExecuteRewardBox();
+void AnimalShopController::AfterPurchase(ShopCellView& cell, const AnimalData& data, bool coins) {
+    if (_effectController) _effectController->ExecuteBoughtBox(data, cell.node());
     Translation* translation = scene()->Singleton<Translation>();
     const PlanetModel& planet = gameManager->GetCurrentPlanet();
     Analytics::ShopBuy(data.EngName(*translation), coins ? "Coins" : "Gems",
@@ -232,7 +232,7 @@ void AnimalShopController::OfferVideo(ShopCellView& cell) {
 }
 
 void AnimalShopController::GiveVideoReward(const AnimalData& animalData) {
-    if (_effectController) _effectController->ExecuteRewardBox();
+    if (_effectController) _effectController->ExecuteBoughtBox(animalData, nullptr);
     if (animalSpawner) animalSpawner->SpawnBox(animalData, true);
 }
 

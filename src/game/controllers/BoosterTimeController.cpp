@@ -138,8 +138,6 @@ void BoosterTimeController::Start() {
     timer.SetIsStop(false);
 }
 
-void BoosterTimeController::Update(float dt) { timer.Update(dt); }
-
 void BoosterTimeController::OnDestroy() { boosterTimes.clear(); }
 
 void BoosterTimeController::CheckBoosters() {

@@ -75,12 +75,11 @@ public:
     BoosterLabel* bubbleBoosterLabel = nullptr;
     GameManager* gameManager = nullptr;
 
-    Timer timer{1.f, false, nullptr};
+    Timer timer{*this, 1.f, false, nullptr};
     std::vector<std::unique_ptr<BoosterTime>> boosterTimes;
 
     BoosterTimeController();
     void Start() override;
-    void Update(float dt) override;
     void OnDestroy() override;
 
     void CheckBoosters();

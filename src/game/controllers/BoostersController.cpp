@@ -122,7 +122,7 @@ void BoostersController::BuyExchange(ExchangeCell& cell) {
         return;
     }
     cell.UpdateView();
-    if (_effectController) _effectController->ExecuteRewardEffect(0, cell.exchangeModel->SellValue());
+    if (_effectController) _effectController->ExecuteRewardEffect(0, cell.exchangeModel->SellValue(), *cell.node());
 }
 
 BoosterCell* BoostersController::CellOf(const BoosterModel& booster) const {

@@ -67,17 +67,42 @@ void EffectController::ExecuteFlyCat(engine::Vec2 from, const AnimalData& animal
 }
 
 void EffectController::ExecuteRewardEffect(int type, double count) {
-    auto* fx = Take<RewardEffect>(static_cast<int>(PoolObject::REWARD_EFFECT));
-    if (!fx) return;
-    PlaceOnLayer(*fx->node());
     engine::Vec2 from = _effectTransform ? EffectSpace::CanvasPoint(*_effectTransform) : scene()->canvasSize() * 0.5f;
     engine::Vec2 to = from;
     if ((type == RewardEffect::COINS || type == RewardEffect::GEMS) && rewardTargets[static_cast<size_t>(type)])
         to = EffectSpace::CanvasPoint(*rewardTargets[static_cast<size_t>(type)]);
+    FlyReward(type, count, from, to);
+}
+
+void EffectController::ExecuteRewardEffect(int type, double count, const engine::Node& from) {
+    const engine::Vec2 start = EffectSpace::CanvasPoint(from);
+    engine::Vec2 to = start;
+    if ((type == RewardEffect::COINS || type == RewardEffect::GEMS) && rewardTargets[static_cast<size_t>(type)])
+        to = EffectSpace::CanvasPoint(*rewardTargets[static_cast<size_t>(type)]);
+    FlyReward(type, count, start, to);
+}
+
+void EffectController::FlyReward(int type, double count, engine::Vec2 from, engine::Vec2 to) {
+    auto* fx = Take<RewardEffect>(static_cast<int>(PoolObject::REWARD_EFFECT));
+    if (!fx) return;
+    PlaceOnLayer(*fx->node());
     fx->Execute(from, to, type, count);
 }
 
 void EffectController::ExecuteRewardBox() { ExecuteRewardEffect(RewardEffect::BOX, 0); }
+
+void EffectController::ExecuteBoughtBox(const AnimalData& animalData, const engine::Node* row) {
+    const bool onScreen = !shownRoom || shownRoom() == animalData.roomIndex;
+    engine::Node* button = onScreen || !switchRoomPanel ? nullptr : switchRoomPanel(animalData.roomIndex);
+    if (!button) {
+        ExecuteRewardBox();
+        return;
+    }
+    const engine::Vec2 from = row ? EffectSpace::CanvasPoint(*row)
+                                  : _effectTransform ? EffectSpace::CanvasPoint(*_effectTransform)
+                                                     : scene()->canvasSize() * 0.5f;
+    FlyReward(RewardEffect::BOX, 0, from, EffectSpace::CanvasPoint(*button));
+}
 
 void EffectController::ExecuteAchievement(engine::Vec3 from, engine::Vec2 to, const AchieveData& achieveData) {
     auto* fx = Take<AchieveFx>(static_cast<int>(PoolObject::ACHIEVE_EFFECT));

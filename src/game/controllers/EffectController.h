@@ -29,6 +29,8 @@ public:
     std::array<engine::Node*, 2> rewardTargets{};
     // The pictures of kinds and achievements by name.
     PictureLookup pictures;
+    // The room the field shows (none set: every room counts as shown).
+    std::function<int()> shownRoom;
 
     void ExecutePuff(engine::Vec2 position);
     void ExecuteBoxPuff(engine::Vec2 position);
@@ -37,7 +39,12 @@ public:
     void ExecuteFlyCat(engine::Vec2 from, const AnimalData& animalData);
     // `type` is a RewardEffect type (0 coins, 1 gems, 2 mission box, 3 box).
     void ExecuteRewardEffect(int type, double count);
+    // The same, starting from a control (the row that was bought) instead of the layer's centre.
+    void ExecuteRewardEffect(int type, double count, const engine::Node& from);
     void ExecuteRewardBox();
+    // A box bought from `row`: it flies to its room's button when that room is not on screen,
+    // else it shrinks in place as any reward box.
+    void ExecuteBoughtBox(const AnimalData& animalData, const engine::Node* row);
     // `from` is a world point, `to` a canvas point.
     void ExecuteAchievement(engine::Vec3 from, engine::Vec2 to, const AchieveData& achieveData);
     void ExecuteAchievement(engine::Vec3 from, const engine::Node& to, const AchieveData& achieveData);
@@ -48,6 +55,7 @@ private:
     template <class T>
     T* Take(int kind);
     void PlaceOnLayer(engine::Node& effect);
+    void FlyReward(int type, double count, engine::Vec2 from, engine::Vec2 to);
     engine::PicturePtr Picture(const std::string& name) const;
 };
 

@@ -132,7 +132,7 @@ void MissionTimerController::MakeCurrent(MissionModel& model, bool atLaunch) {
 }
 
 void MissionTimerController::Start() {
-    timer_ = std::make_unique<Timer>(1.f, false, nullptr);
+    timer_ = std::make_unique<Timer>(*this, 1.f, false, nullptr);
     timer_->OnFinish.Connect([this] { CheckMission(); });
     for (MissionModel& model : gameManager->gameModel().missionModels) {
         if (!model.InWork()) continue;
@@ -142,10 +142,6 @@ void MissionTimerController::Start() {
     }
     if (NotificationsController::GetOpenParameter().find("missions") != std::string::npos && missionController)
         missionController->Open();
-}
-
-void MissionTimerController::Update(float dt) {
-    if (timer_) timer_->Update(dt);
 }
 
 void MissionTimerController::OnEnable() {
@@ -180,11 +176,13 @@ void MissionTimerController::OnNoInternet() {
     // Nothing to stop: the countdown's clock lags the true time, never leads it.
 }
 
-void MissionTimerController::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus)
-        CancelNotification();
-    else
+// Only leaving (hidden or quit) schedules: a reminder clicked beside a window that is merely
+// unfocused would start a second copy of the game.
+void MissionTimerController::OnApplicationPause(bool paused) {
+    if (paused)
         RequestNotification();
+    else
+        CancelNotification();
 }
 
 void MissionTimerController::RequestNotification() {

@@ -72,10 +72,9 @@ public:
     MissionController* missionController = nullptr;
 
     void Start() override;
-    void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
 
     void CheckMission();
     // Trusted time arrived: the countdown runs again from it.

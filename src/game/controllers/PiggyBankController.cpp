@@ -44,11 +44,13 @@ void PiggyBankController::PiggyBankRewardVideoRequest::OnReward() {
 
 void PiggyBankController::PiggyBankRewardVideoRequest::OnVideoClose() { VideoManager::LoadVideo(); }
 
-void PiggyBankController::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus)
-        CancelNotification();
-    else
+// Only leaving (hidden or quit) schedules: a reminder clicked beside a window that is merely
+// unfocused would start a second copy of the game.
+void PiggyBankController::OnApplicationPause(bool paused) {
+    if (paused)
         RequestNotification();
+    else
+        CancelNotification();
 }
 
 bool PiggyBankController::IsOpen() const { return piggyBankUpgradeModel && piggyBankUpgradeModel->IsOpen(); }

@@ -47,7 +47,7 @@ public:
     float _spendTime = 0;
 
     void Start() override;
-    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
 
     // Seconds since the last visit, from the trusted-time manager.
     void AddCoins(float spendTime);

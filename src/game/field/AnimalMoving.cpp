@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/field/RoomView.h"
-#include "game/utils/Timer.h"
 
 namespace game {
 
@@ -12,13 +11,7 @@ AnimalMoving::AnimalMoving() = default;
 AnimalMoving::~AnimalMoving() = default;
 
 void AnimalMoving::OnEnable() {
-    if (!moveTimer) moveTimer = std::make_unique<Timer>(kHopInterval, false, [this] { Move(); });
-}
-
-void AnimalMoving::Update(float dt) { moveTimer->Drive(*this, dt); }
-
-void AnimalMoving::OnDisable() {
-    if (moveTimer) moveTimer->Settle();
+    if (!moveTimer) moveTimer = std::make_unique<Timer>(*this, kHopInterval, false, [this] { Move(); });
 }
 
 void AnimalMoving::Move() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/utils/Timer.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -9,7 +10,6 @@
 namespace game {
 
 class RoomView;
-class Timer;
 
 // Lets an ordinary cat wander inside its room in short hops with a squash and stretch.
 class AnimalMoving : public engine::Component {
@@ -33,9 +33,6 @@ public:
     engine::Tween moveTween;
 
     void OnEnable() override;
-    // Asleep between expiries of the timer.
-    void Update(float dt) override;
-    void OnDisable() override;
 
     // A hop: animated where a camera sees the room, else the cat lands at once.
     void Move();

@@ -52,6 +52,7 @@ void AnimalSpawner::UnbindBooster() {
         bubbleBoosterModel->onEnd.DisconnectOwner(this);
     }
     if (boxUpgradeModel && !managerLife_.expired()) boxUpgradeModel->onUpgrade.Clear();
+    if (tutorialBound_ && !managerLife_.expired()) gameManager->onTutorialEnd.DisconnectOwner(this);
 }
 
 void AnimalSpawner::Init() {
@@ -65,7 +66,17 @@ void AnimalSpawner::Init() {
     if (boxUpgradeModel) boxUpgradeModel->onUpgrade = [this] { OnBoxTimeUpgrade(); };
     boxAnimalLevelModel = gameManager->GetUpgradeModel(UpgradeType::CatInBox);
     const float interval = boxUpgradeModel ? boxUpgradeModel->GetValue() : 10.f;
-    spawnTimer = std::make_unique<Timer>(interval, false, [this] { SpawnMainBox(); });
+    spawnTimer = std::make_unique<Timer>(*this, interval, false, [this] { SpawnMainBox(); });
+    if (!tutorialBound_) {
+        gameManager->onTutorialEnd.Connect([this] { RunTimerWhileAllowed(); }, this);
+        tutorialBound_ = true;
+    }
+    RunTimerWhileAllowed();
+}
+
+void AnimalSpawner::RunTimerWhileAllowed() {
+    // No box on the timer before the tutorial is complete, nor while the first room is full.
+    if (spawnTimer) spawnTimer->SetIsStop(firstRoomFull_ || !gameManager->TutorialComplete());
 }
 
 void AnimalSpawner::InitBooster() {
@@ -80,10 +91,8 @@ void AnimalSpawner::InitBooster() {
     bubbleBoosterModel->onEnd.Connect([this] { SetSpawnTime(); }, this);
 }
 
-void AnimalSpawner::Update(float dt) {
-    if (!gameManager || !gameManager->IsReady() || !gameManager->TutorialComplete() || !spawnTimer) return;
-    spawnTimer->Update(dt);
-    if (!spawnTimer->IsStop()) SetFill(spawnTimer->GetProgress());
+void AnimalSpawner::Update(float) {
+    if (spawnTimer && !spawnTimer->IsStop()) SetFill(spawnTimer->GetProgress());
 }
 
 void AnimalSpawner::SetFill(float amount) {
@@ -144,8 +153,9 @@ void AnimalSpawner::SpawnBox(const AnimalData& animalData, bool forced) {
 }
 
 void AnimalSpawner::OnFirstRoomIsFull(const FirstRoomIsFull& e) {
+    firstRoomFull_ = e.isFull;
     if (!spawnTimer) return;
-    spawnTimer->SetIsStop(e.isFull);
+    RunTimerWhileAllowed();
     if (e.isFull) {
         spawnTimer->Reset();
         SetFill(spawnTimer->GetProgress());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/utils/Timer.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ class EffectController;
 class GameManager;
 class GameView;
 class RoomView;
-class Timer;
 class UpgradeModel;
 struct FirstRoomIsFull;
 struct OpenBox;
@@ -42,6 +42,7 @@ public:
     ~AnimalSpawner() override;
 
     void Start() override;
+    // Shows the countdown on the delivery bubble; the scene drives the timer.
     void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -70,8 +71,11 @@ private:
     BoxView* PlaceBox(RoomView& room, const AnimalData& animalData);
     void SetFill(float amount);
     void UnbindBooster();
+    void RunTimerWhileAllowed();
 
     std::weak_ptr<const void> managerLife_;
+    bool firstRoomFull_ = false;
+    bool tutorialBound_ = false;
 };
 
 }  // namespace game

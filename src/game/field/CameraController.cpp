@@ -36,6 +36,22 @@ void CameraController::Measure() {
         if (room[i]) room[i]->node()->setLocalPosition({0, spacing * static_cast<float>(i), 0});
 }
 
+void CameraController::Remeasure() {
+    if (!measured_) return;  // Start measures a screen that changed before it
+    measured_ = false;
+    Measure();
+    for (RoomView* r : room) {
+        if (!r) continue;
+        r->ScaleBack();
+        r->RefreshBounds();
+    }
+    if (currentIndex >= 0 && currentIndex < static_cast<int>(room.size()) && room[static_cast<size_t>(currentIndex)]) {
+        engine::Node* camNode = cam ? cam->node() : node();
+        const engine::Vec3 target = room[static_cast<size_t>(currentIndex)]->node()->position();
+        camNode->setPosition({target.x, target.y, camNode->position().z});
+    }
+}
+
 void CameraController::ShowRoom(int newIndex) {
     if (newIndex == currentIndex) return;
     if (newIndex < 0 || newIndex >= static_cast<int>(room.size()) || !room[static_cast<size_t>(newIndex)]) {

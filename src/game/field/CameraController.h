@@ -37,6 +37,9 @@ public:
     void Start() override;
     // Measures the screen once; Start does it, and so does a room that needs it earlier.
     void Measure();
+    // The screen changed size: measures it again, spreads the rooms, widens their backgrounds
+    // and measures their walking areas anew, and keeps showing the same room.
+    void Remeasure();
     void ShowRoom(int newIndex);
     void ScaleBack(engine::Node& back);
     // A new clear area; the rooms measure their walking areas again when it changed.

@@ -51,35 +51,41 @@ void MagnetController::BindPlanet() {
     const bool owned = magnetUpgradeModel && magnetUpgradeModel->IsOpen();
     SetButtonShown(owned);
     const float recharge = magnetUpgradeModel ? magnetUpgradeModel->GetValue() : 0.f;
-    magnetTimer = std::make_unique<Timer>(recharge, !owned, [this] { StartMagnet(); });
+    switchedOn_ = owned;
+    magnetTimer = std::make_unique<Timer>(*this, recharge, true, [this] { StartMagnet(); });
+    RunTimerWhileOn();
     if (magnetUpgradeModel) magnetUpgradeModel->onUpgrade = [this] { OnUpgrade(); };
 }
 
 void MagnetController::OnUpgrade() {
     if (!magnetUpgradeModel || !magnetTimer) return;
     SetButtonShown(true);
-    magnetTimer->SetIsStop(false);
+    switchedOn_ = true;
     magnetTimer->SetMaxTimerValue(magnetUpgradeModel->GetValue());
+    RunTimerWhileOn();
     magnetTimer->Reset();
+}
+
+void MagnetController::RunTimerWhileOn() {
+    // A recharge of zero would fire every frame.
+    magnetTimer->SetIsStop(!switchedOn_ || magnetTimer->MaxTimerValue() <= 0);
 }
 
 void MagnetController::SetButtonShown(bool shown) {
     if (magnetButton) magnetButton->node()->SetActive(shown);
 }
 
-void MagnetController::Update(float dt) {
+void MagnetController::Update(float) {
     if (IsPulling() && !PairStillHeld()) EndPull();
-    if (!magnetTimer) return;
-    // A recharge of zero would fire every frame.
-    if (magnetTimer->MaxTimerValue() <= 0) return;
-    magnetTimer->Update(dt);
-    if (!magnetTimer->IsStop() && magnetButtonFillImage) magnetButtonFillImage->fillAmount = magnetTimer->GetProgress();
+    if (magnetTimer && !magnetTimer->IsStop() && magnetButtonFillImage)
+        magnetButtonFillImage->fillAmount = magnetTimer->GetProgress();
 }
 
 void MagnetController::SwitchMagnetActive() {
     if (!magnetTimer) return;
-    const bool wasStopped = magnetTimer->IsStop();
-    magnetTimer->SetIsStop(!wasStopped);
+    const bool wasStopped = !switchedOn_;
+    switchedOn_ = !switchedOn_;
+    RunTimerWhileOn();
     if (magnetButtonLabel) magnetButtonLabel->text = wasStopped ? "ON" : "OFF";
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/utils/Timer.h"
 
 namespace engine {
 class Image;
@@ -18,7 +19,6 @@ class AnimalView;
 class GameManager;
 class KButton;
 class RoomView;
-class Timer;
 class UpgradeModel;
 
 // Merges pairs in the first room by itself once the planet's MagnetTime upgrade is owned:
@@ -70,6 +70,7 @@ public:
 
 private:
     void SetButtonShown(bool shown);
+    void RunTimerWhileOn();
     void EndPull();
     bool PairStillHeld() const;
 
@@ -77,6 +78,7 @@ private:
     AnimalView* second_ = nullptr;
     std::weak_ptr<const void> managerLife_;
     bool bound_ = false;
+    bool switchedOn_ = false;  // the player's switch; the timer also stands still without a recharge
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/ui/effects/PopUpActor.h"
 #include "game/models/AnimalModel.h"
 #include "game/utils/GameUtils.h"
-#include "game/utils/Timer.h"
 
 namespace game {
 
@@ -21,16 +20,10 @@ MakeCoins::~MakeCoins() = default;
 void MakeCoins::OnEnable() {
     // Made once, so a view coming back from the pool keeps its rhythm.
     if (!makeCoinTimer)
-        makeCoinTimer = std::make_unique<Timer>(kPopupInterval, false, [this] {
+        makeCoinTimer = std::make_unique<Timer>(*this, kPopupInterval, false, [this] {
             CreatePopupAction();
             CreatePopup();
         });
-}
-
-void MakeCoins::Update(float dt) { makeCoinTimer->Drive(*this, dt); }
-
-void MakeCoins::OnDisable() {
-    if (makeCoinTimer) makeCoinTimer->Settle();
 }
 
 bool MakeCoins::Seen() { return !roomView || roomView->IsSeen(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/utils/Timer.h"
 #include "engine/core/Math.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/tween/Sequence.h"
@@ -11,7 +12,6 @@ namespace game {
 
 class AnimalModel;
 class RoomView;
-class Timer;
 
 // Shows a cat's income above it every few seconds and on a tap. It only shows the figure:
 // the coins are paid by the world-coins routine and by the drop handling.
@@ -33,9 +33,6 @@ public:
     RoomView* roomView = nullptr;
 
     void OnEnable() override;
-    // Asleep between expiries of the timer.
-    void Update(float dt) override;
-    void OnDisable() override;
 
     void CreatePopup();
     void CreatePopupAction();

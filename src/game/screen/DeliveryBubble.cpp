@@ -12,9 +12,9 @@ namespace game {
 void DeliveryBubble::LateUpdate(float dt) {
     if (liftWith) {
         // Read through rectOrNull: rect() counts as a change of the layout.
-        const engine::RectTransform& row = liftWith->isUI() ? *liftWith->rectOrNull() : liftWith->rect();
+        const auto row = liftWith->isUI() ? *liftWith->rectOrNull() : liftWith->editRect();
         const float y = baseY + row.anchoredPosition.y;
-        if (!node()->isUI() || node()->rectOrNull()->anchoredPosition.y != y) node()->rect().anchoredPosition.y = y;
+        if (!node()->isUI() || node()->rectOrNull()->anchoredPosition.y != y) node()->editRect().anchoredPosition.y = y;
     }
     if (!fill) return;
     const float amount = engine::Clamp01(fill->fillAmount);

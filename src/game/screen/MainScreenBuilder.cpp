@@ -52,7 +52,7 @@ constexpr float kSideColumnFirst = kBubbleCentre + kBubble.y / 2 + kGap + kSideB
 
 Node* UiNode(Node& parent, const std::string& name, const RectTransform& rect) {
     Node* n = parent.AddChild(name);
-    n->rect() = rect;
+    n->editRect() = rect;
     return n;
 }
 

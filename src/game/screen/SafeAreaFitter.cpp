@@ -78,7 +78,7 @@ void SafeAreaFitter::Fit() {
     if (fitted_ && in == insets_) return;
     fitted_ = true;
     insets_ = in;
-    node()->rect() = engine::RectTransform::Stretch(in.left, in.bottom, in.right, in.top);
+    node()->editRect() = engine::RectTransform::Stretch(in.left, in.bottom, in.right, in.top);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void TutorialHand::SetVisible(bool visible) {
 
 void TutorialHand::SetPointingDown(bool down) {
     if (image) image->sprite = down ? pointingDown : pointingUp;
-    node()->rect().pivot = down ? engine::Vec2{tipUp.x, 1 - tipUp.y} : tipUp;
+    node()->editRect().pivot = down ? engine::Vec2{tipUp.x, 1 - tipUp.y} : tipUp;
     Place();
 }
 
@@ -36,7 +36,7 @@ void TutorialHand::LateUpdate(float) { Place(); }
 
 void TutorialHand::Place() {
     EffectSpace::AnchorToCorner(*node());
-    node()->rect().anchoredPosition = EffectSpace::AnchoredFor(*node(), EffectSpace::WorldToCanvas(*scene(), world_));
+    node()->editRect().anchoredPosition = EffectSpace::AnchoredFor(*node(), EffectSpace::WorldToCanvas(*scene(), world_));
 }
 
 }  // namespace game

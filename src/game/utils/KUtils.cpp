@@ -30,7 +30,7 @@ void KUtils::SetSpriteIn(engine::Image& image, engine::PicturePtr sprite, float 
     float w = static_cast<float>(image.sprite->width());
     float h = static_cast<float>(image.sprite->height());
     float s = std::min(needW, needH) / std::max(w, h);
-    image.node()->rect().sizeDelta = {w * s, h * s};
+    image.node()->editRect().sizeDelta = {w * s, h * s};
 }
 
 void KUtils::SetSpriteIn(engine::Image& image, engine::PicturePtr sprite) {

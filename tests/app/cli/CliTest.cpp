@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -338,6 +339,189 @@ TEST(FuzzScriptTest, JobsBoundTheProcessesInBothModes) {
     for (const Row& row : rows) EXPECT_EQ(FuzzPlan(row.args), std::make_pair(row.plan, 0)) << row.args;
     EXPECT_EQ(FuzzPlan("--jobs 0 10").second, 2);
     EXPECT_EQ(FuzzPlan("--jobs 2 10 no-such-target").first, "fuzz: no target 'no-such-target' (fuzz/no-such-target_fuzz.cpp)\n");
+}
+
+}  // namespace
+
+#include "engine/platform/DataDirectoryLock.h"
+
+namespace {
+
+// Every file of a directory with its bytes: what "nothing changed" compares. The lock file
+// is the running copy's, not the game's.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename() == "catorium.lock") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        files[e.path().filename().string()] = ss.str();
+    }
+    return files;
+}
+
+class SaveTransferCliTest : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        other_ = dir_.string() + "-other";
+        fs::remove_all(other_);
+        fs::create_directories(other_);
+        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+        std::ofstream(dir_ / "Preferences.json") << R"({"accepted": 1, "window.x": 5, "window.y": 6})";
+        std::ofstream(other_ / "Data.dat") << OtherSave();
+        std::ofstream(other_ / "Preferences.json") << R"({"LAST_SHOW_DATE_KEY": "old", "window.x": 77})";
+        exported_ = (dir_ / "game.catorium").string();
+    }
+    void TearDown() override {
+        fs::remove_all(other_);
+        CliTest::TearDown();
+    }
+    // The demo game with another wallet: a different game to replace.
+    static std::string OtherSave() {
+        auto save = ReadJson(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+        save["playerModel"]["_coins"] = 7.0;
+        return save.dump();
+    }
+    std::string Data(const fs::path& dir) const { return "--data-dir '" + dir.string() + "'"; }
+    fs::path other_;
+    std::string exported_;
+};
+
+TEST_F(CliTest, ASecondCopyOnTheSameDataDirectoryNamesTheFirstAndTouchesNothing) {
+    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+    std::string error;
+    auto held = engine::DataDirectoryLock::Acquire(dir_.string(), &error);
+    ASSERT_TRUE(held) << error;
+    auto before = Snapshot(dir_);
+    RunResult r = RunGame(Base() + " --time-url http://127.0.0.1:9/ --frames 5");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("already running"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("process " + std::to_string(::getpid())), std::string::npos) << r.err;
+    EXPECT_TRUE(Snapshot(dir_) == before);
+
+    held.reset();
+    EXPECT_EQ(RunGame(Base() + " --time-url http://127.0.0.1:9/ --frames 5").status, 0) << "the lock goes with its holder";
+}
+
+TEST_F(SaveTransferCliTest, AGameExportedAndImportedArrivesWholeAndTheReplacedOneIsKept) {
+    RunResult out = RunGame(Data(dir_) + " --export-save '" + exported_ + "'");
+    ASSERT_EQ(out.status, 0) << out.err;
+    auto file = ReadJson(exported_);
+    EXPECT_EQ(file["preferences"], nlohmann::json({{"accepted", 1}})) << "the window's place stays with the machine";
+
+    RunResult in = RunGame(Data(other_) + " --import-save '" + exported_ + "'");
+    ASSERT_EQ(in.status, 0) << in.err;
+    EXPECT_EQ(ReadJson(other_ / "Data.dat"), ReadJson(dir_ / "Data.dat"));
+    auto prefs = ReadJson(other_ / "Preferences.json");
+    EXPECT_EQ(prefs, nlohmann::json({{"accepted", 1}, {"window.x", 77}}));
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(other_))
+        if (e.path().filename().string().rfind("Data.dat.before-import-", 0) == 0) {
+            ++kept;
+            std::ifstream f(e.path());
+            std::stringstream ss;
+            ss << f.rdbuf();
+            EXPECT_EQ(ss.str(), OtherSave());
+        }
+    EXPECT_EQ(kept, 1);
+
+    // The imported game is the one the next start plays.
+    fs::path dump = other_ / "dump.json";
+    ASSERT_EQ(RunGame("--headless " + Data(other_) + " --time-url http://127.0.0.1:9/ --script -",
+                      "dump " + dump.string() + "\nquit\n")
+                  .status,
+              0);
+    EXPECT_EQ(ReadJson(dump)["model"]["playerModel"]["_coins"], ReadJson(dir_ / "Data.dat")["playerModel"]["_coins"]);
+}
+
+TEST_F(SaveTransferCliTest, DamagedOrForeignFilesAreRefusedWithStatusTwoAndChangeNothing) {
+    ASSERT_EQ(RunGame(Data(dir_) + " --export-save '" + exported_ + "'").status, 0);
+    auto good = ReadJson(exported_);
+    auto broken = [&](auto change) {
+        auto doc = good;
+        change(doc);
+        return doc.dump();
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"not JSON", "{\"format\": \"catorium-save-export\", ", "not a game exported"},
+        {"another program's file", R"({"hello": 1})", "not a game exported"},
+        {"a later format", broken([](auto& d) { d["formatVersion"] = 2; }), "format version"},
+        {"no save", broken([](auto& d) { d.erase("save"); }), "no saved game"},
+        {"a save that is not a game", broken([](auto& d) { d["save"] = {{"planetModels", 3}}; }), "damaged"},
+        {"a save with a part of the wrong shape",
+         broken([](auto& d) { d["save"]["planetModels"][0]["roomModels"] = "rooms"; }), "damaged"},
+        {"preferences of an odd type", broken([](auto& d) { d["preferences"]["accepted"] = nlohmann::json::array(); }),
+         "preferences"},
+    };
+    auto before = Snapshot(other_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Write("bad.catorium", c.text);
+        RunResult r = RunGame(Data(other_) + " --import-save '" + path + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(Snapshot(other_) == before);
+    }
+    RunResult missing = RunGame(Data(other_) + " --import-save '" + (dir_ / "nothing").string() + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(Snapshot(other_) == before);
+}
+
+TEST_F(SaveTransferCliTest, BothRefuseWhileTheGameRunsOnTheDataDirectory) {
+    std::string error;
+    auto held = engine::DataDirectoryLock::Acquire(other_.string(), &error);
+    ASSERT_TRUE(held) << error;
+    auto before = Snapshot(other_);
+    RunResult out = RunGame(Data(other_) + " --export-save '" + exported_ + "'");
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NE(out.err.find("already running"), std::string::npos) << out.err;
+    EXPECT_FALSE(fs::exists(exported_));
+    ASSERT_EQ(RunGame(Data(dir_) + " --export-save '" + exported_ + "'").status, 0);
+    RunResult in = RunGame(Data(other_) + " --import-save '" + exported_ + "'");
+    EXPECT_EQ(in.status, 1);
+    EXPECT_TRUE(Snapshot(other_) == before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CliTest, AHiddenGameRunsNoFramesUntilShownAndItsDumpSaysSo) {
+    fs::path a = dir_ / "a.json", b = dir_ / "b.json", c = dir_ / "c.json";
+    RunResult r = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -",
+                          "frames 5\ndump " + a.string() + "\nhide\nframes 30\nwait 2\ndump " + b.string() +
+                              "\nshow\nframes 1\ndump " + c.string() + "\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto shown = ReadJson(a), hidden = ReadJson(b), back = ReadJson(c);
+    EXPECT_EQ(hidden["frame"], shown["frame"]);
+    EXPECT_TRUE(hidden["window"]["hidden"].get<bool>());
+    EXPECT_FALSE(hidden["music"]["playing"].get<bool>());
+    EXPECT_TRUE(shown["music"]["playing"].get<bool>());
+    EXPECT_GT(back["frame"].get<int>(), shown["frame"].get<int>());
+    EXPECT_TRUE(back["music"]["playing"].get<bool>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CliTest, QuittingAnUnfocusedOrHiddenWindowStillSavesWhatChangedSince) {
+    for (const char* leave : {"focus lost", "hide\nshow\nfocus lost"}) {
+        SCOPED_TRACE(leave);
+        fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat",
+                      fs::copy_options::overwrite_existing);
+        fs::path dump = dir_ / "dump.json";
+        RunResult r = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -",
+                              std::string("frames 2\n") + leave + "\nkey back\nframes 1\ntap-cat 0 0\nframes 2\ndump " + dump.string() + "\nquit\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ReadJson(dir_ / "Data.dat")["playerModel"]["_coins"], ReadJson(dump)["model"]["playerModel"]["_coins"]);
+    }
 }
 
 }  // namespace

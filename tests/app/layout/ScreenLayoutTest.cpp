@@ -228,7 +228,7 @@ protected:
     // A banner lifts the feature buttons by its height and a margin; 90 is the tallest banner.
     static constexpr float kBannerLift = 100;
     void LiftBottomRow(float lift) {
-        Named("ButtonsPanel").rect().anchoredPosition = {0, lift};
+        Named("ButtonsPanel").editRect().anchoredPosition = {0, lift};
         // What follows the row does so by the next frame (a banner may also land meanwhile).
         game_->Step();
         game_->Step();

@@ -109,7 +109,7 @@ TEST_F(MissionsGameTest, SimpleMissionRunsOnServerTimeAndPaysItsRewards) {
 
     // Leaving schedules the reminder for the time left; it carries the missions screen.
     gm().SetNotification(true);
-    game_->scene().SendApplicationFocus(false);
+    game_->Hide();
     auto reminders = game_->Dump()["notifications"];
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0]["id"], 11);
@@ -118,7 +118,7 @@ TEST_F(MissionsGameTest, SimpleMissionRunsOnServerTimeAndPaysItsRewards) {
     EXPECT_EQ(reminders[0]["title"], "Mission сomplete!");
 
     server_.SetDate(kAfterEnd);
-    game_->scene().SendApplicationFocus(true);
+    game_->Show();
     Settle();
     EXPECT_TRUE(game_->Dump()["notifications"].empty()) << "coming back cancels the reminder";
     ASSERT_TRUE(simple().IsReady());

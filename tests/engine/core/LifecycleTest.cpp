@@ -477,9 +477,9 @@ TEST(NodeTest, VisualRectFollowsUiScaleAboutPivots) {
     engine::Scene scene;
     scene.setCanvasSize({540, 960});
     engine::Node* panel = scene.root().AddChild("panel");
-    panel->rect() = engine::RectTransform::At({0.5f, 0.5f}, {200, 100});  // centred: 170..370, 430..530
+    panel->editRect() = engine::RectTransform::At({0.5f, 0.5f}, {200, 100});  // centred: 170..370, 430..530
     engine::Node* badge = panel->AddChild("badge");
-    badge->rect() = engine::RectTransform::At({1, 1}, {20, 20}, {0, 0}, {1, 1});  // top-right corner
+    badge->editRect() = engine::RectTransform::At({1, 1}, {20, 20}, {0, 0}, {1, 1});  // top-right corner
     EXPECT_EQ(badge->VisualCanvasRect(), (engine::Rect{350, 510, 20, 20}));
     badge->setLocalScale(2);  // grows away from its own top-right pivot
     EXPECT_EQ(badge->VisualCanvasRect(), (engine::Rect{330, 490, 40, 40}));

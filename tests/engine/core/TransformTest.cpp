@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -232,7 +234,7 @@ TEST(CanvasRect, MatchesResolvingEachLevelUnderDeepNesting) {
     Node* at = scene.root().AddChild("plain");  // not UI: its children measure against the canvas
     for (int i = 0; i < 40; ++i) {
         at = at->AddChild("ui" + std::to_string(i));
-        RectTransform& r = at->rect();
+        auto r = at->editRect();
         r.anchorMin = {0.05f * static_cast<float>(i % 3), 0.1f};
         r.anchorMax = {0.9f, 0.95f - 0.01f * static_cast<float>(i % 5)};
         r.sizeDelta = {static_cast<float>(i % 7) - 3, 2};
@@ -263,7 +265,7 @@ struct UiTree {
     Node* button = Ui(row->AddChild("button"), 0.3f);
     Node* other = Ui(scene.root().AddChild("other"), 0.4f);
     static Node* Ui(Node* n, float k) {
-        RectTransform& r = n->rect();
+        auto r = n->editRect();
         r.anchorMin = {k, k / 2};
         r.anchorMax = {1 - k / 3, 1 - k};
         r.sizeDelta = {10 * k, -20 * k};
@@ -286,9 +288,9 @@ struct UiTree {
 TEST(CanvasRect, KeptAnswerFollowsEveryChangeThatMovesIt) {
     UiTree t;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"own rect", [&] { t.button->rect().anchoredPosition.x += 3; }},
-        {"ancestor rect", [&] { t.panel->rect().sizeDelta.y -= 40; }},
-        {"middle rect", [&] { t.row->rect().anchorMin.x = 0.05f; }},
+        {"own rect", [&] { t.button->editRect().anchoredPosition.x += 3; }},
+        {"ancestor rect", [&] { t.panel->editRect().sizeDelta.y -= 40; }},
+        {"middle rect", [&] { t.row->editRect().anchorMin.x = 0.05f; }},
         {"canvas size", [&] { t.scene.setCanvasSize({720, 1280}); }},
         {"new UI parent", [&] { t.row->SetParent(t.other); }},
         {"plain parent", [&] { t.button->SetParent(t.plain); }},
@@ -310,13 +312,13 @@ TEST(CanvasRectStamp, GrowsWithTheChainAndChildrenAndNotWithOtherTrees) {
     UiTree t;
     auto stamp = [&] { return t.row->canvasRectStamp(); };
     auto before = stamp();
-    t.other->rect().anchoredPosition.y += 1;
+    t.other->editRect().anchoredPosition.y += 1;
     (void)t.button->rectOrNull();
     (void)t.row->CanvasRect();
     EXPECT_EQ(stamp(), before) << "another tree, a read";
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"ancestor rect", [&] { t.panel->rect().anchoredPosition.x += 1; }},
-        {"child rect", [&] { t.button->rect().sizeDelta.x += 1; }},
+        {"ancestor rect", [&] { t.panel->editRect().anchoredPosition.x += 1; }},
+        {"child rect", [&] { t.button->editRect().sizeDelta.x += 1; }},
         {"child added", [&] { t.row->AddChild("new"); }},
         {"child leaves", [&] { t.button->SetParent(t.other); }},
         {"child destroyed", [&] { t.row->child(0)->Destroy(); }},
@@ -330,3 +332,39 @@ TEST(CanvasRectStamp, GrowsWithTheChainAndChildrenAndNotWithOtherTrees) {
 }
 
 }  // namespace
+
+// A read leaves the rectangle and everything worked out from it alone; a write is an edit,
+// announced when it begins and again when it ends, so a named edit held over several
+// statements still tells the layouts once its last write is made.
+static_assert(!std::is_assignable_v<decltype((std::declval<Node&>().rect().anchoredPosition)), Vec2>,
+              "rect() must not hand out a writable rectangle");
+
+TEST(RectEdit, ReadsChangeNothingAndEveryEditIsAnnouncedAtItsEnd) {
+    Scene scene;
+    Node* panel = scene.root().AddChild("panel");
+    Node* label = panel->AddChild("label");
+    EXPECT_FALSE(label->isUI());
+    EXPECT_EQ(label->rect().sizeDelta, (Vec2{100, 100})) << "a node without a rectangle reads the default one";
+    EXPECT_FALSE(label->isUI()) << "a read must not make a UI node";
+
+    label->editRect() = RectTransform::At({0, 0}, {40, 20});
+    panel->editRect() = RectTransform::Stretch();
+    const Rect before = label->CanvasRect();
+    const unsigned long long clock = Node::rectClock(), stamp = panel->rectTreeStamp();
+    EXPECT_EQ(label->rect().sizeDelta, (Vec2{40, 20}));
+    EXPECT_EQ(label->CanvasRect().w, before.w);
+    EXPECT_EQ(Node::rectClock(), clock);
+    EXPECT_EQ(panel->rectTreeStamp(), stamp);
+
+    unsigned long long inside = 0;
+    {
+        auto r = label->editRect();
+        r.sizeDelta = {60, 20};
+        r.anchoredPosition.x = 5;
+        inside = Node::rectClock();
+    }
+    EXPECT_GT(Node::rectClock(), inside) << "the end of a named edit must announce its writes";
+    EXPECT_GT(panel->rectTreeStamp(), stamp);
+    EXPECT_EQ(label->CanvasRect().w, 60);
+    EXPECT_EQ(label->CanvasRect().x, before.x - 10 + 5) << "wider about its centre, then moved";
+}

@@ -56,12 +56,12 @@ protected:
         input = scene.Singleton<PointerInput>();
         input->SetViewport(540, 960);
         canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = RectTransform::Stretch();
+        canvas->editRect() = RectTransform::Stretch();
     }
     // A UI panel given in canvas units (y up).
     Node* Panel(Node* parent, const char* name, Rect r, bool hits = true) {
         Node* n = parent->AddChild(name);
-        n->rect() = RectTransform::At({0, 0}, {r.w, r.h}, {r.x, r.y}, {0, 0});
+        n->editRect() = RectTransform::At({0, 0}, {r.w, r.h}, {r.x, r.y}, {0, 0});
         n->AddComponent<Box>(hits);
         return n;
     }
@@ -113,7 +113,7 @@ TEST_F(PointerInputTest, TopmostUiWinsAndHitsRespectMasksAndGroups) {
     Node* over = Panel(canvas, "over", {200, 400, 100, 100});
     over->AddComponent<Recorder>(&log, "over");
     Node* viewport = canvas->AddChild("viewport");
-    viewport->rect() = RectTransform::At({0, 0}, {100, 100}, {0, 0}, {0, 0});
+    viewport->editRect() = RectTransform::At({0, 0}, {100, 100}, {0, 0}, {0, 0});
     viewport->AddComponent<Clip>()->raycastTarget = false;
     // Sticks out of its viewport: only its inside part takes hits.
     Node* row = Panel(viewport, "row", {0, 50, 300, 40});

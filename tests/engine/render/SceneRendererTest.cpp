@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -53,7 +55,7 @@ protected:
 
     FillGraphic* Fill(Node& parent, const char* name, Rect canvas, uint32_t rgb) {
         Node* n = parent.AddChild(name);
-        n->rect() = RectTransform::At({0, 0}, {canvas.w, canvas.h}, {canvas.x, canvas.y}, {0, 0});
+        n->editRect() = RectTransform::At({0, 0}, {canvas.w, canvas.h}, {canvas.x, canvas.y}, {0, 0});
         auto* g = n->AddComponent<FillGraphic>();
         g->color = Color::Rgb(rgb);
         return g;
@@ -69,6 +71,10 @@ protected:
     Camera* camera = nullptr;
     SceneRenderer renderer;
 };
+
+// A sprite's size is written whole, through the write that tells its watcher.
+static_assert(!std::is_assignable_v<decltype((std::declval<engine::SpriteRenderer&>().size.x)), float>,
+              "size.x must not compile as a write");
 
 TEST_F(SceneRendererTest, SpritesLandWhereTheCameraPutsThem) {
     Sprite("red", {1, 2, 0}, kRed);  // 1x1 unit, centre at pixel (320, 380)
@@ -151,7 +157,7 @@ TEST_F(SceneRendererTest, SpritesOutOfViewAreSkipped) {
 TEST_F(SceneRendererTest, UiIsDrawnOverTheWorldInHierarchyOrder) {
     Sprite("world", {0, 0, 0}, kRed, 1000);
     Node* canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = RectTransform::Stretch();
+    canvas->editRect() = RectTransform::Stretch();
     // Canvas (200, 400)-(300, 500) is pixel x 200..300, y 460..560 at 540x960.
     Fill(*canvas, "back", {200, 400, 100, 100}, 0x00FF00);
     Fill(*canvas, "front", {250, 400, 100, 100}, 0x0000FF);
@@ -169,7 +175,7 @@ TEST_F(SceneRendererTest, CanvasScalesWithTheOutputHeight) {
     auto half = OffscreenTarget::Create(270, 480);
     ASSERT_TRUE(half);
     Node* canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = RectTransform::Stretch();
+    canvas->editRect() = RectTransform::Stretch();
     Fill(*canvas, "box", {200, 400, 100, 100}, 0x00FF00);
     renderer.Render(scene, half->renderer(), nullptr);
     EXPECT_TRUE(Near(half->renderer().ReadPixel(105, 235), kGreen));
@@ -179,7 +185,7 @@ TEST_F(SceneRendererTest, CanvasScalesWithTheOutputHeight) {
 
 TEST_F(SceneRendererTest, MasksClipTheirSubtreeAndNest) {
     Node* canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = RectTransform::Stretch();
+    canvas->editRect() = RectTransform::Stretch();
     auto* outer = Fill(*canvas, "outer", {100, 100, 200, 200}, 0xFFFFFF);  // pixels 100..300, 660..860
     outer->clips = true;
     auto* inner = Fill(*outer->node(), "inner", {50, 0, 300, 100}, 0x0000FF);
@@ -197,9 +203,9 @@ TEST_F(SceneRendererTest, MasksClipTheirSubtreeAndNest) {
 
 TEST_F(SceneRendererTest, AlphaGroupsFadeTheirSubtree) {
     Node* canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = RectTransform::Stretch();
+    canvas->editRect() = RectTransform::Stretch();
     Node* panel = canvas->AddChild("panel");
-    panel->rect() = RectTransform::Stretch();
+    panel->editRect() = RectTransform::Stretch();
     auto* fade = panel->AddComponent<FadeGroup>();
     Fill(*panel, "white", {0, 0, 100, 100}, 0xFFFFFF);
     fade->alpha = 0.5f;
@@ -229,7 +235,7 @@ TEST_F(SceneRendererTest, BrokenGraphicsDoNotStopTheFrame) {
     Sprite("nowhere", {NAN, INFINITY, 0}, kRed);
     for (int i = 0; i < 40; ++i) Sprite("no depth", {0, 5, NAN}, kBlue, i % 2);
     Node* canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = RectTransform::Stretch();
+    canvas->editRect() = RectTransform::Stretch();
     canvas->AddChild("broken")->AddComponent<ThrowingGraphic>();
     Fill(*canvas, "after", {0, 0, 100, 100}, 0x00FF00);
     EXPECT_TRUE(Near(Draw(50, 910), kGreen));
@@ -244,9 +250,9 @@ TEST(SceneRendererNoCamera, ClearsAndStillDrawsTheUi) {
     auto target = OffscreenTarget::Create(54, 96);
     ASSERT_TRUE(target);
     Node* canvas = scene.root().AddChild("Canvas");
-    canvas->rect() = RectTransform::Stretch();
+    canvas->editRect() = RectTransform::Stretch();
     auto* box = canvas->AddChild("box");
-    box->rect() = RectTransform::At({0, 0}, {100, 100}, {0, 0}, {0, 0});
+    box->editRect() = RectTransform::At({0, 0}, {100, 100}, {0, 0}, {0, 0});
     box->AddComponent<FillGraphic>();
     SceneRenderer renderer;
     renderer.Render(scene, target->renderer(), nullptr);

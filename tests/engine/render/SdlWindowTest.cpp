@@ -168,4 +168,34 @@ TEST_F(SdlWindowTest, WindowStateEvents) {
     EXPECT_EQ(out[0].wheel, -2);
 }
 
+TEST_F(SdlWindowTest, EscapeAndBackAreBackAndF11IsFullScreenOncePerPress) {
+    auto key = [](SDL_Scancode code, Uint8 repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        e.key.repeat = repeat;
+        return e;
+    };
+    using K = WindowEvent::Key;
+    struct Case {
+        SDL_Scancode code;
+        Uint8 repeat;
+        std::vector<K> expected;
+    } cases[] = {
+        {SDL_SCANCODE_ESCAPE, 0, {K::Back}},
+        {SDL_SCANCODE_AC_BACK, 0, {K::Back}},
+        {SDL_SCANCODE_F11, 0, {K::FullScreen}},
+        {SDL_SCANCODE_F11, 1, {}},  // held down: the key repeats, the game acts once
+        {SDL_SCANCODE_A, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<K> got;
+        for (auto& e : Feed(key(c.code, c.repeat))) {
+            EXPECT_EQ(e.type, Type::Key);
+            got.push_back(e.key);
+        }
+        EXPECT_EQ(got, c.expected) << "scancode " << int(c.code);
+    }
+}
+
 }  // namespace

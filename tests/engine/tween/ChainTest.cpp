@@ -7,31 +7,40 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
 
 namespace {
 
-// One sequence built twice in a scene. Asking a part's handle about anything makes its sequence
-// look at every part on the next frame, so `plain` (asked every frame) takes the full step
-// while `fast` steps only the part under way; both must agree to the bit, frame after frame.
+// One sequence built in two scenes: `plain`'s runner takes the full step only, `fast`'s its
+// short paths. Both must agree to the bit, frame after frame, and the fast one must really
+// have taken short steps.
 struct ChainTwins {
     using Build = std::function<Sequence(Scene&, Node*, std::vector<Tween>& parts)>;
-    Scene scene;
-    Node* fast = scene.root().AddChild("fast");
-    Node* plain = scene.root().AddChild("plain");
+    Scene fastScene, plainScene;
+    Node* fast = fastScene.root().AddChild("fast");
+    Node* plain = plainScene.root().AddChild("plain");
+    TweenPool& fastPool = *TweenRunner::Of(fastScene)->pool();
+    TweenPool& plainPool = *TweenRunner::Of(plainScene)->pool();
     std::vector<Tween> fastParts, plainParts;
     Sequence fastSeq, plainSeq;
 
     explicit ChainTwins(const Build& build) {
         Log::SetEcho(false);
-        fastSeq = build(scene, fast, fastParts);
-        plainSeq = build(scene, plain, plainParts);
+        fastPool.fullStepOnly = false;
+        plainPool.fullStepOnly = true;
+        fastSeq = build(fastScene, fast, fastParts);
+        plainSeq = build(plainScene, plain, plainParts);
+    }
+    ~ChainTwins() {
+        EXPECT_EQ(plainPool.shortSteps(), 0u);
+        EXPECT_GT(fastPool.shortSteps(), 0u) << "nothing took a short path: the twins compared nothing";
     }
     void Step(float dt) {
-        for (auto& part : plainParts) part.IsActive();
-        scene.Frame(dt);
+        fastScene.Frame(dt);
+        plainScene.Frame(dt);
         EXPECT_EQ(fast->localScale(), plain->localScale());
         EXPECT_EQ(fast->localPosition(), plain->localPosition());
     }

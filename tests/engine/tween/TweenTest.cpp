@@ -27,7 +27,7 @@ TEST_F(TweenTest, LandsExactlyOnEndValuesUnderUnevenSteps) {
     for (float step : {0.016f, 0.05f, 0.3f, 0.7f}) {
         SCOPED_TRACE(step);
         Node* ui = scene.root().AddChild("ui");
-        ui->rect().anchoredPosition = {3, 4};
+        ui->editRect().anchoredPosition = {3, 4};
         auto* swatch = node->AddComponent<Swatch>();
         node->setPosition({0.3f, 0.1f, 0});
         node->setLocalScale(0.1f);

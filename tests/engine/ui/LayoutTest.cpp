@@ -15,10 +15,10 @@ TEST_F(LayoutTest, VerticalStacksActiveChildrenAndSizesItsNode) {
     // Content hanging from the top of a 300-wide panel, as a list's content does.
     Node* panel = Panel(canvas, "panel", {0, 0, 300, 800});
     Node* content = panel->AddChild("content");
-    content->rect().anchorMin = {0, 1};
-    content->rect().anchorMax = {1, 1};
-    content->rect().pivot = {0.5f, 1};
-    content->rect().sizeDelta = {0, 0};
+    content->editRect().anchorMin = {0, 1};
+    content->editRect().anchorMax = {1, 1};
+    content->editRect().pivot = {0.5f, 1};
+    content->editRect().sizeDelta = {0, 0};
     auto* layout = content->AddComponent<VerticalLayoutGroup>();
     layout->padding = {10, 20, 5, 15};
     layout->spacing = 4;
@@ -27,7 +27,7 @@ TEST_F(LayoutTest, VerticalStacksActiveChildrenAndSizesItsNode) {
     Node* hidden = Panel(content, "hidden", {0, 0, 100, 999});
     hidden->SetActive(false);
     Node* b = Panel(content, "b", {0, 0, 200, 30});
-    b->rect().pivot = {0, 0};  // any pivot
+    b->editRect().pivot = {0, 0};  // any pivot
     LayoutGroup::ForceRebuild(*content);
 
     EXPECT_EQ(content->CanvasRect(), (Rect{0, 800 - 104, 300, 104}));  // 5 + 50 + 4 + 30 + 15
@@ -101,9 +101,9 @@ TEST_F(LayoutTest, FramesFollowEveryChangeAFullRunWouldSee) {
     const Step steps[] = {
         {"nothing", [] {}},
         {"child activated", [&] { b->SetActive(true); }},
-        {"child resized", [&] { a->rect().sizeDelta = {100, 90}; }},
-        {"child moved from outside", [&] { c->rect().anchoredPosition = {33, -7}; }},
-        {"nested child resized", [&] { leaf->rect().sizeDelta = {70, 45}; }},
+        {"child resized", [&] { a->editRect().sizeDelta = {100, 90}; }},
+        {"child moved from outside", [&] { c->editRect().anchoredPosition = {33, -7}; }},
+        {"nested child resized", [&] { leaf->editRect().sizeDelta = {70, 45}; }},
         {"child added", [&] { Panel(row, "leaf2", {0, 0, 10, 60}); }},
         {"child reordered", [&] { c->SetAsFirstSibling(); }},
         {"child deactivated", [&] { a->SetActive(false); }},
@@ -116,10 +116,10 @@ TEST_F(LayoutTest, FramesFollowEveryChangeAFullRunWouldSee) {
         {"alignment", [&] { v->childAlignment = TextAnchor::UpperRight; }},
         {"padding", [&] { h->padding.left = 9; }},
         {"switch", [&] { v->childControlWidth = true; }},
-        {"parent resized", [&] { panel->rect().sizeDelta = {250, 700}; }},
-        {"own rectangle", [&] { list->rect().anchoredPosition = {5, 0}; }},
+        {"parent resized", [&] { panel->editRect().sizeDelta = {250, 700}; }},
+        {"own rectangle", [&] { list->editRect().anchoredPosition = {5, 0}; }},
         {"canvas resized", [&] { scene.setCanvasSize({scene.canvasSize().x + 60, scene.canvasSize().y - 90}); }},
-        {"parent stretched to the canvas", [&] { panel->rect() = RectTransform::Stretch(0, 0, 0, 0); }},
+        {"parent stretched to the canvas", [&] { panel->editRect() = RectTransform::Stretch(0, 0, 0, 0); }},
         {"canvas resized again", [&] { scene.setCanvasSize({scene.canvasSize().x - 100, scene.canvasSize().y + 40}); }},
         {"layout disabled", [&] { h->setEnabled(false); }},
         {"layout enabled", [&] { h->setEnabled(true); }},

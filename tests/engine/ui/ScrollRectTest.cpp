@@ -19,10 +19,10 @@ protected:
         view->AddComponent<Mask>();
         scroll = view->AddComponent<ScrollRect>();
         content = view->AddChild("content");
-        content->rect().anchorMin = {0, 1};
-        content->rect().anchorMax = {1, 1};
-        content->rect().pivot = {0.5f, 1};
-        content->rect().sizeDelta = {0, 0};
+        content->editRect().anchorMin = {0, 1};
+        content->editRect().anchorMax = {1, 1};
+        content->editRect().pivot = {0.5f, 1};
+        content->editRect().sizeDelta = {0, 0};
         content->AddComponent<VerticalLayoutGroup>()->childControlWidth = true;
         scroll->setContent(content);
         for (int i = 0; i < rowCount; ++i) {

@@ -16,12 +16,12 @@ protected:
         input = scene.Singleton<engine::PointerInput>();
         input->SetViewport(540, 960);
         canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
     }
     // A UI node placed by its bottom-left corner in its parent, canvas units.
     engine::Node* Panel(engine::Node* parent, const char* name, engine::Rect r) {
         engine::Node* n = parent->AddChild(name);
-        n->rect() = engine::RectTransform::At({0, 0}, {r.w, r.h}, {r.x, r.y}, {0, 0});
+        n->editRect() = engine::RectTransform::At({0, 0}, {r.w, r.h}, {r.x, r.y}, {0, 0});
         return n;
     }
     // Canvas point to window pixels at 540x960.

@@ -105,7 +105,7 @@ TEST(Interstitials, NoAdsStopsInterstitialAndBannerAndLeavesTheDelayAlone) {
 TEST(Banner, ShownOnlyOnceTheTutorialIsDoneAndLiftsTheBottomPanel) {
     PacedAds s(false, false, 150);
     engine::Node* panel = s.game->scene.root().AddChild("BottomPanel");
-    panel->rect();
+    panel->editRect();
     auto* lift = s.game->scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
     lift->bottomPanel = panel;
     lift->mediationAds = s.mediation;
@@ -130,7 +130,7 @@ TEST(Banner, AYandexBannerAfterAnAdMobFailureLiftsThePanelByItsOwnHeight) {
     s.yandex->banner.bannerHeight = 60;
     // Built before the scene starts, so the first banner request sees the failing AdMob.
     engine::Node* panel = s.game->scene.root().AddChild("BottomPanel");
-    panel->rect();
+    panel->editRect();
     auto* lift = s.game->scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
     lift->bottomPanel = panel;
     lift->mediationAds = s.mediation;

@@ -23,7 +23,7 @@ constexpr const char* kFetched = "Sun, 06 Nov 2022 08:49:37 GMT";
 
 game::KButton* Offer(engine::Node& parent, const std::string& name) {
     engine::Node* n = parent.AddChild(name);
-    n->rect();
+    n->editRect();
     n->AddComponent<engine::Button>();
     auto* b = n->AddComponent<game::KButton>();
     n->SetActive(false);
@@ -56,7 +56,7 @@ struct FreeMoneyScene {
         mediation->setExecutionOrder(-50);
         root.AddChild("VideoManager")->AddComponent<game::VideoManager>();
         engine::Node* canvas = root.AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         dialog = canvas->Instantiate(game::WindowPrefabs::DialogWindow(nullptr), "FreeMoneyDialog")
                      ->GetComponent<game::DialogWindow>();
         fm = root.AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>();

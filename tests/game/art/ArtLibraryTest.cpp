@@ -76,15 +76,50 @@ TEST(CatArt, EveryKindOfAPlanetLooksDifferent) {
     }
 }
 
-TEST(CatArt, PlanetsDressTheSameKindDifferently) {
+// Share of pixels inside one outline and outside the other: a recolour shares its outline.
+double ShapeDifference(const engine::Picture& a, const engine::Picture& b) {
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) differ += (Alpha(a.pixels()[i]) > 128) != (Alpha(b.pixels()[i]) > 128);
+    return static_cast<double>(differ) / static_cast<double>(a.pixels().size());
+}
+
+TEST(CatArt, NoKindOfAPlanetIsARecolourOfTheSameKindElsewhere) {
     ArtLibrary art;
-    for (int k : {0, 11, 23})
+    for (int k = 0; k < 25; ++k)
         for (int a = 0; a < 4; ++a)
-            for (int b = a + 1; b < 4; ++b)
-                EXPECT_GT(DifferentShare(*art.Get("cat_p" + std::to_string(a) + "_k" + std::to_string(k)),
-                                         *art.Get("cat_p" + std::to_string(b) + "_k" + std::to_string(k))),
-                          0.04)
-                    << "kind " << k << " planets " << a << " and " << b;
+            for (int b = a + 1; b < 4; ++b) {
+                auto x = art.Get("cat_p" + std::to_string(a) + "_k" + std::to_string(k));
+                auto y = art.Get("cat_p" + std::to_string(b) + "_k" + std::to_string(k));
+                EXPECT_GT(DifferentShare(*x, *y), 0.04) << "kind " << k << " planets " << a << " and " << b;
+                EXPECT_GT(ShapeDifference(*x, *y), 0.02) << "kind " << k << " planets " << a << " and " << b;
+            }
+}
+
+// Mean colour of the pictures' opaque pixels.
+engine::Color MeanColour(const std::vector<engine::PicturePtr>& pictures) {
+    double r = 0, g = 0, b = 0, n = 0;
+    for (const auto& pic : pictures)
+        for (uint32_t px : pic->pixels())
+            if (Alpha(px) > 200) r += (px >> 16) & 0xFF, g += (px >> 8) & 0xFF, b += px & 0xFF, ++n;
+    return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255), static_cast<float>(b / n / 255), 1};
+}
+
+double Distance(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The dusty red world's globe is drawn in its cats' colours, and so is the icy one's.
+TEST(PlanetArt, TheDustAndTheIcePlanetsLookLikeTheirCats) {
+    ArtLibrary art;
+    auto cats = [&](int p) {
+        std::vector<engine::PicturePtr> out;
+        for (int k = 0; k < 24; ++k) out.push_back(art.Get("cat_p" + std::to_string(p) + "_k" + std::to_string(k)));
+        return MeanColour(out);
+    };
+    const engine::Color dust = cats(1), ice = cats(2);
+    const engine::Color dustGlobe = MeanColour({art.Get("planet_1")}), iceGlobe = MeanColour({art.Get("planet_2")});
+    EXPECT_LT(Distance(dustGlobe, dust), Distance(dustGlobe, ice));
+    EXPECT_LT(Distance(iceGlobe, ice), Distance(iceGlobe, dust));
 }
 
 TEST(CatArt, BlinkShutsOnlyTheEyes) {
@@ -126,8 +161,9 @@ TEST(ArtLibrary, EveryNamedPictureHasContent) {
         auto pic = art.Get(n);
         ASSERT_TRUE(pic) << n;
         EXPECT_EQ(pic->name(), n);
-        // The last frames of a burst are nearly faded, so only ask them for some ink.
-        double need = n.rfind("fx_", 0) == 0 ? 0.0 : 0.08;
+        // The last frames of a burst are nearly faded and the medal's light is see-through by
+        // design, so only ask them for some ink.
+        double need = n.rfind("fx_", 0) == 0 || n == "achieve_shine" ? 0.0 : 0.08;
         size_t inked = 0;
         for (uint32_t px : pic->pixels()) inked += Alpha(px) > 20;
         EXPECT_GT(static_cast<double>(inked) / static_cast<double>(pic->pixels().size()), std::max(need, 0.005)) << n;

@@ -68,16 +68,16 @@ struct EffectScene {
             game::EffectPrefabs::RegisterAll(*pool, lookup);
         }
         Node* canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         layer = canvas->AddChild("Effects");
-        layer->rect() = engine::RectTransform::Stretch();
+        layer->editRect() = engine::RectTransform::Stretch();
         coins = canvas->AddChild("Coins");
-        coins->rect() = engine::RectTransform::At({0, 1}, {100, 40}, {80, -40});
+        coins->editRect() = engine::RectTransform::At({0, 1}, {100, 40}, {80, -40});
         gems = canvas->AddChild("Gems");
-        gems->rect() = engine::RectTransform::At({1, 1}, {100, 40}, {-80, -40});
+        gems->editRect() = engine::RectTransform::At({1, 1}, {100, 40}, {-80, -40});
         for (int r = 0; r < 3; ++r) {
             Node* b = canvas->AddChild("RoomButton" + std::to_string(r));
-            b->rect() = engine::RectTransform::At({0, 0}, {80, 80}, {100.f + 120.f * static_cast<float>(r), 60});
+            b->editRect() = engine::RectTransform::At({0, 0}, {80, 80}, {100.f + 120.f * static_cast<float>(r), 60});
             roomButtons.push_back(b);
         }
         effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();

@@ -17,7 +17,7 @@ namespace {
 struct Magnet {
     explicit Magnet(FieldScene& f) : f(f) {
         engine::Node* buttonNode = f.scene.root().AddChild("MagnetButton");
-        buttonNode->rect() = engine::RectTransform::At({0, 1}, {60, 60}, {40, -200});
+        buttonNode->editRect() = engine::RectTransform::At({0, 1}, {60, 60}, {40, -200});
         buttonNode->AddComponent<engine::Button>();
         magnet = f.scene.root().AddChild("MagnetController")->AddComponent<game::MagnetController>();
         magnet->magnetButton = buttonNode->AddComponent<game::KButton>();

@@ -22,23 +22,23 @@ struct RoomColumn {
     explicit RoomColumn(FieldScene& f, int rooms = 5) {
         engine::Node* column = f.scene.root().AddChild("SwitchRoomPanel");
         // At the right edge, clear of the cats in the middle of the room.
-        column->rect() = engine::RectTransform::At({1, 0.5f}, {100, 500}, {-50, 0});
+        column->editRect() = engine::RectTransform::At({1, 0.5f}, {100, 500}, {-50, 0});
         panel = column->AddComponent<game::SwitchRoomPanel>();
         engine::Node* marker = column->AddChild("SwitchRoomIndicator");
-        marker->rect() = engine::RectTransform::At({0.5f, 0}, {40, 40});
+        marker->editRect() = engine::RectTransform::At({0.5f, 0}, {40, 40});
         panel->switchRoomIndicator = marker->AddComponent<game::SwitchRoomIndicator>();
         normal = engine::Picture::Solid(8, 8, 0xFF808080, "room_button");
         selected = engine::Picture::Solid(8, 8, 0xFFFFD000, "room_button_selected");
         for (int i = 0; i < rooms; ++i) {
             engine::Node* node = column->AddChild("RoomButton" + std::to_string(i));
-            node->rect() = engine::RectTransform::At({0.5f, 0}, {80, 80}, {0, 100.f * static_cast<float>(i) + 50});
+            node->editRect() = engine::RectTransform::At({0.5f, 0}, {80, 80}, {0, 100.f * static_cast<float>(i) + 50});
             node->AddComponent<engine::Image>();
             node->AddComponent<engine::Button>();
             auto* button = node->AddComponent<game::SwitchRoomButton>();
             button->normalSprite = normal;
             button->selectedSprite = selected;
             engine::Node* alarm = node->AddChild("Alarm");
-            alarm->rect() = engine::RectTransform::At({1, 1}, {20, 20});
+            alarm->editRect() = engine::RectTransform::At({1, 1}, {20, 20});
             button->alarmUi = alarm->AddComponent<game::AlarmUI>();
             panel->switchRoomButtons.push_back(button);
         }

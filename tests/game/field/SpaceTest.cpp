@@ -26,7 +26,7 @@ namespace {
 struct Map {
     explicit Map(FieldScene& f) : f(f) {
         engine::Node* canvas = f.scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         ui = canvas->Instantiate(game::SpacePrefabs::Map(FieldScene::Pictures()), "SpaceUi")->GetComponent<game::SpaceUi>();
         ui->buyPlanetWindow = canvas->Instantiate(game::SpacePrefabs::BuyPlanet(FieldScene::Pictures()), "BuyPlanetWindow")
                                   ->GetComponent<game::BuyPlanetWindow>();

@@ -70,7 +70,7 @@ struct Windows : fixture::Game {
             pool->objectForPool.push_back(std::move(record));
         }
         engine::Node* canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         achievements = scene.Singleton<game::AchievementController>();
         achievements->achievementWindow = canvas->Instantiate(game::AchievementPrefabs::Window(nullptr), "AchievementWindow")
                                               ->GetComponent<game::AchievementWindow>();
@@ -135,6 +135,12 @@ TEST(AchievementWindow, ListsWaitingRewardsFirstThenTheRestInOrderWithoutHiddenO
     EXPECT_FALSE(counting.readyLabel->activeSelf());
     EXPECT_FLOAT_EQ(counting.progressSlider->MaxValue(), 3);
     EXPECT_EQ(counting.iconBack->color, game::AchieveData::GradeColor(game::AchieveGrade::Rare));
+    // The medal's light lies untinted over its tinted face and under the icon.
+    engine::Node* shine = counting.node()->Find("IconShine");
+    ASSERT_NE(shine, nullptr);
+    EXPECT_GT(shine->GetSiblingIndex(), counting.iconBack->node()->GetSiblingIndex());
+    EXPECT_LT(shine->GetSiblingIndex(), counting.uiSprite->node()->GetSiblingIndex());
+    EXPECT_EQ(shine->GetComponent<engine::Image>()->color, engine::Color::White());
 
     // Opening again (no close between) lists each once; closing gives every row back.
     w.achievements->Open();
@@ -171,7 +177,7 @@ TEST(AchievementWindow, CollectingTheLastWaitingRewardHidesTheBadgeAndPaysFiveGe
 TEST(AchievementButton, StarsFollowTheWaitingRewardsUpToTheirNumber) {
     Windows w;
     engine::Node* node = w.scene.root().AddChild("Button");
-    node->rect() = engine::RectTransform::At({0, 0}, {80, 80});
+    node->editRect() = engine::RectTransform::At({0, 0}, {80, 80});
     engine::Node* holder = node->AddChild("Stars");
     for (int i = 0; i < 3; ++i) holder->AddChild("Star" + std::to_string(i))->SetActive(false);
     auto* button = node->AddComponent<game::AchievementButton>();

@@ -223,17 +223,20 @@ TEST_F(MissionsTest, LeavingSchedulesTheReminderForTheTimeLeftAndComingBackCance
     StartFirst();
     g->game.manager->SetNotification(true);
     g->RunSeconds(1.05f);
+    // A window that only loses focus keeps running: no reminder beside it.
     g->game.scene.SendApplicationFocus(false);
+    EXPECT_TRUE(reminders.Scheduled().empty());
+    g->game.scene.SendApplicationPause(true);
     auto list = reminders.Scheduled();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].id, game::NotificationsController::MISSION_ID);
     EXPECT_NEAR(std::chrono::duration<double>(list[0].fireAt - std::chrono::system_clock::now()).count(), 7199, 2);
-    g->game.scene.SendApplicationFocus(true);
+    g->game.scene.SendApplicationPause(false);
     EXPECT_TRUE(reminders.Scheduled().empty());
 
     // Notifications switched off: nothing is scheduled.
     g->game.manager->SetNotification(false);
-    g->game.scene.SendApplicationFocus(false);
+    g->game.scene.SendApplicationPause(true);
     EXPECT_TRUE(reminders.Scheduled().empty());
     game::NotificationsController::Bind(nullptr, "");
 }

@@ -32,7 +32,7 @@ protected:
     Achievements() {
         game.manager->SetTutorialComplete(true);
         engine::Node* button = game.scene.root().AddChild("AchievementButton");
-        button->rect() = engine::RectTransform::At({1, 1}, {80, 80}, {-60, -60});
+        button->editRect() = engine::RectTransform::At({1, 1}, {80, 80}, {-60, -60});
         controller = game.scene.Singleton<AchievementController>();
         controller->achievementButton = button;
         controller->hooks.alarmVisible = [this](bool v) { badge.push_back(v); };

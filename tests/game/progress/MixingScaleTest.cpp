@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/controls/UIObject.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,7 +21,7 @@ class MixingScale : public ::testing::Test {
 protected:
     MixingScale() {
         engine::Node* canvas = game.scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         panel = canvas->Instantiate(PlanetLevelUI::MixingScalePanel(), PlanetLevelUI::PANEL);
         window = canvas->Instantiate(PlanetLevelUI::LevelUpWindow([this](const std::string& name) {
             requestedSprite = name;
@@ -121,6 +123,9 @@ TEST_F(MixingScale, PressingLevelsUpAndOpensTheWindow) {
     EXPECT_EQ(requestedSprite, planet().planetData->uiSprite);
 
     window->Find(PlanetLevelUI::CLOSE_BUTTON)->GetComponent<engine::Button>()->Press();
+    // Hidden from the first frame of its closing motion, gone once the motion ends.
+    EXPECT_FALSE(window->GetComponent<game::UIObject>()->IsShown());
+    for (int i = 0; i < 10; ++i) game.scene.Frame(1.f / 60);
     EXPECT_FALSE(window->activeSelf());
 
     // A press with nothing pending (a stale tap, a script) changes nothing.

@@ -308,16 +308,16 @@ TEST(WalkingAreaKeeper, FollowsEveryChangeOfTheFreeArea) {
     keeper->setScreen(s.screen);
     keeper->camera = camera;
     Node* elsewhere = s.canvas->AddChild("Elsewhere");
-    elsewhere->rect() = engine::RectTransform::At({0.5f, 0.5f}, {10, 10});
+    elsewhere->editRect() = engine::RectTransform::At({0.5f, 0.5f}, {10, 10});
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing", [] {}},
-        {"another tree moves", [&] { elsewhere->rect().anchoredPosition.x += 5; }},
-        {"bottom row lifted", [&] { s.screen.buttonsPanel->rect().anchoredPosition = {0, 100}; }},
-        {"bottom row back", [&] { s.screen.buttonsPanel->rect().anchoredPosition = {0, 0}; }},
+        {"another tree moves", [&] { elsewhere->editRect().anchoredPosition.x += 5; }},
+        {"bottom row lifted", [&] { s.screen.buttonsPanel->editRect().anchoredPosition = {0, 100}; }},
+        {"bottom row back", [&] { s.screen.buttonsPanel->editRect().anchoredPosition = {0, 0}; }},
         {"a button joins the panel",
-         [&] { s.screen.buttonsPanel->AddChild("Extra")->rect() = engine::RectTransform::At({1, 0.5f}, {80, 80}, {-40, 0}); }},
+         [&] { s.screen.buttonsPanel->AddChild("Extra")->editRect() = engine::RectTransform::At({1, 0.5f}, {80, 80}, {-40, 0}); }},
         {"a hidden button", [&] { s.screen.shopButton->SetActive(false); }},
-        {"the bubble moves", [&] { s.screen.deliveryBubble->rect().anchoredPosition.x += 30; }},
+        {"the bubble moves", [&] { s.screen.deliveryBubble->editRect().anchoredPosition.x += 30; }},
         {"the canvas widens", [&] { s.scene.setCanvasSize({720, 960}); }},
         {"the canvas grows taller", [&] { s.scene.setCanvasSize({720, 1280}); }},
         {"the area overwritten", [&] { camera->clearScreen = {0, 0, 1, 1}; }},
@@ -329,7 +329,7 @@ TEST(WalkingAreaKeeper, FollowsEveryChangeOfTheFreeArea) {
              ASSERT_NE(bare.FieldFraction(), s.screen.FieldFraction());
              keeper->setScreen(bare);
          }},
-        {"the bottom row of the old screen moves", [&] { s.screen.buttonsPanel->rect().anchoredPosition = {0, 300}; }},
+        {"the bottom row of the old screen moves", [&] { s.screen.buttonsPanel->editRect().anchoredPosition = {0, 300}; }},
     };
     for (const auto& [what, change] : changes) {
         change();

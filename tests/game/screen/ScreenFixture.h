@@ -28,7 +28,7 @@ struct ScreenScene {
         camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
         camera->setViewport(static_cast<int>(canvasWidth), 960);
         canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         screen = game::MainScreenBuilder::Build(scene, *canvas, art, nullptr);
     }
 

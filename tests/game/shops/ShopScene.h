@@ -29,7 +29,7 @@ public:
     ShopScene() {
         scene.Singleton<engine::TweenRunner>();
         engine::Node* canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(nullptr), "ShopWindow")->GetComponent<game::ShopWindow>();
         upgradeWindow =
             canvas->Instantiate(game::UpgradePrefabs::Window(nullptr), "UpgradeWindow")->GetComponent<game::UpgradeWindow>();

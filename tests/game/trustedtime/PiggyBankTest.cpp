@@ -121,7 +121,7 @@ TEST(PiggyBankTest, ReminderAtTheCapacitysWholeHoursOnLeaving) {
         SCOPED_TRACE(c.name);
         Bank bank(c.capacityHours, c.level);
         bank.g.game.manager->SetNotification(c.notifications);
-        bank.g.game.scene.SendApplicationFocus(false);
+        bank.g.game.scene.SendApplicationPause(true);
         auto scheduled = bank.g.notifications->Scheduled();
         ASSERT_EQ(scheduled.size(), c.seconds ? 1u : 0u);
         if (c.seconds) {
@@ -129,7 +129,7 @@ TEST(PiggyBankTest, ReminderAtTheCapacitysWholeHoursOnLeaving) {
             const double left = std::chrono::duration<double>(scheduled[0].fireAt - std::chrono::system_clock::now()).count();
             EXPECT_NEAR(left, c.seconds, 2);
         }
-        bank.g.game.scene.SendApplicationFocus(true);
+        bank.g.game.scene.SendApplicationPause(false);
         EXPECT_TRUE(bank.g.notifications->Scheduled().empty());
     }
 }

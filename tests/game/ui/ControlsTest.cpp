@@ -40,7 +40,7 @@ struct UiScene {
         scene.setServices(&services);
         scene.Singleton<engine::TweenRunner>();
         canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
     }
     void Frames(int n, float dt = 1.f / 60) {
         for (int i = 0; i < n; ++i) scene.Frame(dt);
@@ -69,7 +69,7 @@ TEST(Windows, GroupLabelIsACopyUnderTheContentShowingItsKey) {
     auto* controller = s.scene.root().AddChild("Boosters")->AddComponent<game::UIController>();
     controller->groupLabelTemplate = [](Node& row) {
         Node* label = row.AddChild("Label");
-        label->rect();
+        label->editRect();
         label->AddComponent<engine::Text>();
         label->AddComponent<game::TranslateText>();
     };
@@ -170,8 +170,8 @@ TEST(RadialLayoutTest, PlacesChildrenFromTheStartAngleBySpread) {
     UiScene s;
     auto place = [&](int n, float start, float min, float max) {
         Node* holder = s.canvas->AddChild("Radial");
-        holder->rect().sizeDelta = {300, 300};
-        for (int i = 0; i < n; ++i) holder->AddChild("Child" + std::to_string(i))->rect();
+        holder->editRect().sizeDelta = {300, 300};
+        for (int i = 0; i < n; ++i) holder->AddChild("Child" + std::to_string(i))->editRect();
         auto* layout = holder->AddComponent<game::RadialLayout>();
         layout->fDistance = 100;
         layout->StartAngle = start;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/controls/UIObject.h"
+
 #include <memory>
 #include <string>
 
@@ -143,9 +145,9 @@ struct WindowGame : SoundGame {
         pool->objectForPool.push_back(data);
         pool->RegisterPrefab(game::PoolObject::REWARD_EFFECT, game::EffectPrefabs::Reward({}));
         Node* canvas = scene.root().AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::Stretch();
+        canvas->editRect() = engine::RectTransform::Stretch();
         Node* layer = canvas->AddChild("Effects");
-        layer->rect() = engine::RectTransform::Stretch();
+        layer->editRect() = engine::RectTransform::Stretch();
         effects = scene.root().AddChild("EffectController")->AddComponent<game::EffectController>();
         effects->_effectTransform = layer;
 
@@ -201,6 +203,8 @@ TEST(FullRoomWindow, OpensOnRoomIsFullAndClosesWithItsButton) {
     g.Frames(1);
     EXPECT_EQ(message->text, g.scene.Singleton<game::Translation>()->Get(game::TranslateKey::Can_be_no_more_16_creatures));
     g.fullRoom->FindPath("Panel/CloseButton")->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(g.fullRoom->GetComponent<game::UIObject>()->IsShown());
+    g.Frames(10);
     EXPECT_FALSE(g.fullRoom->activeSelf());
 
     g.gameUi->setEnabled(false);
@@ -211,7 +215,7 @@ TEST(FullRoomWindow, OpensOnRoomIsFullAndClosesWithItsButton) {
 TEST(CoinLabelTest, ShowsAmountsInShortForm) {
     engine::Scene scene;
     Node* n = scene.root().AddChild("Coins");
-    n->rect();
+    n->editRect();
     auto* text = n->AddComponent<engine::Text>();
     auto* label = n->AddComponent<game::CoinLabel>();
     const std::pair<double, const char*> cases[] = {{0, "0"}, {999.4, "999"}, {1500, "1.5K"}, {1234567, "1.23M"}, {1e15, "1aa"}};

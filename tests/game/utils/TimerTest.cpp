@@ -84,21 +84,26 @@ TEST(TimerTest, ProgressRunsFromZeroAfterResetToOneAtExpiryUnclamped) {
     EXPECT_TRUE(timer.IsStop()) << "Reset must not touch the stop flag";
 }
 
-// A timer driven by an owner that sleeps between expiries must be indistinguishable from one
-// updated every frame: same expiry frames, same bits whenever it is read.
+// A timer the scene drives must be indistinguishable from one its holder updates in every
+// frame's LateUpdate (the last step before the scene's timers): same expiry frames, same bits
+// whenever it is read, whatever reads or changes it in between.
 namespace {
 
-struct TimerOwner : engine::Component {
-    TimerOwner(float period, bool drive_)
-        : timer(period, false, [this] { fired.push_back(scene()->time().frameCount()); }), drive(drive_) {}
-    void Update(float dt) override { drive ? timer.Drive(*this, dt) : timer.Update(dt); }
-    void OnDisable() override { timer.Settle(); }
+struct ByHand : engine::Component {
+    explicit ByHand(float period) : timer(period, false, [this] { fired.push_back(scene()->time().frameCount()); }) {}
+    void LateUpdate(float dt) override { timer.Update(dt); }
     Timer timer;
-    bool drive;
     std::vector<long long> fired;
 };
 
-// Runs code in the Update step, before or after the two owners.
+// Owns a timer and has no step of its own.
+struct Owner : engine::Component {
+    explicit Owner(float period) : timer(*this, period, false, [this] { fired.push_back(scene()->time().frameCount()); }) {}
+    Timer timer;
+    std::vector<long long> fired;
+};
+
+// Runs code in the Update step.
 struct Poker : engine::Component {
     std::function<void(long long frame)> poke;
     void Update(float) override { poke(scene()->time().frameCount()); }
@@ -109,57 +114,48 @@ unsigned Bits(float v) { return std::bit_cast<unsigned>(v); }
 struct TimerPair {
     explicit TimerPair(float period) {
         engine::Node* n = scene.root().AddChild("owners");
-        awake = n->AddComponent<TimerOwner>(period, false);
-        sleeper = n->AddComponent<TimerOwner>(period, true);
-    }
-    void Frame(float dt) {
-        scene.Frame(dt);
-        if (sleeper->asleep()) ++framesAsleep;
+        byHand = n->AddComponent<ByHand>(period);
+        driven = n->AddComponent<Owner>(period);
     }
     // Both timers at once, as anything touching the game's timers would.
     void Both(const std::function<void(Timer&)>& fn) {
-        fn(awake->timer);
-        fn(sleeper->timer);
+        fn(byHand->timer);
+        fn(driven->timer);
     }
     void ExpectSameReadings(const char* where, long long frame) {
-        EXPECT_EQ(Bits(awake->timer.TimerValue()), Bits(sleeper->timer.TimerValue())) << where << " frame " << frame;
-        EXPECT_EQ(Bits(awake->timer.GetProgress()), Bits(sleeper->timer.GetProgress())) << where << " frame " << frame;
+        EXPECT_EQ(Bits(byHand->timer.TimerValue()), Bits(driven->timer.TimerValue())) << where << " frame " << frame;
+        EXPECT_EQ(Bits(byHand->timer.GetProgress()), Bits(driven->timer.GetProgress())) << where << " frame " << frame;
     }
     engine::Scene scene;
-    TimerOwner* awake;
-    TimerOwner* sleeper;
-    int framesAsleep = 0;
+    ByHand* byHand;
+    Owner* driven;
 };
 
-struct SleepCase {
+struct DriveCase {
     float period;
     float step;
 };
 
-void PrintTo(const SleepCase& c, std::ostream* os) { *os << c.period << " s by " << c.step; }
+void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.period << " s by " << c.step; }
 
-class SleepingTimer : public ::testing::TestWithParam<SleepCase> {};
+class DrivenTimer : public ::testing::TestWithParam<DriveCase> {};
 
-TEST_P(SleepingTimer, FiresOnTheFramesOfOneUpdatedEveryFrame) {
+TEST_P(DrivenTimer, FiresOnTheFramesOfOneUpdatedEveryFrame) {
     TimerPair pair(GetParam().period);
-    for (int i = 0; i < 3000; ++i) pair.Frame(GetParam().step);
-    EXPECT_EQ(pair.sleeper->fired, pair.awake->fired);
-    EXPECT_FALSE(pair.awake->fired.empty());
+    for (int i = 0; i < 3000; ++i) pair.scene.Frame(GetParam().step);
+    EXPECT_EQ(pair.driven->fired, pair.byHand->fired);
+    EXPECT_EQ(pair.byHand->fired.empty(), GetParam().step == 0);
     pair.ExpectSameReadings("end", 3000);
-    // A period of a few steps or more is slept through.
-    if (GetParam().period > 3 * GetParam().step) {
-        EXPECT_GT(pair.framesAsleep, 1500);
-    }
 }
 
 // Periods that are and are not whole numbers of steps, in steps that float sums miss.
-INSTANTIATE_TEST_SUITE_P(Periods, SleepingTimer,
-                         ::testing::Values(SleepCase{3, 1 / 60.f}, SleepCase{7, 1 / 60.f}, SleepCase{1, 0.5f},
-                                           SleepCase{0.3f, 0.1f}, SleepCase{0.05f, 1 / 60.f},
-                                           SleepCase{0.01f, 1 / 60.f}, SleepCase{2.5f, 1 / 30.f},
-                                           SleepCase{3, 0.1f}));
+INSTANTIATE_TEST_SUITE_P(Periods, DrivenTimer,
+                         ::testing::Values(DriveCase{3, 1 / 60.f}, DriveCase{7, 1 / 60.f}, DriveCase{1, 0.5f},
+                                           DriveCase{0.3f, 0.1f}, DriveCase{0.05f, 1 / 60.f},
+                                           DriveCase{0.01f, 1 / 60.f}, DriveCase{2.5f, 1 / 30.f},
+                                           DriveCase{3, 0.1f}, DriveCase{3, 0.f}));
 
-TEST(SleepingTimer, FollowsAStepThatChangesWhileAsleep) {
+TEST(DrivenTimer, FollowsAStepThatChanges) {
     for (float period : {3.f, 7.f, 0.3f}) {
         TimerPair pair(period);
         for (int i = 0; i < 3000; ++i) {
@@ -168,17 +164,16 @@ TEST(SleepingTimer, FollowsAStepThatChangesWhileAsleep) {
             if (i >= 1200 && i < 1300) step = 0.016f + static_cast<float>(i % 7) * 0.0001f;
             if (i == 2000) pair.scene.time().setTimeScale(2);
             if (i == 2400) pair.scene.time().setTimeScale(0.5f);
-            pair.Frame(step);
+            pair.scene.Frame(step);
+            if (i % 89 == 0) pair.ExpectSameReadings("between frames", i);
         }
-        EXPECT_EQ(pair.sleeper->fired, pair.awake->fired) << period;
+        EXPECT_EQ(pair.driven->fired, pair.byHand->fired) << period;
         pair.ExpectSameReadings("end", 3000);
-        EXPECT_GT(pair.framesAsleep, 1000) << period;
     }
 }
 
 // Read, changed, stopped, disabled by a component that runs before the owners and by one that
-// runs after them (the frame under way counts for the timer only once its owner's turn has
-// passed), and between frames.
+// runs after them, from inside a timer's own callback, and between frames.
 class TouchedTimer : public ::testing::TestWithParam<int> {};
 
 TEST_P(TouchedTimer, ReadsAndChangesAsOneUpdatedEveryFrame) {
@@ -193,26 +188,66 @@ TEST_P(TouchedTimer, ReadsAndChangesAsOneUpdatedEveryFrame) {
         if (f == 1000) pair.Both([](Timer& t) { t.SetIsStop(false); });
         if (f == 1300) pair.Both([](Timer& t) { t.SetTimerValue(0.5f); });
         if (f == 1500 || f == 1700) {
-            pair.awake->setEnabled(f == 1700);
-            pair.sleeper->setEnabled(f == 1700);
+            pair.byHand->setEnabled(f == 1700);
+            pair.driven->setEnabled(f == 1700);
         }
     };
+    // A callback that shortens the next period, as an upgrade bought at the expiry would.
+    int expiries[2] = {0, 0};
+    int which = 0;
+    pair.Both([&](Timer& t) {
+        int& count = expiries[which++];
+        t.OnFinish.Connect([&t, &count] {
+            if (++count % 6 == 0) t.SetTimerValue(1.1f);
+        });
+    });
     for (int i = 1; i <= 2500; ++i) {
-        pair.Frame(1 / 60.f);
+        pair.scene.Frame(1 / 60.f);
         if (i % 53 == 0) pair.ExpectSameReadings("between frames", i);
-        if (i == 1900 || i == 1960) pair.awake->node()->SetActive(i == 1960);
+        if (i == 1900 || i == 1960) pair.byHand->node()->SetActive(i == 1960);
     }
-    EXPECT_EQ(pair.sleeper->fired, pair.awake->fired);
-    EXPECT_GT(pair.framesAsleep, 1000);
-    // Destroyed asleep: its wake-up goes with it.
-    ASSERT_TRUE(pair.sleeper->asleep());
+    EXPECT_EQ(pair.driven->fired, pair.byHand->fired);
+    EXPECT_GT(pair.byHand->fired.size(), 5u);
+    // Destroyed while counting: nothing of it is left in the scene.
     poker->poke = [](long long) {};
-    pair.sleeper->node()->RemoveComponent(pair.sleeper);
+    pair.driven->node()->RemoveComponent(pair.driven);
     for (int i = 0; i < 400; ++i) pair.scene.Frame(1 / 60.f);
+    EXPECT_EQ(pair.scene.timers().runningCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, TouchedTimer, ::testing::Values(-1, 1), [](const ::testing::TestParamInfo<int>& info) {
     return info.param < 0 ? std::string("Before") : std::string("After");
 });
+
+// The scene starts a timer with its owner's first frame, stops it with the owner, and lets a
+// timer made in a constructor (before the owner has a scene) run once the owner is enabled.
+TEST(DrivenTimer, RunsOnlyWhileItsOwnerIsStartedEnabledAndActive) {
+    engine::Scene scene;
+    engine::Node* n = scene.root().AddChild("n");
+    auto* owner = n->AddComponent<Owner>(0.05f);
+    EXPECT_EQ(scene.timers().runningCount(), 0u) << "not started yet";
+    scene.Frame(0.02f);
+    EXPECT_EQ(scene.timers().runningCount(), 1u);
+    for (int i = 0; i < 10; ++i) scene.Frame(0.02f);
+    const size_t fired = owner->fired.size();
+    EXPECT_GT(fired, 2u);
+    n->SetActive(false);
+    for (int i = 0; i < 10; ++i) scene.Frame(0.02f);
+    EXPECT_EQ(owner->fired.size(), fired);
+    n->SetActive(true);
+    owner->setEnabled(false);
+    for (int i = 0; i < 10; ++i) scene.Frame(0.02f);
+    EXPECT_EQ(owner->fired.size(), fired);
+    owner->setEnabled(true);
+    for (int i = 0; i < 10; ++i) scene.Frame(0.02f);
+    EXPECT_GT(owner->fired.size(), fired);
+    // A timer that outlives its owner is nobody's: it runs only by hand.
+    auto kept = std::make_unique<Timer>(*owner, 1.f, false, nullptr);
+    n->RemoveComponent(owner);
+    scene.Frame(0.02f);
+    EXPECT_EQ(scene.timers().runningCount(), 0u);
+    kept->Update(0.5f);
+    EXPECT_FLOAT_EQ(kept->TimerValue(), 0.5f);
+}
 
 }  // namespace

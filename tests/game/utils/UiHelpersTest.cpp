@@ -33,7 +33,7 @@ TEST(KUtilsUiTest, PicturesAreFittedByTheirLongerSideIntoTheBoxsShorterSide) {
     KUtils::SetSpriteIn(*image, tall, 90);
     ExpectSize(*image, Vec2(30, 90));
 
-    image->node()->rect().sizeDelta = {40, 120};
+    image->node()->editRect().sizeDelta = {40, 120};
     KUtils::SetSpriteIn(*image, wide);
     ExpectSize(*image, Vec2(40, 20));
 

@@ -25,8 +25,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
         w = std::max(1, static_cast<int>(std::lround(w * k)));
         h = std::max(1, static_cast<int>(std::lround(h * k)));
     }
-    win->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Android's Back key reaches the game instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = options.positioned ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int y = options.positioned ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    win->window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, windowFlags);
     if (!win->window_) {
         Log::Error(std::string("Window: cannot open: ") + SDL_GetError());
         return nullptr;
@@ -59,6 +64,39 @@ void SdlWindow::SetSize(int width, int height) {
     renderer_->RefreshOutputSize();
 }
 
+std::vector<SdlWindow::Area> SdlWindow::ScreenAreas() {
+    std::vector<Area> out;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return out;
+}
+
+bool SdlWindow::SetFullScreen(bool on) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Window: cannot change full screen: ") + SDL_GetError());
+        return false;
+    }
+    renderer_->RefreshOutputSize();
+    return true;
+}
+
+bool SdlWindow::fullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+SdlWindow::Area SdlWindow::place() const {
+    Area a;
+    if (!window_) return a;
+    SDL_GetWindowPosition(window_, &a.x, &a.y);
+    SDL_GetWindowSize(window_, &a.w, &a.h);
+    return a;
+}
+
 Vec2 SdlWindow::PointsToPixels(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -83,6 +121,12 @@ int SdlWindow::FingerSlot(int64_t fingerId, bool allocate) {
 void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
+}
+
+void SdlWindow::WaitEvents(std::vector<WindowEvent>& out, int timeoutMs) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(e, out);
+    PollEvents(out);
 }
 
 void SdlWindow::Translate(const SDL_Event& e, std::vector<WindowEvent>& out) {
@@ -110,6 +154,17 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<WindowEvent>& out) {
             ev.type = T::Wheel;
             ev.wheel = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
             ev.position = PointsToPixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
+            out.push_back(ev);
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return;  // a held key acts once
+            switch (e.key.keysym.scancode) {
+                case SDL_SCANCODE_ESCAPE:
+                case SDL_SCANCODE_AC_BACK: ev.key = WindowEvent::Key::Back; break;
+                case SDL_SCANCODE_F11: ev.key = WindowEvent::Key::FullScreen; break;
+                default: return;
+            }
+            ev.type = T::Key;
             out.push_back(ev);
             return;
         case SDL_FINGERDOWN:

@@ -22,7 +22,18 @@ public:
         int height = 960;
         bool vsync = true;
         bool fitToScreen = true;  // shrink (keeping the shape) when taller than the screen
+        // Where the window's top-left corner goes, in screen points; centred when not given.
+        bool positioned = false;
+        int x = 0, y = 0;
+        bool fullScreen = false;  // the desktop's full screen, at its own resolution
     };
+    // A screen's usable area or the window's place, in screen points.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    // The usable area of every screen present (empty without a video system).
+    static std::vector<Area> ScreenAreas();
 
     // Null (with a log line) when the video system, the window or every renderer fails.
     static std::unique_ptr<SdlWindow> Create(const Options& options);
@@ -36,8 +47,15 @@ public:
 
     // Appends every pending event to out (which it does not clear).
     void PollEvents(std::vector<WindowEvent>& out);
+    // The same, first sleeping up to timeoutMs for an event (an idle loop's wait).
+    void WaitEvents(std::vector<WindowEvent>& out, int timeoutMs);
     // Sets the window size in screen points.
     void SetSize(int width, int height);
+    // Full screen on the desktop's own resolution, or back to the window; false when refused.
+    bool SetFullScreen(bool on);
+    bool fullScreen() const;
+    // The window's place and size in screen points (the screen's while full screen).
+    Area place() const;
     // Output size in pixels (may exceed the window size in points on high-DPI screens).
     int pixelWidth() const { return renderer_->width(); }
     int pixelHeight() const { return renderer_->height(); }

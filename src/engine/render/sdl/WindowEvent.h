@@ -17,8 +17,11 @@ struct WindowEvent {
         Paused,        // minimised or sent to the background
         Resumed,       // restored or back in the foreground
         Resized,       // width, height: the new output size
+        Key,           // key: a key the game acts on went down
         Quit,
     };
+    // Keys by what they do: Back is Escape and Android's Back key, FullScreen is F11.
+    enum class Key { None, Back, FullScreen };
 
     // The mouse is pointer 0; each finger on a touch screen gets the lowest free id from 1 up
     // while it stays down.
@@ -31,6 +34,7 @@ struct WindowEvent {
     bool pressed = false;  // PointerMove: a button or finger is down
     float wheel = 0;
     int width = 0, height = 0;
+    Key key = Key::None;
 };
 
 }  // namespace engine

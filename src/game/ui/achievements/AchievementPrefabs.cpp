@@ -39,16 +39,19 @@ engine::Prefab AchievementPrefabs::Window(PictureLookup pictures) {
 
 engine::Prefab AchievementPrefabs::Cell(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
-        row.rect() = engine::RectTransform::At({0.5f, 1}, {440, ROW_HEIGHT}, {}, {0.5f, 1});
+        row.editRect() = engine::RectTransform::At({0.5f, 1}, {440, ROW_HEIGHT}, {}, {0.5f, 1});
         RowLayout::Background(row, pictures);
         auto* cell = row.AddComponent<AchievementCell>();
         cell->pictures = pictures;
 
         const float back = 96, icon = AchievementCell::ICON_BOX;
         cell->iconBack = ControlPrefabs::Picture(row, "IconBack", pictures, "achieve_back", {back, back}, {});
-        cell->iconBack->node()->rect() = RowLayout::Left(10, 62, {back, back});
+        cell->iconBack->node()->editRect() = RowLayout::Left(10, 62, {back, back});
+        // The medal's light over its grade colour, under the icon.
+        ControlPrefabs::Picture(row, "IconShine", pictures, "achieve_shine", {back, back}, {})->node()->editRect() =
+            RowLayout::Left(10, 62, {back, back});
         cell->uiSprite = ControlPrefabs::Picture(row, "Icon", pictures, "", {icon, icon}, {});
-        cell->uiSprite->node()->rect() = RowLayout::Left(10 + (back - icon) / 2, 62, {icon, icon});
+        cell->uiSprite->node()->editRect() = RowLayout::Left(10 + (back - icon) / 2, 62, {icon, icon});
 
         // Name and description take the row's whole width; the bar shares the bottom line
         // with the reward button.
@@ -61,7 +64,7 @@ engine::Prefab AchievementPrefabs::Cell(PictureLookup pictures) {
         RowLayout::Fit(*cell->descriptionLabel, 12);
 
         cell->progressSlider = ControlPrefabs::Slider(row, "Progress", pictures, {200, 30}, {}, true);
-        cell->progressSlider->node()->rect() = RowLayout::Span(textLeft, bottomRight, ROW_HEIGHT - 44, 30);
+        cell->progressSlider->node()->editRect() = RowLayout::Span(textLeft, bottomRight, ROW_HEIGHT - 44, 30);
         cell->progressSlider->sliderText->fontSize = 18;
         RowLayout::Fit(*cell->progressSlider->sliderText, 11);
 
@@ -72,7 +75,7 @@ engine::Prefab AchievementPrefabs::Cell(PictureLookup pictures) {
 
         engine::Text* ready = ControlPrefabs::Label(row, "Ready", {kButtonW, 50}, {}, 24, engine::Color::Rgb(0x2f8a2a),
                                                     TranslateKey::Ready);
-        ready->node()->rect() = RowLayout::Right(12, ROW_HEIGHT - 30, {kButtonW, 50});
+        ready->node()->editRect() = RowLayout::Right(12, ROW_HEIGHT - 30, {kButtonW, 50});
         RowLayout::Fit(*ready, 14);
         ready->bold = true;
         ready->wrap = false;
@@ -88,7 +91,7 @@ AchievementButton* AchievementPrefabs::DecorateButton(const MainScreen& screen, 
     button->alarm = fb.alarm;
     engine::Node* holder = fb.node->AddChild("AchievementStars");
     const float star = 26;
-    holder->rect() = engine::RectTransform::At({0.5f, 0}, {star * STAR_COUNT, star}, {0, 2});
+    holder->editRect() = engine::RectTransform::At({0.5f, 0}, {star * STAR_COUNT, star}, {0, 2});
     for (int i = 0; i < STAR_COUNT; ++i) {
         engine::Image* image = ControlPrefabs::Picture(*holder, "Star" + std::to_string(i), pictures, "icon_star",
                                                        {star, star}, {star * (static_cast<float>(i) + 0.5f), 0}, {0, 0.5f});

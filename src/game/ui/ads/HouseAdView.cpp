@@ -32,9 +32,9 @@ void HouseAdView::Build(engine::Node& layer, const PictureLookup& pictures, Tran
     translation_ = translation;
 
     overlay_ = layer.AddChild("HouseAd");
-    overlay_->rect() = engine::RectTransform::Stretch();
+    overlay_->editRect() = engine::RectTransform::Stretch();
     engine::Node* back = overlay_->AddChild("HouseAdBackdrop");
-    back->rect() = engine::RectTransform::Stretch();
+    back->editRect() = engine::RectTransform::Stretch();
     auto* backdrop = back->AddComponent<engine::Image>();
     backdrop->sprite = ControlPrefabs::Get(pictures, "ad_backdrop");
     backdrop->color = backdrop->sprite ? engine::Color::White() : engine::Color::Rgb(0x2b2250);
@@ -43,7 +43,7 @@ void HouseAdView::Build(engine::Node& layer, const PictureLookup& pictures, Tran
 
     // The promotion, in a column narrow enough for the tallest phones.
     engine::Node* promo = overlay_->AddChild("HouseAdPromo");
-    promo->rect() = engine::RectTransform::At({0.5f, 0.5f}, {420, 760});
+    promo->editRect() = engine::RectTransform::At({0.5f, 0.5f}, {420, 760});
     Art(*promo, "HouseAdPlanetLeft", pictures, "planet_1", {120, 120}, {-150, 120});
     Art(*promo, "HouseAdPlanetRight", pictures, "planet_2", {96, 96}, {160, 150});
     Art(*promo, "HouseAdTitan", pictures, "cat_p0_k24", {280, 280}, {0, 40});
@@ -61,7 +61,7 @@ void HouseAdView::Build(engine::Node& layer, const PictureLookup& pictures, Tran
     countdown_ = ControlPrefabs::OutlinedLabel(*overlay_, "HouseAdCountdown", {400, 50}, {0, 200}, 30, TranslateKey::EMPTY,
                                                {0.5f, 0});
     progress_ = ControlPrefabs::Slider(*overlay_, "HouseAdProgress", pictures, {380, 34}, {0, 150}, false, "bar_fill_yellow");
-    progress_->node()->rect().anchorMin = progress_->node()->rect().anchorMax = {0.5f, 0};
+    progress_->node()->editRect().anchorMin = progress_->node()->editRect().anchorMax = {0.5f, 0};
     progress_->SetMaxValue(1);
 
     KButton* close = ControlPrefabs::Button(*overlay_, "HouseAdClose", pictures, "button_close", {76, 76}, {-54, -54}, {},
@@ -76,8 +76,8 @@ void HouseAdView::Build(engine::Node& layer, const PictureLookup& pictures, Tran
     overlay_->SetActive(false);
 
     banner_ = layer.AddChild("HouseBanner");
-    banner_->rect() = engine::RectTransform::Stretch();
-    banner_->rect().anchorMax = {1, 0};
+    banner_->editRect() = engine::RectTransform::Stretch();
+    banner_->editRect().anchorMax = {1, 0};
     auto* strip = banner_->AddComponent<engine::Image>();
     strip->sprite = ControlPrefabs::Get(pictures, "ad_banner");
     strip->color = strip->sprite ? engine::Color::White() : engine::Color::Rgb(0x2b2250);
@@ -179,9 +179,9 @@ void HouseAdView::ShowBanner(const std::string& network, float height) {
     state_.bannerHeight = height;
     node()->SetAsLastSibling();
     if (!banner_) return;
-    banner_->rect().sizeDelta = {0, height};
-    banner_->rect().anchoredPosition = {0, height / 2};
-    banner_->rect().pivot = {0.5f, 0.5f};
+    banner_->editRect().sizeDelta = {0, height};
+    banner_->editRect().anchoredPosition = {0, height / 2};
+    banner_->editRect().pivot = {0.5f, 0.5f};
     bannerTag_->text = Text(static_cast<int>(TranslateKey::HouseAd_Label)) + "\n" + network;
     banner_->SetActive(true);
 }

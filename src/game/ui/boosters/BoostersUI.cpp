@@ -31,8 +31,8 @@ engine::Text* LeftLabel(engine::Node& row, const std::string& name, engine::Vec2
 engine::Button* BuyButton(engine::Node& row, const PictureLookup& pictures, engine::Text** price) {
     KButton* buy = ControlPrefabs::Button(row, "BuyButton", pictures, "button_green", {112, 64}, {-70, 42}, "", {1, 0});
     *price = buy->buttonText();
-    (*price)->node()->rect().sizeDelta = {62, 56};
-    (*price)->node()->rect().anchoredPosition = {-17, 2};
+    (*price)->node()->editRect().sizeDelta = {62, 56};
+    (*price)->node()->editRect().anchoredPosition = {-17, 2};
     (*price)->fontSize = 26;
     (*price)->alignment = engine::TextAlign::Right;
     ControlPrefabs::Picture(*buy->node(), "Gem", pictures, "icon_gems", {32, 32}, {34, 2});
@@ -44,7 +44,7 @@ engine::Button* BuyButton(engine::Node& row, const PictureLookup& pictures, engi
 BoosterLabel* BoostersUI::AddLabel(engine::Node& parent, const std::string& name, const PictureLookup& pictures,
                                    const std::string& icon, const engine::RectTransform& rect) {
     engine::Node* node = parent.AddChild(name);
-    node->rect() = rect;
+    node->editRect() = rect;
     auto* back = node->AddComponent<engine::Image>();
     back->sprite = ControlPrefabs::Get(pictures, "popup_back");
     if (back->sprite) {
@@ -73,14 +73,14 @@ engine::Prefab BoostersUI::Window(PictureLookup pictures) {
         auto* ui = window.AddComponent<BoostersWindow>();
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::Boosters, {420, 800});
         engine::Node* list = frame.content->AddChild("BoosterList");
-        list->rect() = engine::RectTransform::Stretch(0, 0, 0, 0);
+        list->editRect() = engine::RectTransform::Stretch(0, 0, 0, 0);
         list->AddComponent<engine::Mask>();
         ui->scrollList = list->AddComponent<engine::ScrollRect>();
         engine::Node* content = list->AddChild("BoosterListContent");
-        content->rect().anchorMin = {0, 1};
-        content->rect().anchorMax = {1, 1};
-        content->rect().pivot = {0.5f, 1};
-        content->rect().sizeDelta = {0, 0};
+        content->editRect().anchorMin = {0, 1};
+        content->editRect().anchorMax = {1, 1};
+        content->editRect().pivot = {0.5f, 1};
+        content->editRect().sizeDelta = {0, 0};
         auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
         layout->childControlWidth = true;
         layout->spacing = 10;
@@ -94,7 +94,7 @@ engine::Prefab BoostersUI::Window(PictureLookup pictures) {
 engine::Prefab BoostersUI::BoosterCellTemplate(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
         constexpr float h = 184;
-        row.rect().sizeDelta = {ROW_WIDTH, h};
+        row.editRect().sizeDelta = {ROW_WIDTH, h};
         auto* back = row.AddComponent<engine::Image>();
         back->sprite = ControlPrefabs::Get(pictures, "cell");
         back->type = engine::Image::Type::Sliced;
@@ -117,7 +117,7 @@ engine::Prefab BoostersUI::BoosterCellTemplate(PictureLookup pictures) {
 engine::Prefab BoostersUI::ExchangeCellTemplate(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
         constexpr float h = 132;
-        row.rect().sizeDelta = {ROW_WIDTH, h};
+        row.editRect().sizeDelta = {ROW_WIDTH, h};
         auto* back = row.AddComponent<engine::Image>();
         back->sprite = ControlPrefabs::Get(pictures, "cell");
         back->type = engine::Image::Type::Sliced;

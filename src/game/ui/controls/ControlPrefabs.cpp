@@ -21,7 +21,7 @@ engine::Image* ControlPrefabs::Picture(engine::Node& parent, const std::string& 
                                        const std::string& pictureName, engine::Vec2 size, engine::Vec2 position,
                                        engine::Vec2 anchor) {
     engine::Node* n = parent.AddChild(name);
-    n->rect() = engine::RectTransform::At(anchor, size, position);
+    n->editRect() = engine::RectTransform::At(anchor, size, position);
     auto* image = n->AddComponent<engine::Image>();
     image->sprite = Get(pictures, pictureName);
     engine::Image::Border border = ArtLibrary::SliceBorder(pictureName);
@@ -39,7 +39,7 @@ engine::Text* ControlPrefabs::Label(engine::Node& parent, const std::string& nam
                                     engine::Vec2 position, float fontSize, engine::Color color, TranslateKey key,
                                     engine::Vec2 anchor) {
     engine::Node* n = parent.AddChild(name);
-    n->rect() = engine::RectTransform::At(anchor, size, position);
+    n->editRect() = engine::RectTransform::At(anchor, size, position);
     auto* text = n->AddComponent<engine::Text>();
     text->fontSize = fontSize;
     text->color = color;
@@ -87,7 +87,7 @@ KSlider* ControlPrefabs::Slider(engine::Node& parent, const std::string& name, c
     engine::Image* frame = Picture(parent, name, pictures, "bar_frame", size, position);
     engine::Node* n = frame->node();
     engine::Node* fillNode = n->AddChild("Fill");
-    fillNode->rect() = engine::RectTransform::Stretch(6, 6, 6, 6);
+    fillNode->editRect() = engine::RectTransform::Stretch(6, 6, 6, 6);
     auto* fill = fillNode->AddComponent<engine::Image>();
     fill->sprite = Get(pictures, fillPicture);
     fill->type = engine::Image::Type::Filled;

@@ -27,7 +27,7 @@ void RadialLayout::CalculateRadial() {
         engine::RectTransform want = child->rectOrNull() ? *child->rectOrNull() : engine::RectTransform{};
         want.anchorMin = want.anchorMax = want.pivot = {0.5f, 0.5f};
         want.anchoredPosition = at;
-        if (!child->rectOrNull() || std::memcmp(&want, child->rectOrNull(), sizeof want) != 0) child->rect() = want;
+        if (!child->rectOrNull() || std::memcmp(&want, child->rectOrNull(), sizeof want) != 0) child->editRect() = want;
         child->setLocalPosition({at.x, at.y, 0});
         angle += step;
     }

@@ -15,7 +15,7 @@ engine::Node* UIController::AddGroupLabel(TranslateKey key, engine::Node& conten
     } else {
         engine::Log::Warning("UIController: no group title template; a plain label is used");
         row = content.AddChild("GroupLabel");
-        row->rect().sizeDelta = {480, 56};
+        row->editRect().sizeDelta = {480, 56};
         row->AddComponent<engine::Text>()->fontSize = 30;
     }
     auto* translate = row->GetComponentInChildren<TranslateText>(true);
@@ -27,7 +27,7 @@ engine::Node* UIController::AddGroupLabel(TranslateKey key, engine::Node& conten
     }
     translate->setTranslateKey(key);
     translate->Translate();
-    row->rect();
+    row->editRect();
     return row;
 }
 

@@ -17,7 +17,7 @@ void AchieveFx::Execute(engine::Vec3 from, engine::Vec2 to, const AchieveData& a
     self->setLocalScale(0);
     EffectSpace::AnchorToCorner(*self);
     engine::Scene& s = *scene();
-    self->rect().anchoredPosition = EffectSpace::AnchoredFor(*self, EffectSpace::WorldToCanvas(s, from));
+    self->editRect().anchoredPosition = EffectSpace::AnchoredFor(*self, EffectSpace::WorldToCanvas(s, from));
 
     engine::Tweens::MakeSequence(s)
         .Append(engine::Tweens::Scale(self, 1.f, GROW_TIME).SetEase(engine::Ease::InOutSine))

@@ -33,7 +33,7 @@ void BuildPuff(engine::Node& n, const PictureLookup& pictures, std::initializer_
 }
 
 engine::Image* UiImage(engine::Node& n, engine::Vec2 size) {
-    n.rect() = engine::RectTransform::At({0, 0}, size);
+    n.editRect() = engine::RectTransform::At({0, 0}, size);
     auto* image = n.AddComponent<engine::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -89,10 +89,12 @@ engine::Prefab EffectPrefabs::Reward(PictureLookup pictures) {
 
 engine::Prefab EffectPrefabs::Achieve(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& n) {
+        // The same medal as in the achievements window.
         auto* back = UiImage(n, {150, 150});
-        back->sprite = ControlPrefabs::Get(pictures, "button_round_grey");
+        back->sprite = ControlPrefabs::Get(pictures, "achieve_back");
         auto* effect = n.AddComponent<AchieveFx>();
         effect->backImage = back;
+        ControlPrefabs::Picture(n, "Shine", pictures, "achieve_shine", {150, 150});
         effect->image = ControlPrefabs::Picture(n, "Icon", pictures, "", {100, 100});
         effect->image->preserveAspect = true;
     };
@@ -102,13 +104,13 @@ engine::Prefab EffectPrefabs::PopUp(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& n) {
         auto* effect = n.AddComponent<PopUpActor>();
         engine::Node* canvas = n.AddChild("Canvas");
-        canvas->rect() = engine::RectTransform::At({0, 0}, {220, 48});
+        canvas->editRect() = engine::RectTransform::At({0, 0}, {220, 48});
         effect->canvas = canvas;
         effect->image = ControlPrefabs::Picture(*canvas, "Icon", pictures, "icon_coins", {38, 38}, {-4, 0}, {0, 0.5f});
         effect->label = ControlPrefabs::OutlinedLabel(*canvas, "Label", {170, 44}, {110, 0}, 30, TranslateKey::EMPTY, {0, 0.5f});
         effect->label->wrap = false;
         effect->label->alignment = engine::TextAlign::Left;
-        effect->label->node()->rect().pivot = {0.5f, 0.5f};
+        effect->label->node()->editRect().pivot = {0.5f, 0.5f};
     };
 }
 

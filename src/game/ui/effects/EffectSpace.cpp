@@ -44,7 +44,7 @@ engine::Vec2 EffectSpace::CanvasPoint(const engine::Node& uiNode) {
 void EffectSpace::AnchorToCorner(engine::Node& uiNode) {
     const engine::RectTransform* now = uiNode.rectOrNull();
     if (now && now->anchorMin == engine::Vec2{0, 0} && now->anchorMax == engine::Vec2{0, 0}) return;
-    engine::RectTransform& r = uiNode.rect();
+    auto r = uiNode.editRect();
     r.anchorMin = r.anchorMax = {0, 0};
 }
 

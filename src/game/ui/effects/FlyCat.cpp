@@ -15,7 +15,7 @@ void FlyCat::Execute(engine::Vec2 from, engine::Vec2 to, engine::PicturePtr spri
     if (image) image->sprite = std::move(sprite);
     EffectSpace::AnchorToCorner(*self);
     engine::Scene& s = *scene();
-    self->rect().anchoredPosition = EffectSpace::AnchoredFor(*self, EffectSpace::WorldToCanvas(s, {from.x, from.y, 0}));
+    self->editRect().anchoredPosition = EffectSpace::AnchoredFor(*self, EffectSpace::WorldToCanvas(s, {from.x, from.y, 0}));
     engine::Tweens::AnchorPos(self, EffectSpace::AnchoredFor(*self, to), DURATION).SetEase(engine::Ease::OutCirc);
     engine::Tweens::Scale(self, END_SCALE, DURATION)
         .SetEase(engine::Ease::InOutSine)

@@ -47,7 +47,7 @@ void PopUpActor::Follow() {
         cameraLife_ = camera_ ? camera_->lifetime() : std::weak_ptr<const void>{};
     }
     const engine::Vec2 at = EffectSpace::WorldToCanvas(camera_, scene()->canvasSize(), node()->position());
-    if (!(canvas->rectOrNull()->anchoredPosition == at)) canvas->rect().anchoredPosition = at;
+    if (!(canvas->rectOrNull()->anchoredPosition == at)) canvas->editRect().anchoredPosition = at;
 }
 
 }  // namespace game

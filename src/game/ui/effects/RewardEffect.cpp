@@ -26,7 +26,7 @@ void RewardEffect::Execute(engine::Vec2 from, engine::Vec2 to, int type, double 
     if (label) label->text = count != 0 ? "+ " + GameUtils::FormatPrice(count, true) : std::string();
 
     EffectSpace::AnchorToCorner(*self);
-    self->rect().anchoredPosition = EffectSpace::AnchoredFor(*self, from);
+    self->editRect().anchoredPosition = EffectSpace::AnchoredFor(*self, from);
     engine::Scene& s = *scene();
     engine::Tweens::AnchorPos(self, EffectSpace::AnchoredFor(*self, to), DURATION).SetEase(engine::Ease::OutCirc);
     engine::Tweens::Scale(self, 0.1f, DURATION)

@@ -16,7 +16,7 @@ WindowPrefabs::Frame ListWindowBuilder::FittedFrame(engine::Node& window, const 
     WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, title, maxPanelSize, closable);
     // Hung from below the top bar, so the player sees the wallet, and the title stays put
     // whatever the panel's height.
-    engine::RectTransform& panel = frame.panel->rect();
+    auto panel = frame.panel->editRect();
     panel.anchorMin = panel.anchorMax = {0.5f, 1};
     panel.pivot = {0.5f, 1};
     panel.anchoredPosition = {0, -TOP_GAP};
@@ -25,13 +25,13 @@ WindowPrefabs::Frame ListWindowBuilder::FittedFrame(engine::Node& window, const 
     fitter->margin = {10, (TOP_GAP + BOTTOM_GAP) / 2};
     // The ribbon and its label keep their share of the panel's width as the panel narrows.
     if (engine::Node* ribbon = frame.panel->Find("Title")) {
-        engine::RectTransform& r = ribbon->rect();
+        auto r = ribbon->editRect();
         const float h = r.sizeDelta.y;
         r.anchorMin = {0.07f, 1};
         r.anchorMax = {0.93f, 1};
         r.sizeDelta = {0, h};
         if (frame.title) {
-            engine::RectTransform& t = frame.title->node()->rect();
+            auto t = frame.title->node()->editRect();
             const float th = t.sizeDelta.y;
             t.anchorMin = {0.07f, 0.5f};
             t.anchorMax = {0.93f, 0.5f};
@@ -50,14 +50,14 @@ ListWindowBuilder::Parts ListWindowBuilder::Build(engine::Node& window, const Pi
     Parts parts;
     parts.frame = FittedFrame(window, pictures, title, maxPanelSize);
     // Rows have their own frames: the list takes nearly the panel's whole width.
-    parts.frame.content->rect() = engine::RectTransform::Stretch(14, 24, 14, 70);
+    parts.frame.content->editRect() = engine::RectTransform::Stretch(14, 24, 14, 70);
     engine::Node* list = parts.list = parts.frame.content->AddChild("List");
-    list->rect() = engine::RectTransform::Stretch(0, listInsetsBottomTop.x, 0, listInsetsBottomTop.y);
+    list->editRect() = engine::RectTransform::Stretch(0, listInsetsBottomTop.x, 0, listInsetsBottomTop.y);
     list->AddComponent<engine::Mask>();
     parts.scrollList = list->AddComponent<engine::ScrollRect>();
 
     engine::Node* rows = parts.rows = list->AddChild("Rows");
-    engine::RectTransform& r = rows->rect();
+    auto r = rows->editRect();
     r.anchorMin = {0, 1};
     r.anchorMax = {1, 1};
     r.pivot = {0.5f, 1};

@@ -20,7 +20,7 @@ void PanelFitter::Fit() {
     if (fitRows) size.y = std::min(size.y, std::max(minHeight, fitRows->CanvasRect().h + chrome));
     size.x = std::max(size.x, 1.f);
     size.y = std::max(size.y, 1.f);
-    n->rect().sizeDelta = size;
+    n->editRect().sizeDelta = size;
 }
 
 }  // namespace game

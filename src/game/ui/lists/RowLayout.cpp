@@ -31,7 +31,7 @@ engine::RectTransform RowLayout::Right(float right, float centreFromTop, engine:
 
 engine::Image* RowLayout::Background(engine::Node& row, const PictureLookup& pictures) {
     engine::Node* n = row.AddChild("Back");
-    n->rect() = engine::RectTransform::Stretch();
+    n->editRect() = engine::RectTransform::Stretch();
     auto* image = n->AddComponent<engine::Image>();
     image->sprite = ControlPrefabs::Get(pictures, "cell");
     image->type = engine::Image::Type::Sliced;
@@ -44,7 +44,7 @@ engine::Image* RowLayout::Background(engine::Node& row, const PictureLookup& pic
 engine::Text* RowLayout::LeftLabel(engine::Node& parent, const std::string& name, const engine::RectTransform& rect,
                                    float fontSize, engine::Color color, bool bold) {
     engine::Node* n = parent.AddChild(name);
-    n->rect() = rect;
+    n->editRect() = rect;
     auto* text = n->AddComponent<engine::Text>();
     text->fontSize = fontSize;
     text->color = color;
@@ -63,14 +63,14 @@ KButton* RowLayout::PriceButton(engine::Node& parent, const std::string& name, c
                                 const std::string& face, const std::string& icon, const engine::RectTransform& rect,
                                 float fontSize) {
     KButton* button = ControlPrefabs::Button(parent, name, pictures, face, rect.sizeDelta, {});
-    button->node()->rect() = rect;
+    button->node()->editRect() = rect;
     const float h = rect.sizeDelta.y, w = rect.sizeDelta.x;
     const float iconSize = h * 0.56f;
     ControlPrefabs::Picture(*button->node(), name + "Icon", pictures, icon, {iconSize, iconSize},
                             {6 + iconSize / 2, 1}, {0, 0.5f});
     if (engine::Text* label = button->buttonText()) {
         const float left = 8 + iconSize;
-        label->node()->rect() = engine::RectTransform::At({0, 0.5f}, {w - left - 8, h - 6}, {left + (w - left - 8) / 2, 2});
+        label->node()->editRect() = engine::RectTransform::At({0, 0.5f}, {w - left - 8, h - 6}, {left + (w - left - 8) / 2, 2});
         label->fontSize = fontSize;
         Fit(*label, fontSize * 0.55f);
     }

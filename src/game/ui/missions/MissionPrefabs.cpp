@@ -31,7 +31,7 @@ engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
 
 // A band across the parent's width, `top` below its top edge.
 void Band(engine::Node& node, float left, float right, float top, float height) {
-    auto& r = node.rect();
+    auto r = node.editRect();
     r.anchorMin = {0, 1};
     r.anchorMax = {1, 1};
     r.pivot = {0.5f, 1};
@@ -54,7 +54,7 @@ MissionRewardPanel* Rewards(engine::Node& parent, const PictureLookup& pictures,
     for (int i = 0; i < MissionPrefabs::REWARD_SLOTS; ++i) {
         engine::Node* slot = row->AddChild("Reward" + std::to_string(i));
         // A third of the row each, so the slots never overlap however narrow the row is.
-        auto& r = slot->rect();
+        auto r = slot->editRect();
         r.anchorMin = {static_cast<float>(i) / MissionPrefabs::REWARD_SLOTS, 0};
         r.anchorMax = {static_cast<float>(i + 1) / MissionPrefabs::REWARD_SLOTS, 1};
         r.sizeDelta = {0, 0};
@@ -64,7 +64,7 @@ MissionRewardPanel* Rewards(engine::Node& parent, const PictureLookup& pictures,
                                                       {MissionReward::IMAGE_SIZE, MissionReward::IMAGE_SIZE},
                                                       {6 + MissionReward::IMAGE_SIZE / 2, 0}, {0, 0.5f});
         reward->countLabel = ControlPrefabs::Label(*slot, "Count", {0, 0}, {}, 24, Dark());
-        auto& c = reward->countLabel->node()->rect();
+        auto c = reward->countLabel->node()->editRect();
         c = engine::RectTransform::Stretch(10 + MissionReward::IMAGE_SIZE, 6, 2, 6);
         reward->countLabel->alignment = engine::TextAlign::Left;
         reward->countLabel->bold = true;
@@ -78,7 +78,7 @@ MissionRewardPanel* Rewards(engine::Node& parent, const PictureLookup& pictures,
 
 void BuildHolder(engine::Node& content, const PictureLookup&, MissionUI& ui) {
     engine::Node* node = content.AddChild("MissionHolder");
-    node->rect() = engine::RectTransform::Stretch();
+    node->editRect() = engine::RectTransform::Stretch();
     auto* holder = node->AddComponent<MissionHolder>();
     engine::Text* hint = ControlPrefabs::Label(*node, "Hint", {0, 0}, {}, 28, Dark(), TranslateKey::CHOOSE_A_MISSION);
     Band(*hint->node(), 0, 0, 0, 44);
@@ -97,7 +97,7 @@ void BuildHolder(engine::Node& content, const PictureLookup&, MissionUI& ui) {
 
 void BuildCurrent(engine::Node& content, const PictureLookup& pictures, MissionUI& ui) {
     engine::Node* node = content.AddChild("CurrentMissionWindow");
-    node->rect() = engine::RectTransform::Stretch();
+    node->editRect() = engine::RectTransform::Stretch();
     auto* window = node->AddComponent<CurrentMissionWindow>();
     window->pictures = pictures;
 
@@ -112,7 +112,7 @@ void BuildCurrent(engine::Node& content, const PictureLookup& pictures, MissionU
 
     // The planet under the cat, below the name; the cat's feet on the planet's top.
     engine::Node* stage = node->AddChild("Stage");
-    stage->rect() = engine::RectTransform::At({0.5f, 1}, {300, 340}, {0, -250});
+    stage->editRect() = engine::RectTransform::At({0.5f, 1}, {300, 340}, {0, -250});
     engine::Image* planet = ControlPrefabs::Picture(*stage, "Planet", pictures, "planet_0", {210, 210}, {0, -65});
     planet->preserveAspect = true;
     window->planetImage = planet;
@@ -159,11 +159,11 @@ engine::Prefab MissionPrefabs::MissionWindow(PictureLookup pictures) {
 
 engine::Prefab MissionPrefabs::MissionCellTemplate(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
-        row.rect().sizeDelta = {436, 200};
+        row.editRect().sizeDelta = {436, 200};
         auto* cell = row.AddComponent<MissionCell>();
         cell->pictures = pictures;
         engine::Image* back = ControlPrefabs::Picture(row, "Back", pictures, "cell", {0, 0});
-        back->node()->rect() = engine::RectTransform::Stretch();
+        back->node()->editRect() = engine::RectTransform::Stretch();
         if (!back->sprite) back->color = engine::Color::Rgb(0xfbe6c4);
 
         cell->missionImage =

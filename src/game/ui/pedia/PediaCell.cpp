@@ -19,10 +19,10 @@ void PediaCell::SetModel(AnimalModel& model) {
 
 void PediaCell::IsTitan() {
     isTitan = animalModel && animalModel->animalData && animalModel->animalData->isGod;
-    if (node() && node()->isUI()) node()->rect().sizeDelta = isTitan ? titanSize : normalSize;
+    if (node() && node()->isUI()) node()->editRect().sizeDelta = isTitan ? titanSize : normalSize;
     backSize = isTitan ? titanBackSize : normalBackSize;
     for (engine::Image* image : {backImage, icon})
-        if (image && image->node()->isUI()) image->node()->rect().anchoredPosition.y = -(PICTURE_TOP + backSize.y / 2);
+        if (image && image->node()->isUI()) image->node()->editRect().anchoredPosition.y = -(PICTURE_TOP + backSize.y / 2);
 }
 
 void PediaCell::Init() {

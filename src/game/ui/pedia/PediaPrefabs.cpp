@@ -29,7 +29,7 @@ engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
 
 engine::Node* Grid(engine::Node& parent, const std::string& name, engine::Vec2 cell) {
     engine::Node* n = parent.AddChild(name);
-    n->rect() = engine::RectTransform::At({0.5f, 1}, {400, cell.y}, {}, {0.5f, 1});
+    n->editRect() = engine::RectTransform::At({0.5f, 1}, {400, cell.y}, {}, {0.5f, 1});
     auto* grid = n->AddComponent<GridLayout>();
     grid->cellSize = cell;
     grid->cellSpacing = {6, 10};
@@ -50,7 +50,7 @@ engine::Prefab PediaPrefabs::Window(PictureLookup pictures) {
         engine::Node& content = *parts.frame.content;
 
         engine::Node* strip = content.AddChild("PlanetHolder");
-        strip->rect() = RowLayout::Span(0, 0, 0, kStrip);
+        strip->editRect() = RowLayout::Span(0, 0, 0, kStrip);
         auto* holder = ui->planetHolder = strip->AddComponent<PlanetHolder>();
         const float side = 64, shown = 118;
         const engine::Vec2 slots[3] = {{-96, -62}, {0, -66}, {96, -62}};
@@ -85,19 +85,19 @@ engine::Prefab PediaPrefabs::Window(PictureLookup pictures) {
 
 engine::Prefab PediaPrefabs::Cell(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& cell) {
-        cell.rect() = engine::RectTransform::At({0, 1}, PediaCell::normalSize, {}, {0.5f, 0.5f});
+        cell.editRect() = engine::RectTransform::At({0, 1}, PediaCell::normalSize, {}, {0.5f, 0.5f});
         RowLayout::Background(cell, pictures);
         auto* ui = cell.AddComponent<PediaCell>();
         ui->pictures = pictures;
         // The pictures hang from the cell's top (placed by the cell for its size), the name
         // keeps its bottom.
         engine::Node* back = cell.AddChild("Back");
-        back->rect() = engine::RectTransform::At({0.5f, 1}, PediaCell::normalBackSize, {0, -PediaCell::PICTURE_TOP});
+        back->editRect() = engine::RectTransform::At({0.5f, 1}, PediaCell::normalBackSize, {0, -PediaCell::PICTURE_TOP});
         ui->backImage = back->AddComponent<engine::Image>();
         ui->backImage->preserveAspect = true;
         ui->backImage->raycastTarget = false;
         engine::Node* icon = cell.AddChild("Icon");
-        icon->rect() = engine::RectTransform::At({0.5f, 1}, PediaCell::normalBackSize, {0, -PediaCell::PICTURE_TOP});
+        icon->editRect() = engine::RectTransform::At({0.5f, 1}, PediaCell::normalBackSize, {0, -PediaCell::PICTURE_TOP});
         ui->icon = icon->AddComponent<engine::Image>();
         ui->icon->preserveAspect = true;
         ui->icon->raycastTarget = false;
@@ -108,7 +108,7 @@ engine::Prefab PediaPrefabs::Cell(PictureLookup pictures) {
         r.pivot = {0.5f, 0};
         r.sizeDelta = {-8, 40};
         r.anchoredPosition = {0, 2};
-        name->rect() = r;
+        name->editRect() = r;
         ui->nameLabel = name->AddComponent<engine::Text>();
         ui->nameLabel->fontSize = 15;
         ui->nameLabel->bold = true;
@@ -124,7 +124,7 @@ engine::Prefab PediaPrefabs::StatusWindow(PictureLookup pictures) {
         ui->scrollList = parts.scrollList;
         // Light text on a dark card: the planets' titles are yellow.
         engine::Node* back = parts.rows->AddChild("StatusBack");
-        back->rect() = engine::RectTransform::At({0.5f, 1}, {400, 100}, {}, {0.5f, 1});
+        back->editRect() = engine::RectTransform::At({0.5f, 1}, {400, 100}, {}, {0.5f, 1});
         auto* backImage = back->AddComponent<engine::Image>();
         backImage->sprite = ControlPrefabs::Get(pictures, "popup_back");
         backImage->type = engine::Image::Type::Sliced;
@@ -135,7 +135,7 @@ engine::Prefab PediaPrefabs::StatusWindow(PictureLookup pictures) {
         layout->childControlWidth = true;
         layout->padding = {24, 24, 16, 16};
         engine::Node* textNode = back->AddChild("StatusText");
-        textNode->rect() = engine::RectTransform::At({0.5f, 1}, {360, 100}, {}, {0.5f, 1});
+        textNode->editRect() = engine::RectTransform::At({0.5f, 1}, {360, 100}, {}, {0.5f, 1});
         ui->textArea = textNode->AddComponent<engine::Text>();
         ui->textArea->fontSize = 22;
         ui->textArea->color = engine::Color::White();

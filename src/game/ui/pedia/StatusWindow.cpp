@@ -26,7 +26,7 @@ void StatusWindow::FitTextArea() {
     const int lines = 1 + static_cast<int>(std::count(textArea->text.begin(), textArea->text.end(), '\n'));
     const float estimate = static_cast<float>(lines) * textArea->fontSize * 1.3f;
     const float measured = textArea->PreferredSize().y;
-    n->rect().sizeDelta.y = (measured > 0 ? measured : estimate) + 16;
+    n->editRect().sizeDelta.y = (measured > 0 ? measured : estimate) + 16;
     if (n->parent()) engine::LayoutGroup::ForceRebuild(*n->parent());
 }
 

@@ -36,8 +36,8 @@ engine::Prefab PiggyBankUI::Window(PictureLookup pictures) {
         ui->doubleBtn = twice->button();
         ui->doubleBtnLabel = twice->buttonText();
         ui->doubleBtnLabel->fontSize = 32;
-        ui->doubleBtnLabel->node()->rect().sizeDelta = {96, 76};
-        ui->doubleBtnLabel->node()->rect().anchoredPosition = {22, 2};
+        ui->doubleBtnLabel->node()->editRect().sizeDelta = {96, 76};
+        ui->doubleBtnLabel->node()->editRect().anchoredPosition = {22, 2};
         ControlPrefabs::Picture(*twice->node(), "PiggyDoubleIcon", pictures, "icon_video", {50, 50}, {-48, 2});
 
         KButton* get = ControlPrefabs::Button(*frame.content, GET_BUTTON, pictures, "button_green", {168, 88}, {90, 56},

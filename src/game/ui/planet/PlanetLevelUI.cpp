@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtLibrary.h"
 #include "game/art/Painter.h"
 #include "game/controllers/MixingScaleController.h"
 #include "game/ui/controls/AlarmUI.h"
@@ -30,9 +31,22 @@ engine::Image* AddSliced(Node& n, const engine::PicturePtr& picture, float borde
     return img;
 }
 
+// One of the shared frame's pictures, sliced as the art gives it; a flat colour without art.
+engine::Image* Framed(Node& n, const PlanetLevelUpWindow::SpriteLookup& sprites, const std::string& name, Color flat) {
+    auto* img = n.AddComponent<engine::Image>();
+    img->sprite = sprites ? sprites(name) : nullptr;
+    engine::Image::Border border = ArtLibrary::SliceBorder(name);
+    if (border.left + border.right + border.top + border.bottom > 0) {
+        img->type = engine::Image::Type::Sliced;
+        img->border = border;
+    }
+    if (!img->sprite) img->color = flat;
+    return img;
+}
+
 engine::Text* AddLabel(Node& parent, const char* name, RectTransform rect, float size, Color color, bool bold = true) {
     Node* n = parent.AddChild(name);
-    n->rect() = rect;
+    n->editRect() = rect;
     auto* t = n->AddComponent<engine::Text>();
     t->fontSize = size;
     t->color = color;
@@ -69,13 +83,13 @@ engine::PicturePtr PlanetLevelUI::RoundedFrame(int w, int h, int radius, Color t
 
 engine::Prefab PlanetLevelUI::MixingScalePanel() {
     return [](Node& panel) {
-        panel.rect() = RectTransform::At({0.5f, 1}, {420, 76}, {0, -150});
+        panel.editRect() = RectTransform::At({0.5f, 1}, {420, 76}, {0, -150});
 
         Node* bar = panel.AddChild(BAR);
-        bar->rect() = RectTransform::At({0, 0.5f}, {290, 38}, {52, 0}, {0, 0.5f});
+        bar->editRect() = RectTransform::At({0, 0.5f}, {290, 38}, {52, 0}, {0, 0.5f});
         AddSliced(*bar, RoundedFrame(64, 38, 18, Color::Rgb(0x2c2048), Color::Rgb(0x4a3a70), Color::Rgb(0x1b1230), 3), 18);
         Node* fill = bar->AddChild("Fill");
-        fill->rect() = RectTransform::Stretch(4, 4, 4, 4);
+        fill->editRect() = RectTransform::Stretch(4, 4, 4, 4);
         auto* fillImage = fill->AddComponent<engine::Image>();
         fillImage->sprite = RoundedFrame(282, 30, 14, Color::Rgb(0x9ef06a), Color::Rgb(0x3fb83a), Color::Clear(), 0);
         fillImage->type = engine::Image::Type::Filled;
@@ -91,14 +105,14 @@ engine::Prefab PlanetLevelUI::MixingScalePanel() {
 
         // Drawn after the bar so it overlaps the bar's rounded end.
         Node* badge = panel.AddChild("LevelBadge");
-        badge->rect() = RectTransform::At({0, 0.5f}, {76, 76}, {38, 0});
+        badge->editRect() = RectTransform::At({0, 0.5f}, {76, 76}, {38, 0});
         auto* badgeImage = badge->AddComponent<engine::Image>();
         badgeImage->sprite = Badge(76);
         badgeImage->raycastTarget = false;
         AddLabel(*badge, LEVEL_LABEL, RectTransform::Stretch(), 30, Color::White());
 
         Node* button = panel.AddChild(LEVEL_UP_BUTTON);
-        button->rect() = RectTransform::At({1, 0.5f}, {68, 68}, {-36, 0});
+        button->editRect() = RectTransform::At({1, 0.5f}, {68, 68}, {-36, 0});
         AddSliced(*button, RoundedFrame(68, 68, 22, Color::Rgb(0xffb347), Color::Rgb(0xf06a1c), Color::Rgb(0x9c3a08), 3), 22);
         button->AddComponent<engine::Button>();
         button->AddComponent<AlarmUI>();
@@ -110,36 +124,36 @@ engine::Prefab PlanetLevelUI::MixingScalePanel() {
 
 engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sprites) {
     return [sprites = std::move(sprites)](Node& root) {
-        root.rect() = RectTransform::Stretch();
+        root.editRect() = RectTransform::Stretch();
         auto* window = root.AddComponent<PlanetLevelUpWindow>();
         window->sprites = sprites;
 
+        // The frame every window has: the same shade, panel, title ribbon and close button.
         Node* shade = root.AddChild("Shade");
-        shade->rect() = RectTransform::Stretch();
-        shade->AddComponent<engine::Image>()->color = Color(0.05f, 0.02f, 0.12f, 0.65f);
+        shade->editRect() = RectTransform::Stretch();
+        shade->AddComponent<engine::Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.62f);
 
         Node* panel = root.AddChild("Panel");
-        panel->rect() = RectTransform::At({0.5f, 0.5f}, {460, 580}, {0, -10});
-        AddSliced(*panel, RoundedFrame(96, 96, 36, Color::Rgb(0xfff6e4), Color::Rgb(0xf3dcb4), Color::Rgb(0x8a5a2c), 5), 40);
+        panel->editRect() = RectTransform::At({0.5f, 0.5f}, {460, 580}, {0, -10});
+        Framed(*panel, sprites, "panel", Color::Rgb(0xfff3dc));
 
         Node* ribbon = panel->AddChild("Ribbon");
         // Narrow enough to leave the close button its corner.
-        ribbon->rect() = RectTransform::At({0.5f, 1}, {340, 76}, {-14, 0});
-        AddSliced(*ribbon, RoundedFrame(64, 76, 24, Color::Rgb(0xff8a6a), Color::Rgb(0xd8405a), Color::Rgb(0x7a1e34), 4), 26)
-            ->raycastTarget = false;
+        ribbon->editRect() = RectTransform::At({0.5f, 1}, {360, 92}, {-14, 6}, {0.5f, 1});
+        Framed(*ribbon, sprites, "panel_title", Color::Rgb(0xe8604c))->raycastTarget = false;
         // A long title takes two lines rather than the ribbon's whole width.
-        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(22, 4, 22, 4), 26, Color::White());
+        window->titleLabel = AddLabel(*ribbon, "TitleLabel", RectTransform::Stretch(56, 14, 56, 8), 26, Color::White());
         window->titleLabel->wrap = true;
 
         Node* glow = panel->AddChild("Glow");
-        glow->rect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
+        glow->editRect() = RectTransform::At({0.5f, 0.5f}, {250, 250}, {0, 120});
         {
             auto* img = glow->AddComponent<engine::Image>();
             img->sprite = Painter::Later(250, 250, "ui_glow", [](Painter& p) { p.Glow(125, 125, 125, kGold.WithAlpha(0.8f)); });
             img->raycastTarget = false;
         }
         Node* sprite = panel->AddChild("PlanetSprite");
-        sprite->rect() = RectTransform::At({0.5f, 0.5f}, {190, 190}, {0, 120});
+        sprite->editRect() = RectTransform::At({0.5f, 0.5f}, {190, 190}, {0, 120});
         window->planetSprite = sprite->AddComponent<engine::Image>();
         window->planetSprite->preserveAspect = true;
         window->planetSprite->raycastTarget = false;
@@ -160,9 +174,8 @@ engine::Prefab PlanetLevelUI::LevelUpWindow(PlanetLevelUpWindow::SpriteLookup sp
         window->newPercent->wrap = false;
 
         Node* close = panel->AddChild(CLOSE_BUTTON);
-        close->rect() = RectTransform::At({1, 1}, {70, 70}, {-14, -14});
-        AddSliced(*close, RoundedFrame(70, 70, 35, Color::Rgb(0xff7a7a), Color::Rgb(0xd83a4a), Color::Rgb(0x7a1e34), 4), 34);
-        AddLabel(*close, "PlanetLevelUpCloseText", RectTransform::Stretch(), 40, Color::White())->text = "\xC3\x97";  // ×
+        close->editRect() = RectTransform::At({1, 1}, {72, 72}, {-18, -18});
+        Framed(*close, sprites, "button_close", Color::Rgb(0xf2545b));
         std::weak_ptr<const void> alive = window->lifetime();
         close->AddComponent<engine::Button>()->onClick.AddPersistentListener([window, alive] {
             if (!alive.expired()) window->Hide();

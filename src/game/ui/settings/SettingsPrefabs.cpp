@@ -37,7 +37,7 @@ struct SwitchRow {
 SwitchRow AddSwitchRow(engine::Node& content, const PictureLookup& pictures, const std::string& name,
                        const std::string& icon, TranslateKey key, float y) {
     engine::Node* row = content.AddChild(name + "Row");
-    row->rect() = engine::RectTransform::At({0.5f, 1}, {kRowWidth, 76}, {0, y});
+    row->editRect() = engine::RectTransform::At({0.5f, 1}, {kRowWidth, 76}, {0, y});
     ControlPrefabs::Picture(*row, name + "Icon", pictures, icon, {48, 48}, {24, 0}, {0, 0.5f});
     constexpr float kSwitchWidth = 100, kLabelLeft = 56;
     const float labelWidth = kRowWidth - kLabelLeft - kSwitchWidth - 6;
@@ -51,7 +51,7 @@ SwitchRow AddSwitchRow(engine::Node& content, const PictureLookup& pictures, con
     back->raycastTarget = true;
     engine::Node* toggleNode = back->node();
     engine::Image* on = ControlPrefabs::Picture(*toggleNode, "On", pictures, "toggle_on", {kSwitchWidth, 54});
-    on->node()->rect() = engine::RectTransform::Stretch();
+    on->node()->editRect() = engine::RectTransform::Stretch();
     SwitchRow out;
     out.toggle = toggleNode->AddComponent<engine::Toggle>();
     out.toggle->setGraphic(on);
@@ -76,7 +76,7 @@ engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
         auto* ui = window.AddComponent<game::SettingsWindow>();
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::Options, {kPanelWidth, 660});
         // Clear of the close button at the panel's corner.
-        frame.title->node()->rect().sizeDelta.x = 270;
+        frame.title->node()->editRect().sizeDelta.x = 270;
         engine::Node& content = *frame.content;
 
         SwitchRow music = AddSwitchRow(content, pictures, "Music", "icon_music", TranslateKey::Music, -40);
@@ -88,7 +88,7 @@ engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
         ui->BindSwitches();
 
         engine::Node* language = content.AddChild("LanguageRow");
-        language->rect() = engine::RectTransform::At({0.5f, 1}, {kRowWidth, 64}, {0, -290});
+        language->editRect() = engine::RectTransform::At({0.5f, 1}, {kRowWidth, 64}, {0, -290});
         ControlPrefabs::Picture(*language, "LanguageIcon", pictures, "icon_language", {48, 48}, {24, 0}, {0, 0.5f});
         engine::Text* languageLabel = ControlPrefabs::Label(*language, "LanguageLabel", {kRowWidth - 62, 60},
                                                             {56 + (kRowWidth - 62) / 2, 0}, 21, Dark(), TranslateKey::Language,
@@ -112,8 +112,8 @@ engine::Prefab SettingsPrefabs::SettingsWindow(PictureLookup pictures) {
                                    21, {0.5f, 1});
         for (KButton* b : {like, more}) {
             engine::Text* label = b->buttonText();
-            label->node()->rect().sizeDelta = {122, 66};
-            label->node()->rect().anchoredPosition = {22, 2};
+            label->node()->editRect().sizeDelta = {122, 66};
+            label->node()->editRect().anchoredPosition = {22, 2};
         }
         ControlPrefabs::Picture(*like->node(), "LikeIcon", pictures, "icon_like", {42, 42}, {-59, 2});
         ControlPrefabs::Picture(*more->node(), "MoreIcon", pictures, "icon_games", {42, 42}, {-59, 2});
@@ -146,7 +146,7 @@ engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures) {
         auto* ui = window.AddComponent<game::PrivacyWindow>();
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::EMPTY, {kPanelWidth, 760}, false);
         frame.panel->FindPath("Title")->SetActive(false);
-        frame.content->rect() = engine::RectTransform::Stretch(32, 32, 32, 32);
+        frame.content->editRect() = engine::RectTransform::Stretch(32, 32, 32, 32);
         engine::Node& content = *frame.content;
         ControlPrefabs::Picture(content, "PrivacyIcon", pictures, "icon_privacy", {96, 96}, {0, -52}, {0.5f, 1});
         engine::Text* text = ControlPrefabs::Label(content, "PrivacyText", {kRowWidth, 380}, {0, -300}, 19, Dark(),
@@ -161,17 +161,17 @@ engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures) {
 
 engine::Prefab SettingsPrefabs::LinkDialog(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
-        WindowPrefabs::DialogWindow(pictures)(window);
-        window.FindPath("Panel")->rect().sizeDelta = {kPanelWidth, 480};
+        WindowPrefabs::DialogWindow(pictures, TranslateKey::Like)(window);
+        window.FindPath("Panel")->editRect().sizeDelta = {kPanelWidth, 480};
         engine::Node* content = window.FindPath("Panel/Content");
         engine::Node* icon = content->FindPath("Icon");
         icon->setName("LinkIcon");
-        icon->rect().sizeDelta = {130, 130};
-        icon->rect().anchoredPosition.y = -90;
+        icon->editRect().sizeDelta = {130, 130};
+        icon->editRect().anchoredPosition.y = -90;
         engine::Node* about = content->FindPath("About");
         about->setName("LinkText");
-        about->rect().sizeDelta = {kRowWidth, 110};
-        about->rect().anchoredPosition.y = -30;
+        about->editRect().sizeDelta = {kRowWidth, 110};
+        about->editRect().anchoredPosition.y = -30;
         if (auto* text = about->GetComponent<engine::Text>()) text->bold = true;
         engine::Node* yes = content->FindPath("GetButton");
         yes->setName("LinkYesButton");

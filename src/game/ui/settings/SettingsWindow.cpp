@@ -51,7 +51,7 @@ void SettingsWindow::ShowState(engine::Toggle* toggle, engine::Text* state) {
     if (!toggle || !state) return;
     bool on = toggle->isOn();
     state->text = scene()->Singleton<Translation>()->Get(on ? TranslateKey::ON : TranslateKey::OFF);
-    state->node()->rect().anchoredPosition.x = on ? -kStateOffset : kStateOffset;
+    state->node()->editRect().anchoredPosition.x = on ? -kStateOffset : kStateOffset;
 }
 
 void SettingsWindow::Refresh() {

@@ -77,7 +77,7 @@ void ShopCellView::JumpIcon() {
         iconRestY_ = icon->rect().anchoredPosition.y;
         iconRestKnown_ = true;
     }
-    icon->rect().anchoredPosition.y = iconRestY_;
+    icon->editRect().anchoredPosition.y = iconRestY_;
     engine::Sequence jump = engine::Tweens::MakeSequence(*scene());
     jump.Append(engine::Tweens::AnchorPosY(icon, iconRestY_ + JUMP_HEIGHT, JUMP_TIME))
         .Append(engine::Tweens::AnchorPosY(icon, iconRestY_, JUMP_TIME))
@@ -102,7 +102,7 @@ void ShopCellView::Reset() {
         if (b) b->RemoveAllListeners();
     if (uiSprite) {
         engine::Tweens::KillAll(uiSprite->node());
-        if (iconRestKnown_) uiSprite->node()->rect().anchoredPosition.y = iconRestY_;
+        if (iconRestKnown_) uiSprite->node()->editRect().anchoredPosition.y = iconRestY_;
     }
     if (alarmUi) alarmUi->SetIsActive(false);
     SetFreeMode(false);

@@ -32,16 +32,16 @@ engine::Prefab ShopPrefabs::Window(PictureLookup pictures) {
 
 engine::Prefab ShopPrefabs::Cell(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
-        row.rect() = engine::RectTransform::At({0.5f, 1}, {440, ROW_HEIGHT}, {}, {0.5f, 1});
+        row.editRect() = engine::RectTransform::At({0.5f, 1}, {440, ROW_HEIGHT}, {}, {0.5f, 1});
         RowLayout::Background(row, pictures);
         auto* cell = row.AddComponent<ShopCellView>();
         cell->pictures = pictures;
         for (int r = 0; r < 5; ++r) cell->roomIcons.push_back(ControlPrefabs::Get(pictures, "room_icon_" + std::to_string(r)));
 
         cell->uiSprite = ControlPrefabs::Picture(row, "Icon", pictures, "", {ShopCellView::ICON_BOX, ShopCellView::ICON_BOX}, {});
-        cell->uiSprite->node()->rect() = RowLayout::Left(8, ROW_HEIGHT / 2 - 4, {ShopCellView::ICON_BOX, ShopCellView::ICON_BOX});
+        cell->uiSprite->node()->editRect() = RowLayout::Left(8, ROW_HEIGHT / 2 - 4, {ShopCellView::ICON_BOX, ShopCellView::ICON_BOX});
         cell->roomIcon = ControlPrefabs::Picture(row, "RoomIcon", pictures, "", {ShopCellView::ROOM_ICON_BOX, ShopCellView::ROOM_ICON_BOX}, {});
-        cell->roomIcon->node()->rect() =
+        cell->roomIcon->node()->editRect() =
             RowLayout::Left(6, ROW_HEIGHT - 26, {ShopCellView::ROOM_ICON_BOX, ShopCellView::ROOM_ICON_BOX});
 
         const float textLeft = 8 + ShopCellView::ICON_BOX + 6, textRight = kButtonW + 16;
@@ -62,7 +62,7 @@ engine::Prefab ShopPrefabs::Cell(PictureLookup pictures) {
                                                  RowLayout::Right(10, 108, {kButtonW, kButtonH}), 22);
         cell->gemButtonText = cell->gemButton->buttonText();
         cell->freeBtn = ControlPrefabs::Button(row, "FreeButton", pictures, "button_orange", {kButtonW, kButtonH}, {});
-        cell->freeBtn->node()->rect() = RowLayout::Right(10, 108, {kButtonW, kButtonH});
+        cell->freeBtn->node()->editRect() = RowLayout::Right(10, 108, {kButtonW, kButtonH});
         ControlPrefabs::Picture(*cell->freeBtn->node(), "FreeButtonIcon", pictures, "icon_video", {44, 44}, {0, 2});
         cell->freeBtn->node()->SetActive(false);
 

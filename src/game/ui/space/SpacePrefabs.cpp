@@ -20,12 +20,14 @@ using engine::Vec2;
 
 // Two columns, zig-zagging down from below the title to above the banner's place.
 constexpr Vec2 kSlots[SpacePrefabs::PLANETS] = {{0.27f, 0.766f}, {0.73f, 0.601f}, {0.27f, 0.436f}, {0.73f, 0.272f}};
+// How far the titans' orbit centre stands from the planet's: inwards and up.
+constexpr Vec2 kTitanShift = {40, 38};
 
 void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup& pictures) {
     const std::string n = std::to_string(i);
     const float size = PlanetUi::PLANET_SIZE;
     engine::Node* holder = window.AddChild("PlanetHolder" + n);
-    holder->rect() = engine::RectTransform::At(kSlots[i], {size, size});
+    holder->editRect() = engine::RectTransform::At(kSlots[i], {size, size});
     auto* ui = holder->AddComponent<PlanetUi>();
     ui->pictures = pictures;
 
@@ -34,7 +36,7 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     // Only the picture and the titan in here: the titan's place among the two decides
     // whether it passes in front.
     engine::Node* orbit = holder->AddChild("PlanetOrbit" + n);
-    orbit->rect() = engine::RectTransform::Stretch();
+    orbit->editRect() = engine::RectTransform::Stretch();
     engine::Image* picture = ControlPrefabs::Picture(*orbit, "Planet" + n, pictures, "planet_" + n, {size, size});
     picture->raycastTarget = true;
     auto* button = picture->node()->AddComponent<engine::Button>();
@@ -43,8 +45,13 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     ui->image = picture;
     ui->planetRect = picture->node();
 
-    engine::Image* titan = ControlPrefabs::Picture(*orbit, "Titan" + n, pictures, "", {84, 84});
+    // The orbit's centre sits above the planet's and towards the middle of the screen, so the
+    // titan passes over the planet but never over its name or the names of its column.
+    const float side = kSlots[i].x < 0.5f ? 1.f : -1.f;
+    const Vec2 orbitCentre = {0.5f + side * kTitanShift.x / size, 0.5f + kTitanShift.y / size};
+    engine::Image* titan = ControlPrefabs::Picture(*orbit, "Titan" + n, pictures, "", {60, 60}, {}, orbitCentre);
     auto* titanUi = titan->node()->AddComponent<TitanUI>();
+    titanUi->direction = side;
     titanUi->titanImage = titan;
     titanUi->pictures = pictures;
     ui->titanUi = titanUi;
@@ -65,7 +72,7 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
 
 engine::Prefab SpacePrefabs::Map(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
-        window.rect() = engine::RectTransform::Stretch();
+        window.editRect() = engine::RectTransform::Stretch();
         auto* map = window.AddComponent<SpaceUi>();
         // Square and larger than any screen, so it covers wide and tall ones alike.
         engine::Image* back = ControlPrefabs::Picture(window, "SpaceBack", pictures, "space_back", {1800, 1800});
@@ -79,9 +86,11 @@ engine::Prefab SpacePrefabs::Map(PictureLookup pictures) {
         title->wrap = false;
         KButton* close = ControlPrefabs::Button(window, "SpaceClose", pictures, "button_close", {76, 76}, {-52, -66}, {},
                                                 {1, 1});
-        (void)close;
 
         for (int i = 0; i < PLANETS; ++i) BuildPlanet(window, *map, i, pictures);
+        // The top planet's titan swings up behind the title, not over it.
+        ribbon->node()->SetAsLastSibling();
+        close->node()->SetAsLastSibling();
         window.SetActive(false);
     };
 }
@@ -102,7 +111,7 @@ engine::Prefab SpacePrefabs::BuyPlanet(PictureLookup pictures) {
                                             {0, 60}, {}, {0.5f, 0});
         // The coin before the price.
         ControlPrefabs::Picture(*ui->buyBtn->node(), "BuyPlanetCoin", pictures, "icon_coins", {52, 52}, {40, 4}, {0, 0.5f});
-        if (engine::Text* label = ui->buyBtn->buttonText()) label->node()->rect().anchoredPosition = {22, 2};
+        if (engine::Text* label = ui->buyBtn->buttonText()) label->node()->editRect().anchoredPosition = {22, 2};
         window.SetActive(false);
     };
 }

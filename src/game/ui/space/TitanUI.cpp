@@ -19,8 +19,8 @@ void TitanUI::Init(float startX, PlanetModel& planet) {
     node()->SetActive(true);
     AnimalModel* titan = planet.GetTitan();
     if (titanImage && titan && titan->animalData && pictures) titanImage->sprite = pictures(titan->animalData->gameSprite);
-    node()->rect().anchoredPosition = {-startX, -startX};
-    engine::Tweens::AnchorPosX(node(), startX, speed).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    node()->editRect().anchoredPosition = {-startX * direction, -startX};
+    engine::Tweens::AnchorPosX(node(), startX * direction, speed).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
     engine::Tweens::AnchorPosY(node(), startX, speed)
         .SetDelay(0.6f)
         .SetEase(engine::Ease::InOutSine)

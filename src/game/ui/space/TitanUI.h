@@ -17,6 +17,10 @@ public:
     bool orbitOver = true;
     // Seconds per half orbit.
     float speed = 5;
+    // 1 sets out from the lower left, -1 from the lower right: a planet in the right column
+    // circles the other way so that its titan, like the left column's, swings out to the side
+    // of the screen over the names above and below.
+    float direction = 1;
     PictureLookup pictures;
 
     void Start() override;

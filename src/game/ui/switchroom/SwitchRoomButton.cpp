@@ -21,6 +21,6 @@ void SwitchRoomButton::SetSelected(bool val) {
     if (val && alarmUi) alarmUi->SetIsActive(false);
 }
 
-engine::RectTransform& SwitchRoomButton::LayoutRect() { return node()->rect(); }
+engine::Node::RectEdit SwitchRoomButton::LayoutRect() { return node()->editRect(); }
 
 }  // namespace game

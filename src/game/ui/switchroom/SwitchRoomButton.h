@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Node.h"
 #include "engine/render/Picture.h"
 #include "game/ui/controls/KButton.h"
 
@@ -24,7 +25,7 @@ public:
     void Start() override;
 
     void SetSelected(bool val);
-    engine::RectTransform& LayoutRect();
+    engine::Node::RectEdit LayoutRect();
 
     std::string typeName() const override { return "SwitchRoomButton"; }
 };

@@ -9,7 +9,7 @@ void SwitchRoomIndicator::MoveTO(engine::Node& target, float speed) {
     engine::Tweens::KillAll(node());
     const float y = target.rect().anchoredPosition.y;
     if (speed <= 0) {
-        node()->rect().anchoredPosition.y = y;
+        node()->editRect().anchoredPosition.y = y;
         return;
     }
     engine::Tweens::AnchorPosY(node(), y, speed);

@@ -19,7 +19,7 @@ engine::Prefab TrustedTimeUI::NoInternetWindow(PictureLookup pictures) {
         engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {350, 170}, {0, 0}, 26,
                                                       engine::Color::Rgb(ControlPrefabs::TEXT_DARK),
                                                       TranslateKey::No_internet_desc);
-        message->node()->rect().anchoredPosition = {0, -10};
+        message->node()->editRect().anchoredPosition = {0, -10};
         KButton* ok = ControlPrefabs::Button(*frame.content, "OkButton", pictures, "button_green", {200, 84}, {0, 48}, "OK",
                                              {0.5f, 0});
         ok->button()->onClick.AddPersistentListener([ui] { ui->Hide(); });

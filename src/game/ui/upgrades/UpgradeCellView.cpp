@@ -53,7 +53,7 @@ void UpgradeCellView::UpdateButton() {
     buyButton->SetEnable(!max);
     if (priceLabel) {
         priceLabel->text = max ? MAX_TEXT : GameUtils::FormatPrice(upgradeModel->GetCurrency().value, false);
-        engine::RectTransform& r = priceLabel->node()->rect();
+        auto r = priceLabel->node()->editRect();
         if (!priceRectKnown_) {
             priceRect_ = r;
             priceRectKnown_ = true;

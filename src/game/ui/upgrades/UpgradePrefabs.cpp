@@ -32,13 +32,13 @@ engine::Prefab UpgradePrefabs::Window(PictureLookup pictures) {
 
 engine::Prefab UpgradePrefabs::Cell(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
-        row.rect() = engine::RectTransform::At({0.5f, 1}, {440, ROW_HEIGHT}, {}, {0.5f, 1});
+        row.editRect() = engine::RectTransform::At({0.5f, 1}, {440, ROW_HEIGHT}, {}, {0.5f, 1});
         RowLayout::Background(row, pictures);
         auto* cell = row.AddComponent<UpgradeCellView>();
         cell->pictures = pictures;
         const float icon = UpgradeCellView::ICON_BOX;
         cell->uiSprite = ControlPrefabs::Picture(row, "Icon", pictures, "", {icon, icon}, {});
-        cell->uiSprite->node()->rect() = RowLayout::Left(12, 58, {icon, icon});
+        cell->uiSprite->node()->editRect() = RowLayout::Left(12, 58, {icon, icon});
 
         const float textLeft = 12 + icon + 8, textRight = kButtonW + 18;
         cell->nameText = RowLayout::LeftLabel(row, "UpgradeName", RowLayout::Span(textLeft, textRight, 8, 50), 23, Dark(), true);

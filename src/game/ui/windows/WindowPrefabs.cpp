@@ -48,10 +48,10 @@ engine::AnimationClip SpinClip(const PictureLookup& pictures) {
 WindowPrefabs::Frame WindowPrefabs::BuildFrame(engine::Node& window, const PictureLookup& pictures, TranslateKey title,
                                                Vec2 panelSize, bool closable) {
     Frame frame;
-    window.rect() = engine::RectTransform::Stretch();
+    window.editRect() = engine::RectTransform::Stretch();
 
     engine::Node* shade = window.AddChild("Shade");
-    shade->rect() = engine::RectTransform::Stretch();
+    shade->editRect() = engine::RectTransform::Stretch();
     auto* shadeImage = shade->AddComponent<engine::Image>();
     shadeImage->color = {0.05f, 0.03f, 0.1f, 0.62f};
     shadeImage->raycastTarget = true;  // the field below takes no taps while a window is open
@@ -80,7 +80,7 @@ WindowPrefabs::Frame WindowPrefabs::BuildFrame(engine::Node& window, const Pictu
     }
 
     frame.content = frame.panel->AddChild("Content");
-    frame.content->rect() = engine::RectTransform::Stretch(32, 32, 32, 72);
+    frame.content->editRect() = engine::RectTransform::Stretch(32, 32, 32, 72);
     return frame;
 }
 
@@ -119,7 +119,7 @@ engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
         ui->_newCatAnimation = player;
 
         engine::Node* iconNode = frame.content->AddChild("Icon");
-        iconNode->rect() = engine::RectTransform::At({0.5f, 0.5f}, {NewAnimalWIndow::ICON_SIZE, NewAnimalWIndow::ICON_SIZE}, {0, 50});
+        iconNode->editRect() = engine::RectTransform::At({0.5f, 0.5f}, {NewAnimalWIndow::ICON_SIZE, NewAnimalWIndow::ICON_SIZE}, {0, 50});
         ui->icon = iconNode->AddComponent<engine::Image>();
         ui->icon->raycastTarget = false;
 
@@ -131,8 +131,8 @@ engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
                                                  {0, 46}, {}, {0.5f, 0});
         ui->rewardBtn = reward->button();
         ui->rewardLabel = reward->buttonText();
-        ui->rewardLabel->node()->rect().sizeDelta = {150, 80};
-        ui->rewardLabel->node()->rect().anchoredPosition = {-28, 2};
+        ui->rewardLabel->node()->editRect().sizeDelta = {150, 80};
+        ui->rewardLabel->node()->editRect().anchoredPosition = {-28, 2};
         ui->rewardLabel->fontSize = 40;
         ControlPrefabs::Picture(*reward->node(), "RewardIcon", pictures, "icon_gems", {64, 64}, {66, 2});
         // The scene's part of the reward button: taking the reward closes the window.
@@ -141,11 +141,11 @@ engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
     };
 }
 
-engine::Prefab WindowPrefabs::DialogWindow(PictureLookup pictures) {
-    return [pictures = std::move(pictures)](engine::Node& window) {
+engine::Prefab WindowPrefabs::DialogWindow(PictureLookup pictures, TranslateKey title) {
+    return [pictures = std::move(pictures), title](engine::Node& window) {
         auto* ui = window.AddComponent<game::DialogWindow>();
-        Frame frame = BuildFrame(window, pictures, TranslateKey::EMPTY, {470, 520});
-        frame.panel->FindPath("Title")->SetActive(false);
+        Frame frame = BuildFrame(window, pictures, title, {470, 520});
+        if (title == TranslateKey::EMPTY) frame.panel->FindPath("Title")->SetActive(false);
         ui->icon = ControlPrefabs::Picture(*frame.content, "Icon", pictures, "", {160, 160}, {0, -100}, {0.5f, 1});
         ui->aboutLabel = ControlPrefabs::Label(*frame.content, "About", {400, 130}, {0, 20}, 28, Dark());
         KButton* get = ControlPrefabs::Button(*frame.content, "GetButton", pictures, "button_green", {240, 88}, {0, 50},
@@ -158,7 +158,7 @@ engine::Prefab WindowPrefabs::DialogWindow(PictureLookup pictures) {
 
 engine::Prefab WindowPrefabs::GroupLabel(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& row) {
-        row.rect().sizeDelta = {480, 64};
+        row.editRect().sizeDelta = {480, 64};
         engine::Image* back = ControlPrefabs::Picture(row, "Back", pictures, "panel_title", {420, 60});
         if (!back->sprite) back->color = engine::Color::Rgb(0xe8604c);
         engine::Text* label = ControlPrefabs::OutlinedLabel(row, "Label", {400, 56}, {0, 2}, 28);

@@ -38,8 +38,8 @@ public:
     // reward also closes the window.
     static engine::Prefab NewAnimalWindow(PictureLookup pictures);
     // "DialogWindow": a DialogWindow with Panel/Content/Icon, Panel/Content/About and
-    // Panel/Content/GetButton.
-    static engine::Prefab DialogWindow(PictureLookup pictures);
+    // Panel/Content/GetButton, under the title ribbon of every window (none for EMPTY).
+    static engine::Prefab DialogWindow(PictureLookup pictures, TranslateKey title = TranslateKey::EMPTY);
     // A translated title row for lists (UIController::groupLabelTemplate).
     static engine::Prefab GroupLabel(PictureLookup pictures);
 };

@@ -2,9 +2,10 @@
 // headless, as far as its first frames: whatever the options name (a device as the script, a
 // path longer than the system takes, a step of a nanosecond), start-up ends with a status,
 // never a crash, a hang or an abort.
-// What would reach outside is kept in: the data directory and the screenshot go under this
-// target's own directory (a path keeps its length and shape there), requests go to a closed
-// loopback port, reminders are recorded, and the reminder mode, which waits for a click, is off.
+// What would reach outside is kept in: the data directory, the screenshot and an exported save
+// go under this target's own directory (a path keeps its length and shape there), requests go
+// to a closed loopback port, reminders are recorded, and the reminder mode, which waits for a
+// click, is off.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (o.script == "-") o.script = "/dev/null";
     o.dataDir = Inside(o.dataDir.empty() ? "data" : o.dataDir);
     if (!o.screenshot.empty()) o.screenshot = Inside("shot.png");
+    if (!o.exportSave.empty()) o.exportSave = Inside("export.dat");
     // Enough frames to run a script's first lines; the fuzzer wants many starts, not long runs.
     constexpr long long kFrames = 12;
     if (o.frames < 0 || o.frames > kFrames) o.frames = kFrames;

@@ -31,7 +31,7 @@ bool TakesValue(const std::string& option) {
     static const char* const kOptions[] = {"--size",   "--data-dir", "--script",     "--fixed-dt",      "--seed",
                                            "--system-lang", "--frames", "--screenshot", "--config",   "--assets",
                                            "--remote-config", "--ads", "--time-url", "--notifications", "--open-param",
-                                           "--show-reminder", "--title", "--text"};
+                                           "--show-reminder", "--title", "--text", "--export-save", "--import-save"};
     for (const char* o : kOptions)
         if (option == o) return true;
     return false;

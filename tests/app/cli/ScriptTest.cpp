@@ -187,6 +187,7 @@ TEST(CommandLineTest, TheSimulatorTakesTheOptionsBeforeItsWordAndTheWordsAfter) 
         {{"--assets", "A", "--seed", "3", "simulate", "--out", "O"}, Args{"--assets", "A", "--seed", "3", "--out", "O"}},
         // A value that reads "simulate" is a value, not the word.
         {{"--data-dir", "simulate", "--frames", "1"}, std::nullopt},
+        {{"--export-save", "simulate"}, std::nullopt},
         {{"--headless"}, std::nullopt},
     };
     for (const Row& row : rows) EXPECT_EQ(app::SimulateArguments(row.args), row.simulate) << row.args[0];

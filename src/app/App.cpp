@@ -51,7 +51,9 @@
 #include "engine/ui/Mask.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/services/Translation.h"
 #include "game/field/CameraController.h"
 #include "game/controllers/AudioController.h"
 #include "game/ui/controls/UIObject.h"
@@ -720,7 +722,22 @@ void App::DumpNode(engine::Node& node, nlohmann::json& out) {
         if (!interesting && dynamic_cast<engine::IPointerHandler*>(c.get())) interesting = true;
     engine::Rect r;
     if (interesting && ScreenRectOf(node, r)) {
-        out.push_back({{"name", node.name()}, {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)}}});
+        nlohmann::json entry = {{"name", node.name()},
+                                {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)}}};
+        bool pressable = false;
+        for (auto& c : node.components()) {
+            if (!c->enabled() || !dynamic_cast<engine::IPointerHandler*>(c.get())) continue;
+            auto* selectable = dynamic_cast<engine::Selectable*>(c.get());
+            pressable = pressable || !selectable || selectable->interactable();
+        }
+        entry["pressable"] = pressable;
+        // What a player reads there, and whether the translation table accounts for it.
+        if (auto* label = node.GetComponent<engine::Text>(); label && !label->text.empty()) {
+            entry["text"] = label->text;
+            auto* translation = scene_->FindObjectOfType<game::Translation>();
+            entry["fromTable"] = translation && translation->Explains(label->text);
+        }
+        out.push_back(std::move(entry));
     }
     for (auto& c : node.children()) DumpNode(*c, out);
 }

@@ -24,6 +24,8 @@
 #include "game/ads/YandexBannerAd.h"
 #include "game/services/Settings.h"
 #include "game/ui/ads/HouseAdView.h"
+#include "game/controllers/SpaceController.h"
+#include "game/ui/space/SpaceUi.h"
 
 namespace app {
 namespace {
@@ -97,12 +99,16 @@ void AdsWiring::Wire(SceneContext& ctx) {
     adController->_gameManager = ctx.gm;
 
     auto* bottom = scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
-    bottom->bottomPanel = ctx.screen.buttonsPanel;
     bottom->mediationAds = mediation;
-    // The delivery bubble stands just above the bottom row; the cats keep clear of both.
-    if (ctx.screen.deliveryBubble) bottom->alsoLifted.push_back(ctx.screen.deliveryBubble);
-    bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController] {
+    // The bottom row rises above the banner; the wall's columns stand above the floor anyway.
+    bottom->alsoLifted = ctx.screen.bottomRow;
+    // The map is a screen of its own, laid out for the whole of it.
+    engine::Node* map = ctx.space && ctx.space->spaceUi ? ctx.space->spaceUi->node() : nullptr;
+    bottom->onLifted = [screen = ctx.screen, camera = ctx.field.cameraController, windows = ctx.windows, map, bottom] {
         if (camera) camera->SetClearScreen(screen.FieldFraction());
+        // Windows keep to the screen the banner leaves.
+        if (windows) windows->editRect() = engine::RectTransform::Stretch(0, bottom->lift(), 0, 0);
+        if (map) map->editRect() = engine::RectTransform::Stretch(0, -bottom->lift(), 0, 0);
     };
 
     ctx.hooks.AddDump("ads", [mediation, view] {

@@ -20,10 +20,14 @@ namespace app {
 
 void MagnetWiring::Wire(SceneContext& ctx) {
     const game::PictureLookup& pictures = ctx.pictures;
-    // Bottom right, between the button row and the room column.
-    engine::Node* parent = ctx.screen.safeArea ? ctx.screen.safeArea : ctx.canvas;
+    // On the left wall beside the delivery bubble, among the feature buttons (the tutorial
+    // shows and hides them together).
+    engine::Node* parent = ctx.screen.buttonsPanel ? ctx.screen.buttonsPanel
+                           : ctx.screen.safeArea   ? ctx.screen.safeArea
+                                                   : ctx.canvas;
     engine::Node* buttonNode = parent->AddChild("MagnetButton");
-    buttonNode->editRect() = engine::RectTransform::At({1, 0}, {80, 80}, {-54, 168});
+    buttonNode->editRect() = ctx.screen.magnetSlot;
+    const float size = buttonNode->rect().sizeDelta.x;
     auto* face = buttonNode->AddComponent<engine::Image>();
     face->sprite = pictures("button_round_blue");
     face->preserveAspect = true;
@@ -31,17 +35,19 @@ void MagnetWiring::Wire(SceneContext& ctx) {
     auto* button = buttonNode->AddComponent<engine::Button>();
     button->setTransition(engine::Selectable::Transition::Scale);
     // The recharge runs round a ring, as the delivery bubble's does.
-    game::ControlPrefabs::Picture(*buttonNode, "MagnetTrack", {}, "", {84, 84}, {0, 2})->sprite =
-        game::MainScreenArt::BubbleTrack(84);
-    engine::Image* fill = game::ControlPrefabs::Picture(*buttonNode, "MagnetFill", {}, "", {84, 84}, {0, 2});
-    fill->sprite = game::MainScreenArt::BubbleFill(84);
+    const float ring = size + 4;
+    game::ControlPrefabs::Picture(*buttonNode, "MagnetTrack", {}, "", {ring, ring}, {0, 0})->sprite =
+        game::MainScreenArt::BubbleTrack(static_cast<int>(ring));
+    engine::Image* fill = game::ControlPrefabs::Picture(*buttonNode, "MagnetFill", {}, "", {ring, ring}, {0, 0});
+    fill->sprite = game::MainScreenArt::BubbleFill(static_cast<int>(ring));
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Radial360;
     fill->fillOrigin = engine::Image::Origin360Top;
     fill->fillAmount = 0;
-    game::ControlPrefabs::Picture(*buttonNode, "MagnetIcon", pictures, "icon_magnet", {52, 52}, {0, 4});
-    engine::Text* label = game::ControlPrefabs::OutlinedLabel(*buttonNode, "MagnetLabel", {80, 28}, {0, -34}, 22);
-    label->text = "ON";
+    game::ControlPrefabs::Picture(*buttonNode, "MagnetIcon", pictures, "icon_magnet", {size * 0.6f, size * 0.6f},
+                                  {0, size * 0.08f});
+    engine::Text* label =
+        game::ControlPrefabs::OutlinedLabel(*buttonNode, "MagnetLabel", {size, size * 0.34f}, {0, -size * 0.36f}, 15);
     label->alignment = engine::TextAlign::Center;
 
     // On the field, over the cats it pulls.

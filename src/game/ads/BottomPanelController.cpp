@@ -32,13 +32,14 @@ void BottomPanelController::OnDisable() {
 }
 
 void BottomPanelController::OnBanner(float, float height) {
-    if (bottomPanel) bottomPanel->editRect().anchoredPosition = {0, height + 10};
+    lift_ = height > 0 ? height + 10 : 0;
+    if (bottomPanel) bottomPanel->editRect().anchoredPosition = {0, lift_};
     if (liftedBase_.size() != alsoLifted.size()) {
         liftedBase_.clear();
         for (engine::Node* n : alsoLifted) liftedBase_.push_back(n ? n->rect().anchoredPosition : engine::Vec2{});
     }
     for (size_t i = 0; i < alsoLifted.size(); ++i)
-        if (alsoLifted[i]) alsoLifted[i]->editRect().anchoredPosition = {liftedBase_[i].x, liftedBase_[i].y + height + 10};
+        if (alsoLifted[i]) alsoLifted[i]->editRect().anchoredPosition = {liftedBase_[i].x, liftedBase_[i].y + lift_};
     if (onLifted) onLifted();
 }
 

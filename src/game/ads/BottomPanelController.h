@@ -29,14 +29,19 @@ public:
 
     std::string typeName() const override { return "BottomPanelController"; }
 
+    // A banner of that size (canvas units) stands at the bottom of the screen.
+    void OnBanner(float width, float height);
+    // How far the last banner lifted the panel (0 before any).
+    float lift() const { return lift_; }
+
 private:
     void Connect();
     void Subscribe();
-    void OnBanner(float width, float height);
 
     int bannerHandler_ = 0;
     std::vector<engine::Vec2> liftedBase_;
     bool connected_ = false;
+    float lift_ = 0;
 };
 
 }  // namespace game

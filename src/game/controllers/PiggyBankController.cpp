@@ -165,14 +165,13 @@ void PiggyBankController::CancelNotification() {
 void PiggyBankController::OnVideoLoadStart() {
     if (!piggyBankWindow || !piggyBankWindow->doubleBtn) return;
     piggyBankWindow->doubleBtn->setInteractable(false);
-    if (piggyBankWindow->doubleBtnLabel) piggyBankWindow->doubleBtnLabel->text = Text(TranslateKey::Loading);
+    piggyBankWindow->ShowDoubleState(Text(TranslateKey::Loading), false);
 }
 
 void PiggyBankController::OnVideoLoadEnd(bool status) {
     if (!piggyBankWindow || !piggyBankWindow->doubleBtn) return;
     piggyBankWindow->doubleBtn->setInteractable(status);
-    if (piggyBankWindow->doubleBtnLabel)
-        piggyBankWindow->doubleBtnLabel->text = status ? std::string("X2") : Text(TranslateKey::NoVideo);
+    piggyBankWindow->ShowDoubleState(status ? std::string("X2") : Text(TranslateKey::NoVideo), status);
 }
 
 }  // namespace game

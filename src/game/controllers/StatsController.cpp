@@ -28,8 +28,24 @@ std::string StatsController::StatusText() {
 
 void StatsController::Show() {
     if (!statusWindow) return;
-    if (statusWindow->textArea) statusWindow->textArea->text = StatusText();
+    FillRows();
     statusWindow->Show();
+}
+
+void StatsController::FillRows() {
+    statusWindow->ClearRows();
+    if (!gameManager || !gameManager->IsReady()) return;
+    Translation* translation = scene()->Singleton<Translation>();
+    for (PlanetModel& planet : gameManager->gameModel().planetModels) {
+        if (!planet.isOpen || !planet.planetData) continue;
+        statusWindow->AddTitle(planet.planetData->nameKey);
+        for (RoomModel& room : planet.roomModels)
+            for (AnimalModel& kind : room.animalModels)
+                if (kind.isOpen && kind.count != 0 && kind.animalData)
+                    statusWindow->AddKind(kind.animalData->gameSprite, kind.animalData->nameKey,
+                                          Translation::Format(translation->Get(TranslateKey::Cats_count),
+                                                              std::to_string(kind.count)));
+    }
 }
 
 }  // namespace game

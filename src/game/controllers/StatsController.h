@@ -20,10 +20,13 @@ public:
     StatusWindow* statusWindow = nullptr;
 
     void Show();
-    // The window's text, in the text component's markup.
+    // The same list as text, in the text component's markup (for logs and tests).
     std::string StatusText();
 
     std::string typeName() const override { return "StatsController"; }
+
+private:
+    void FillRows();
 };
 
 }  // namespace game

@@ -76,7 +76,7 @@ void AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
         engine::Log::Error("AnimalMerger: kind " + std::to_string(next) + " has no place on this planet");
         return;
     }
-    engine::Vec2 position = room->GetRandomPoint();
+    engine::Vec2 position = room->GetOpenPoint();
     const engine::Vec3 from = first.node()->position();
     if (kind->roomIndex == targetRoom) {
         position = KUtils::MiddlePoint(from, second.node()->position());

@@ -139,7 +139,7 @@ BoxView* AnimalSpawner::PlaceBox(RoomView& room, const AnimalData& animalData) {
         return nullptr;
     }
     auto* view = scene()->Singleton<Pool>()->Alloc<BoxView>(PoolObject::BOX);
-    const engine::Vec2 point = room.GetRandomPoint();
+    const engine::Vec2 point = room.GetOpenPoint();
     view->SetModel(*model);
     room.AddBox(*view, point);
     return view;

@@ -13,6 +13,7 @@
 #include "game/models/AnimalModel.h"
 #include "game/pool/Pool.h"
 #include "game/utils/KUtils.h"
+#include "game/field/ZSort.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void AnimalView::OnEnable() {
     Init();
     _isMagnet = false;
     _isDrag = false;
+    if (auto* sort = node()->GetComponent<ZSort>()) sort->SetOnTop(false);
     Resume();
 }
 
@@ -75,6 +77,7 @@ void AnimalView::SetIsMagnet(bool value) {
 
 void AnimalView::SetIsDrag(bool value) {
     _isDrag = value;
+    if (auto* sort = node()->GetComponent<ZSort>()) sort->SetOnTop(value);
     if (value) Stop();
     else Resume();
 }

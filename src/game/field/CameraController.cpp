@@ -69,13 +69,17 @@ void CameraController::ScaleBack(engine::Node& back) {
     if (!cam) Measure();
     auto [it, first] = authoredScale_.try_emplace(&back, back.localScale());
     const engine::Vec3 authored = it->second;
+    const float k = Widening();
+    if (k > 1) back.setLocalScale({k * authored.x, k * authored.y, 1});
+    else back.setLocalScale(authored);
+}
+
+float CameraController::Widening() const {
     const float aspect = cam ? cam->aspect() : targetAspect;
-    if (aspect > targetAspect) {
-        const float k = aspect / targetAspect;
-        back.setLocalScale({k * authored.x, k * authored.y, 1});
-    } else {
-        back.setLocalScale(authored);
-    }
+    if (aspect <= targetAspect) return 1.f;
+    if (aspect <= 0.75f) return aspect / targetAspect;
+    // From 3:4 to square the widening eases back to none.
+    return std::max(1.f, maxWidening - (aspect - 0.75f) / 0.25f * (maxWidening - 1));
 }
 
 void CameraController::SetClearScreen(engine::Rect screen) {
@@ -94,8 +98,7 @@ engine::Rect CameraController::ClearArea() const {
 }
 
 float CameraController::RoomSpacing(float orthographicSize) const {
-    const float aspect = cam ? cam->aspect() : targetAspect;
-    return 2 * orthographicSize * std::max(1.f, aspect / targetAspect);
+    return 2 * orthographicSize * Widening();
 }
 
 }  // namespace game

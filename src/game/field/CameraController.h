@@ -20,6 +20,10 @@ class RoomView;
 class CameraController : public engine::Component {
 public:
     static constexpr float targetAspect = 0.5625f;
+    // Backgrounds widen with the screen up to 3:4, then less and less, down to none on a
+    // square or landscape screen: there the whole room shows, its sides filled by its own
+    // picture mirrored, instead of a strip of floor blown up.
+    static constexpr float maxWidening = 0.75f / targetAspect;
 
     std::vector<RoomView*> room;
     // Half-width and half-height of the visible area (the camera starts on the origin).
@@ -49,6 +53,10 @@ public:
     // How far apart rooms stand: a widened background grows taller too and must not reach
     // into the room above.
     float RoomSpacing(float orthographicSize) const;
+    // The factor a background is widened by on this screen (1 up to 9:16 and from 1:1).
+    float Widening() const;
+    // Half the width of a room's background in world units.
+    float BackgroundHalfWidth() const { return cameraSize.y * targetAspect * Widening(); }
 
     std::string typeName() const override { return "CameraController"; }
 

@@ -112,6 +112,11 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
         roomNode->setLocalPosition({0, spacing * static_cast<float>(i), 0});
         engine::Node* back = roomNode->AddChild("Back");
         back->AddComponent<engine::SpriteRenderer>()->sortingOrder = kBackgroundOrder;
+        for (const char* name : {RoomView::kLeftSide, RoomView::kRightSide}) {
+            auto* side = back->AddChild(name)->AddComponent<engine::SpriteRenderer>();
+            side->sortingOrder = kBackgroundOrder;
+            side->flipX = true;
+        }
         auto* room = roomNode->AddComponent<RoomView>();
         room->backTransform = back;
         room->spriteRenderer = back->GetComponent<engine::SpriteRenderer>();

@@ -19,6 +19,8 @@
 #include "game/services/FBConfig.h"
 #include "game/ui/windows/GameUI.h"
 #include "game/utils/GameUtils.h"
+#include "game/services/SwitchLanguage.h"
+#include "game/services/Translation.h"
 
 namespace game {
 
@@ -57,9 +59,18 @@ void GameController::Update(float) {
 
 void GameController::OnEnable() {
     scene()->events().Subscribe<OpenNewAnimal>(this, [this](const OpenNewAnimal& e) { OnOpenNewAnimal(e); });
+    // The unit follows the language at once, not at the next payment.
+    scene()->events().Subscribe<SwitchLanguage>(this, [this](const SwitchLanguage&) {
+        if (!perSecondWritten_) return;
+        perSecondWritten_ = false;
+        SetCoinsPerSecond(perSecondAmount_);
+    });
 }
 
-void GameController::OnDisable() { scene()->events().Unsubscribe<OpenNewAnimal>(this); }
+void GameController::OnDisable() {
+    scene()->events().Unsubscribe<OpenNewAnimal>(this);
+    scene()->events().Unsubscribe<SwitchLanguage>(this);
+}
 
 void GameController::OnOpenNewAnimal(const OpenNewAnimal& e) {
     if (e.animalData && gameUi) gameUi->ShowNewAnimalWindow(*e.animalData);
@@ -85,7 +96,9 @@ void GameController::SetCoinsPerSecond(double coins) {
     if (!coinPerSecUi) return;
     const auto bits = std::bit_cast<std::uint64_t>(coins);
     if (perSecondWritten_ && bits == perSecondBits_ && coinPerSecUi->text == perSecondText_) return;
-    perSecondText_ = GameUtils::FormatPrice(coins, true) + kPerSecondSuffix;
+    perSecondText_ = GameUtils::FormatPrice(coins, true) + "<size=20> " +
+                     scene()->Singleton<Translation>()->Get(TranslateKey::Coins_per_second) + "</size>";
+    perSecondAmount_ = coins;
     perSecondBits_ = bits;
     perSecondWritten_ = true;
     coinPerSecUi->text = perSecondText_;

@@ -27,7 +27,6 @@ struct OpenNewAnimal;
 // coin, income and gem labels of the main screen up to date.
 class GameController : public engine::Component {
 public:
-    static constexpr const char* kPerSecondSuffix = "<size=20> c/sec</size>";
 
     engine::Text* coinLabel = nullptr;
     engine::Text* coinPerSecUi = nullptr;
@@ -70,6 +69,7 @@ private:
     bool gemsWritten_ = false;
     // The same for the income label, written once a second with most often the same figure.
     std::string perSecondText_;
+    double perSecondAmount_ = 0;
     std::uint64_t perSecondBits_ = 0;
     bool perSecondWritten_ = false;
 };

@@ -17,6 +17,8 @@
 #include "game/ui/controls/KButton.h"
 #include "game/utils/KUtils.h"
 #include "game/utils/Timer.h"
+#include "game/services/SwitchLanguage.h"
+#include "game/services/Translation.h"
 
 namespace game {
 
@@ -31,7 +33,14 @@ void MagnetController::Start() {
     if (magnet) magnet->SetActive(false);
     // The field build may already have bound it.
     if (!bound_) BindPlanet();
+    ShowState();
 }
+
+void MagnetController::OnEnable() {
+    scene()->events().Subscribe<SwitchLanguage>(this, [this](const SwitchLanguage&) { ShowState(); });
+}
+
+void MagnetController::OnDisable() { scene()->events().Unsubscribe<SwitchLanguage>(this); }
 
 void MagnetController::OnDestroy() {
     if (magnetUpgradeModel && !managerLife_.expired()) magnetUpgradeModel->onUpgrade.Clear();
@@ -86,7 +95,13 @@ void MagnetController::SwitchMagnetActive() {
     const bool wasStopped = !switchedOn_;
     switchedOn_ = !switchedOn_;
     RunTimerWhileOn();
-    if (magnetButtonLabel) magnetButtonLabel->text = wasStopped ? "ON" : "OFF";
+    labelOn_ = wasStopped;
+    ShowState();
+}
+
+void MagnetController::ShowState() {
+    if (magnetButtonLabel)
+        magnetButtonLabel->text = scene()->Singleton<Translation>()->Get(labelOn_ ? TranslateKey::ON : TranslateKey::OFF);
 }
 
 std::pair<AnimalView*, AnimalView*> MagnetController::FindPair(const std::vector<AnimalView*>& views) {

@@ -47,6 +47,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
@@ -57,6 +59,9 @@ public:
     void StartMagnet();
     // The player's on/off toggle.
     void SwitchMagnetActive();
+    // The button's label: on until the player switches the magnet off, in the player's
+    // language.
+    void ShowState();
 
     bool IsPulling() const { return first_ != nullptr; }
     AnimalView* first() const { return first_; }
@@ -79,6 +84,7 @@ private:
     std::weak_ptr<const void> managerLife_;
     bool bound_ = false;
     bool switchedOn_ = false;  // the player's switch; the timer also stands still without a recharge
+    bool labelOn_ = true;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/field/RoomView.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,12 +36,15 @@ void RoomView::EnsureBounds() {
     if (!cameraController) return;
     cameraController->Measure();
     const engine::Vec2 size = cameraController->cameraSize;
-    moveArea = {0.7f * size.x, 0.5f * size.y};
+    // On a screen wider than the room's picture the cats keep to the room's own floor.
+    moveArea = {0.7f * std::min(size.x, cameraController->BackgroundHalfWidth()), 0.5f * size.y};
     const float y = node()->position().y;
     // The usual area, cut to the part of the screen the interface leaves free.
     const engine::Rect clear = cameraController->ClearArea();
     const float x0 = std::max(-moveArea.x, clear.x), x1 = std::min(moveArea.x, clear.xMax());
-    const float y0 = std::max(-moveArea.y, clear.y), y1 = std::min(moveArea.y, clear.yMax());
+    // Down to whatever stands at the bottom of the screen: the front of the floor (the rug)
+    // is below the middle half.
+    const float y0 = clear.y, y1 = std::min(moveArea.y, clear.yMax());
     if (x1 > x0 && y1 > y0) {
         bounds = Rectangle(x0, y + y0, x1 - x0, y1 - y0);
     } else {
@@ -99,10 +103,26 @@ void RoomView::SetModel(RoomModel& model) {
     roomModel = &model;
     if (backTransform && !spriteRenderer) spriteRenderer = backTransform->GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer && model.roomData) spriteRenderer->sprite = FieldPictures::Room(pictures, *model.roomData);
+    ShowSides();
     seenKept_ = false;
     ScaleBack();
     ClearRoom();
     FillRoom();
+}
+
+void RoomView::ShowSides() {
+    if (!backTransform || !spriteRenderer) return;
+    // Mirrored, each side's edge meets the picture's own edge.
+    const float width = spriteRenderer->localSize().x;
+    for (const auto& child : backTransform->children()) {
+        auto* side = child->GetComponent<engine::SpriteRenderer>();
+        if (!side) continue;
+        side->sprite = spriteRenderer->sprite;
+        // Dimmed, so the room itself stands out.
+        side->color = engine::Color{0.78f, 0.78f, 0.82f, 1};
+        const float x = child->name() == kLeftSide ? -width : width;
+        if (!(child->localPosition() == engine::Vec3{x, 0, 0})) child->setLocalPosition({x, 0, 0});
+    }
 }
 
 void RoomView::ScaleBack() {
@@ -140,6 +160,31 @@ engine::Vec2 RoomView::GetRandomPoint() {
     const float x = bounds.RandomX(random);
     const float y = bounds.RandomY(random);
     return {x, y};
+}
+
+engine::Vec2 RoomView::GetOpenPoint() {
+    constexpr int kCandidates = 8;
+    auto gap = [this](engine::Vec2 p) {
+        float nearest = std::numeric_limits<float>::infinity();
+        auto near = [&](engine::Vec2 q) {
+            const engine::Vec2 d = p - q;
+            nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+        };
+        for (const AnimalView* a : animalViews) near(a->node()->position().xy());
+        for (const BoxView* b : boxViews) near(b->tmp.xy());
+        return nearest;
+    };
+    engine::Vec2 best = GetRandomPoint();
+    if (animalViews.empty() && boxViews.empty()) return best;
+    float bestGap = gap(best);
+    for (int i = 1; i < kCandidates; ++i) {
+        const engine::Vec2 p = GetRandomPoint();
+        if (const float g = gap(p); g > bestGap) {
+            best = p;
+            bestGap = g;
+        }
+    }
+    return best;
 }
 
 bool RoomView::CountsAsFull() const {
@@ -188,20 +233,20 @@ void RoomView::FillRoom() {
         for (int i = 0; i < model.count; ++i) {
             auto* view = pool->Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
             view->SetModel(model);
-            AddAnimal(*view, GetRandomPoint(), false);
+            AddAnimal(*view, GetOpenPoint(), false);
         }
     }
     for (BoxModel& model : roomModel->boxModels) {
         for (int i = 0; i < model.count; ++i) {
             auto* view = pool->Alloc<BoxView>(PoolObject::BOX);
             view->SetModel(model);
-            AddBox(*view, GetRandomPoint());
+            AddBox(*view, GetOpenPoint());
         }
         for (int i = 0; i < model.missionCount; ++i) {
             auto* view = pool->Alloc<BoxView>(PoolObject::BOX);
             view->SetMission(true);
             view->SetModel(model);
-            AddBox(*view, GetRandomPoint());
+            AddBox(*view, GetOpenPoint());
         }
     }
     IsFull();

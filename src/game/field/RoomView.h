@@ -47,11 +47,18 @@ public:
     // Measures the walking area again (the interface around the field moved).
     void RefreshBounds();
     void ScaleBack();
+    // Children of the background named so draw the room's picture beside it (wide screens).
+    static constexpr const char* kLeftSide = "BackLeft";
+    static constexpr const char* kRightSide = "BackRight";
+    void ShowSides();
     void AddAnimal(AnimalView& animalView, engine::Vec2 position, bool needScale);
     void AddBox(BoxView& boxView, engine::Vec2 position);
     void RemoveAnimal(AnimalView& animalView);
     void RemoveBox(BoxView& boxView);
     engine::Vec2 GetRandomPoint();
+    // The best of a few random points: the one farthest from the cats and boxes already
+    // there, so that a full room is still a room of cats a finger can pick from.
+    engine::Vec2 GetOpenPoint();
     // Updates the indicator and the box badge and tells about the first room; see CountsAsFull.
     bool IsFull();
     // Cats and boxes together reach the capacity, and the capacity is not 1 (a titan room).

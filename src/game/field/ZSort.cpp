@@ -22,6 +22,13 @@ void ZSort::Watch(engine::SpriteRenderer* sprite) {
     sprite->setWatcher(this);
 }
 
+void ZSort::SetOnTop(bool onTop) {
+    if (onTop_ == onTop) return;
+    onTop_ = onTop;
+    layered_ = false;
+    Wake();
+}
+
 int ZSort::SortingOrderFor(float foot) {
     // Halves go to the even neighbour (the default rounding mode).
     return -static_cast<int>(std::nearbyint(100.f * foot));
@@ -101,7 +108,7 @@ void ZSort::Layer() {
     const engine::Vec3 p = pose.position;
     const float half = pose.rotation != 0 ? _spriteRenderer->extents().y
                                           : std::fabs(LocalHeight() * pose.lossyScale.y) / 2;
-    _spriteRenderer->sortingOrder = SortingOrderFor(p.y - half);
+    _spriteRenderer->sortingOrder = onTop_ ? kOnTopOrder : SortingOrderFor(p.y - half);
     if (positionTween && positionTween->IsPlaying() && positionTween->Elapsed() > 0) {
         layered_ = false;  // the depth is ours again the frame after it ends
         return;

@@ -27,6 +27,10 @@ public:
 
     // The sorting order of a sprite whose foot stands at this height.
     static int SortingOrderFor(float foot);
+    // Above every cat of the field (a foot at any room's height), below the field's labels.
+    static constexpr int kOnTopOrder = 29000;
+    // A dragged cat is drawn over the others; let go, it is sorted by its foot again.
+    void SetOnTop(bool onTop);
     // Half the sprite's height on screen (scale and turn included).
     static float HalfHeight(const engine::SpriteRenderer& sprite);
 
@@ -71,6 +75,7 @@ private:
     const void* picture_ = nullptr;
     engine::Vec2 size_{};
     int order_ = 0;
+    bool onTop_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/data/Balance.h"
+#include "game/utils/GameUtils.h"
 
 namespace game {
 
@@ -23,12 +24,11 @@ float UpgradeModel::GetValue(int atLevel) const {
     return upgradeData->startValue + upgradeData->stepValue * static_cast<float>(atLevel);
 }
 
-std::string UpgradeModel::GetStringValue(int atLevel) const {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, GetValue(atLevel));
-    std::string text(buf, res.ptr);
+std::string UpgradeModel::GetStringValue(int atLevel, std::string_view unit) const {
+    // Values are sums of float steps: 2.7999997 is shown as the 2.8 the table means.
+    std::string text = GameUtils::ShortNumber(GetValue(atLevel), 3);
     text += ' ';
-    if (upgradeData) text += upgradeData->prefix;
+    text += unit;
     return text;
 }
 

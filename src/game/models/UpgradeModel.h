@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/events/Signal.h"
 #include "game/currency/CurrencyObject.h"
@@ -26,7 +27,9 @@ public:
     float GetValue() const { return GetValue(level); }
     float GetValue(int atLevel) const;
     std::string GetStringValue() const { return GetStringValue(level); }
-    std::string GetStringValue(int atLevel) const;
+    std::string GetStringValue(int atLevel) const { return GetStringValue(atLevel, upgradeData ? upgradeData->prefix : ""); }
+    // The same with the unit written in the player's language.
+    std::string GetStringValue(int atLevel, std::string_view unit) const;
     // "<value> <unit> => <next value> <unit>"
     std::string GetUpgradeStringValue() const;
 

@@ -31,31 +31,33 @@ void MainScreen::SetAchievementBadge(bool visible) const {
 engine::Rect MainScreen::FieldArea() const {
     constexpr float kGap = 6;
     engine::Vec2 canvas = root && root->scene() ? root->scene()->canvasSize() : engine::Vec2{540, 960};
-    float left = 0, right = canvas.x, bottom = 0, top = canvas.y;
-    auto rectOf = [](const engine::Node* n) { return n->CanvasRect(); };
-    // Whatever stands in the buttons panel beside the bottom row (features may add buttons
-    // there) closes in the field from its side.
-    // Runs every frame: the panel's own rectangle is worked out once for all its children.
-    if (buttonsPanel) {
-        const engine::Rect panel = buttonsPanel->ChildrenCanvasRect();
-        for (const auto& child : buttonsPanel->children()) {
-            const engine::Node* n = child.get();
-            if (std::find(bottomRow.begin(), bottomRow.end(), n) != bottomRow.end()) continue;
-            const engine::Rect r = n->CanvasRectIn(panel);
-            if (r.x + r.w / 2 < canvas.x / 2) left = std::max(left, r.xMax() + kGap);
-            else right = std::min(right, r.x - kGap);
-        }
-    }
-    if (deliveryBubble) left = std::max(left, rectOf(deliveryBubble).xMax() + kGap);
-    if (switchRoomPanel) right = std::min(right, rectOf(switchRoomPanel).x - kGap);
-    for (const engine::Node* n : bottomRow) bottom = std::max(bottom, rectOf(n).yMax() + kGap);
-    if (topBar) top = std::min(top, rectOf(topBar).y - kGap);
-    // The mixing bar is placed in its slot by its own feature.
-    if (mixingBarSlot) {
-        const engine::Rect slot = mixingBarSlot->ChildrenCanvasRect();
-        for (const auto& child : mixingBarSlot->children()) top = std::min(top, child->CanvasRectIn(slot).y - kGap);
-    }
-    return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
+    float bottom = 0, top = canvas.y;
+    auto inRow = [this](const engine::Node* n) { return std::find(bottomRow.begin(), bottomRow.end(), n) != bottomRow.end(); };
+    // Runs every frame: the panels' own rectangles are worked out once for all their children.
+    const engine::Rect panel = buttonsPanel ? buttonsPanel->ChildrenCanvasRect() : engine::Rect{};
+    const engine::Rect slot = mixingBarSlot ? mixingBarSlot->ChildrenCanvasRect() : engine::Rect{};
+    auto eachOther = [&](const auto& visit) {
+        if (buttonsPanel)
+            for (const auto& child : buttonsPanel->children())
+                if (!inRow(child.get())) visit(child->CanvasRectIn(panel));
+        if (deliveryBubble) visit(deliveryBubble->CanvasRect());
+        if (switchRoomPanel) visit(switchRoomPanel->CanvasRect());
+        if (topBar) visit(topBar->CanvasRect());
+        // The mixing bar is placed in its slot by its own feature.
+        if (mixingBarSlot)
+            for (const auto& child : mixingBarSlot->children()) visit(child->CanvasRectIn(slot));
+    };
+    for (const engine::Node* n : bottomRow)
+        bottom = std::max(bottom, (buttonsPanel && n->parent() == buttonsPanel ? n->CanvasRectIn(panel) : n->CanvasRect()).yMax() + kGap);
+    // What starts below the row's top stands beside the row and raises the floor's edge;
+    // everything else stands above and lowers the ceiling.
+    eachOther([&](const engine::Rect& r) {
+        if (r.y < bottom) bottom = std::max(bottom, r.yMax() + kGap);
+    });
+    eachOther([&](const engine::Rect& r) {
+        if (r.y >= bottom) top = std::min(top, r.y - kGap);
+    });
+    return {0, bottom, canvas.x, std::max(0.f, top - bottom)};
 }
 
 engine::Rect MainScreen::FieldFraction() const {

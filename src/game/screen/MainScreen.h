@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -86,6 +87,8 @@ struct MainScreen {
 
     // Every feature button is a direct child of this panel.
     engine::Node* buttonsPanel = nullptr;
+    // Where the magnet's button stands (its feature adds it to the panel).
+    engine::RectTransform magnetSlot;
     std::array<FeatureButton, FEATURE_COUNT> features{};
     engine::Node* shopButton = nullptr;
     engine::Node* upgradesButton = nullptr;
@@ -106,8 +109,9 @@ struct MainScreen {
     void SetAchievementBadge(bool visible) const;
 
     // The canvas rectangle no control of the screen covers or ever will (hidden buttons count):
-    // right of the left column and the bubble, left of the room column, above the bottom row,
-    // below the counters and the mixing bar. Kept a small gap off each of them.
+    // above the bottom row and whatever stands beside it, below the lowest control above the
+    // row (the wall's columns, the counters, the mixing bar), across the whole width. Kept a
+    // small gap off each of them.
     engine::Rect FieldArea() const;
     // The same as fractions of the canvas (0 to 1, y up).
     engine::Rect FieldFraction() const;

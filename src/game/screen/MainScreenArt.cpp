@@ -25,8 +25,9 @@ engine::PicturePtr MainScreenArt::TopBar() {
     return Painter::Later(size, size, "screen_top_bar", [size](Painter& p) {
         const double r = TOP_BAR_RADIUS;
         p.RoundedRect(1, 1, size - 2, size - 2, r - 1);
-        p.FillVertical(0, size, Painter::Hex(0x2a1f4e, 0.72f), Painter::Hex(0x140e2c, 0.62f));
-        p.Stroke(Painter::Hex(0x0c0820, 0.55f), 2);
+        // Opaque: the room's curtains and frames must not show through the numbers.
+        p.FillVertical(0, size, Painter::Hex(0x3a2c66), Painter::Hex(0x1f1640));
+        p.Stroke(Painter::Hex(0x0c0820), 2);
         p.RoundedRect(3.5, 3.5, size - 7, size - 7, r - 3.5);
         p.Stroke(Painter::Hex(0xffffff, 0.22f), 1.5);
     });

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtLibrary.h"
+#include "game/art/RoomArt.h"
 #include "game/screen/DeliveryBubble.h"
 #include "game/screen/MainScreenArt.h"
 #include "game/screen/SafeAreaFitter.h"
@@ -32,23 +33,30 @@ const Color kIncome = Color::Rgb(0xffe58a);
 // Layout, in canvas units of the 540 x 960 portrait canvas.
 constexpr float kEdge = 10;
 constexpr float kTopBarHeight = 96;
-// The columns at the sides are kept slim: on a tall phone the field between them is what the
-// cats have to walk in.
-constexpr float kRoomButton = 76;
-constexpr float kRoomPitch = 90;
-constexpr float kRoomMarker = 34;
-constexpr float kRoomColumnBottom = 240;
-constexpr float kSideButton = 72;
-constexpr float kSidePitch = 78;
+constexpr float kGap = 6;
+// The floor is the cats' walking area, across the whole width: the side controls hang on the
+// wall above it. The rooms' backgrounds fill the screen's height, so the floor's edge is at
+// the same fraction of it on every shape.
+constexpr float kFloorLine = 1.f - static_cast<float>(RoomArt::FLOOR_Y) / static_cast<float>(RoomArt::HEIGHT);
+// Room buttons stand in a column on the right wall, up to the counters.
+constexpr float kRoomButton = 60;
+constexpr float kRoomPitch = 70;
+constexpr float kRoomMarker = 30;
+// The left wall has two columns of four; the pitch is a button and the gap its neighbour
+// above keeps (the free booster offer stands so over the free gems).
+constexpr float kSideButton = 58;
+constexpr float kSidePitch = kSideButton + 10;
 constexpr float kRowButton = 84;
 constexpr float kShopButton = 104;
 constexpr float kRowCentre = 60;
-constexpr float kRowTop = kRowCentre + 4 + kShopButton / 2;
-constexpr float kGap = 6;
-// The bubble stands at the foot of the left column, no wider than it.
-constexpr Vec2 kBubble{88, 72};
-constexpr float kBubbleCentre = kRowTop + kGap + kBubble.y / 2;
-constexpr float kSideColumnFirst = kBubbleCentre + kBubble.y / 2 + kGap + kSideButton / 2;
+constexpr Vec2 kBubble{66, 58};
+
+// A left-wall slot: its column (0 at the edge) and row (0 just above the floor).
+RectTransform WallSlot(int column, int row, Vec2 size) {
+    const float x = kEdge + kSideButton / 2 + kSidePitch * static_cast<float>(column);
+    const float y = kGap + kSideButton / 2 + kSidePitch * static_cast<float>(row);
+    return RectTransform::At({0, kFloorLine}, size, {x, y});
+}
 
 Node* UiNode(Node& parent, const std::string& name, const RectTransform& rect) {
     Node* n = parent.AddChild(name);
@@ -115,7 +123,7 @@ void BuildTopBar(MainScreen& s, Node& parent, ArtLibrary& art) {
                          engine::TextAlign::Left, Color::White());
     s.incomeLabel = Number(*s.topBar, "IncomeLabel", RectTransform::At({0, 0.5f}, {210, 30}, {86, -25}, {0, 0.5f}),
                            24, engine::TextAlign::Left, kIncome);
-    s.incomeLabel->text = "0<size=20> c/sec</size>";
+    s.incomeLabel->text = "0";
     // Gems are shown in full, so their label gets the room of six digits.
     s.gemIcon =
         Picture(*s.topBar, "GemIcon", RectTransform::At({1, 0.5f}, {52, 52}, {-186, 0}), art.Get("icon_gems"))->node();
@@ -126,12 +134,11 @@ void BuildTopBar(MainScreen& s, Node& parent, ArtLibrary& art) {
 void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
     // The bubble's tail points down at the floor the boxes come to.
     const Vec2 size = kBubble;
-    Image* bubble = Picture(parent, "DeliveryBubble", RectTransform::At({0, 0}, size, {kEdge + size.x / 2, kBubbleCentre}),
-                            art.Get("bubble"));
+    Image* bubble = Picture(parent, "DeliveryBubble", WallSlot(1, 0, size), art.Get("bubble"));
     s.deliveryBubble = bubble->node();
     // Centre of the bubble's round body, above the tail.
     const Vec2 body{0, size.y * 11.f / 104.f};
-    const float ring = 48;
+    const float ring = 36;
     Picture(*s.deliveryBubble, "BubbleTrack", RectTransform::At({0.5f, 0.5f}, {ring, ring}, body),
             MainScreenArt::BubbleTrack(static_cast<int>(ring)));
     s.bubbleFill = Picture(*s.deliveryBubble, "BubbleFill", RectTransform::At({0.5f, 0.5f}, {ring, ring}, body),
@@ -141,7 +148,7 @@ void BuildBubble(MainScreen& s, Node& parent, ArtLibrary& art) {
     s.bubbleFill->fillOrigin = Image::Origin360Top;
     s.bubbleFill->fillClockwise = true;
     s.bubbleFill->fillAmount = 0;
-    Node* icon = Picture(*s.deliveryBubble, "BubbleIcon", RectTransform::At({0.5f, 0.5f}, {32, 32}, body),
+    Node* icon = Picture(*s.deliveryBubble, "BubbleIcon", RectTransform::At({0.5f, 0.5f}, {24, 24}, body),
                          art.Get("icon_cat_box"))
                      ->node();
     s.bubbleMotion = s.deliveryBubble->AddComponent<DeliveryBubble>();
@@ -155,7 +162,7 @@ void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
     const float width = kRoomButton + kRoomMarker + kGap;  // the marker stands left of the buttons
     const float height = kRoomPitch * MainScreen::ROOM_COUNT;
     s.switchRoomPanel = UiNode(parent, "SwitchRoomPanel",
-                               RectTransform::At({1, 0}, {width, height}, {-kEdge + 2, kRoomColumnBottom}, {1, 0}));
+                               RectTransform::At({1, kFloorLine}, {width, height}, {-kEdge + 2, kGap}, {1, 0}));
     const float buttonX = width / 2 - kRoomButton / 2 - 2;
     auto slot = [](int room) { return kRoomPitch * (static_cast<float>(room) + 0.5f); };
 
@@ -167,7 +174,7 @@ void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
 
     s.roomButtonNormal = art.Get("room_button");
     s.roomButtonSelected = art.Get("room_button_selected");
-    const engine::PicturePtr frame = MainScreenArt::RoomFrame(static_cast<int>(kRoomButton) + 10);
+    const engine::PicturePtr frame = MainScreenArt::RoomFrame(static_cast<int>(kRoomButton) + 8);
     const engine::PicturePtr badge = art.Get("badge");
     for (int i = 0; i < MainScreen::ROOM_COUNT; ++i) {
         const std::string index = std::to_string(i);
@@ -178,18 +185,18 @@ void BuildRooms(MainScreen& s, Node& parent, ArtLibrary& art) {
         room.button = room.image->node();
         room.kButton = MakeButton(*room.button, room.image);
 
-        room.indicator = Picture(*room.button, "RoomIndicator" + index, RectTransform::Stretch(-5, -5, -5, -5), frame);
-        Picture(*room.button, "RoomIcon" + index, RectTransform::Stretch(12, 12, 12, 12), art.Get("room_icon_" + index));
+        room.indicator = Picture(*room.button, "RoomIndicator" + index, RectTransform::Stretch(-4, -4, -4, -4), frame);
+        Picture(*room.button, "RoomIcon" + index, RectTransform::Stretch(10, 10, 10, 10), art.Get("room_icon_" + index));
 
         // Boxes waiting in the room: a red dot on the button's upper left.
-        Image* dot = Picture(*room.button, "BoxBadge" + index, RectTransform::At({0, 1}, {36, 36}, {8, -8}), badge);
+        Image* dot = Picture(*room.button, "BoxBadge" + index, RectTransform::At({0, 1}, {34, 34}, {6, -6}), badge);
         room.boxBadge = dot->node();
-        room.boxBadgeLabel = Number(*room.boxBadge, "BoxBadgeLabel" + index, RectTransform::Stretch(0, 2, 0, 0), 18,
+        room.boxBadgeLabel = Number(*room.boxBadge, "BoxBadgeLabel" + index, RectTransform::Stretch(0, 2, 0, 0), 15,
                                     engine::TextAlign::Center, Color::White());
         room.boxBadgeLabel->outlineWidth = 1.5f;
         room.boxBadge->SetActive(false);
 
-        room.alarm = ControlPrefabs::Badge(*room.button, pictures, 36);
+        room.alarm = ControlPrefabs::Badge(*room.button, pictures, 30);
         s.rooms.push_back(room);
         s.roomButtons.push_back(room.button);
     }
@@ -205,25 +212,27 @@ struct Slot {
 };
 
 void BuildFeatures(MainScreen& s, Node& parent, ArtLibrary& art) {
-    // Stretched over the safe area, so lifting it (above a banner) moves every button.
+    // Stretched over the safe area. A banner lifts the bottom row alone: the wall's columns
+    // stay above the floor.
     s.buttonsPanel = UiNode(parent, "ButtonsPanel", RectTransform::Stretch());
     const PictureLookup pictures = Lookup(art);
-    const Vec2 row{0.5f, 0}, column{0, 0};
-    const float columnX = kEdge + kSideButton / 2;
-    auto up = [](int n) { return kSideColumnFirst + kSidePitch * static_cast<float>(n); };
-    // The bottom row holds what the player opens most; the left column the rest, the
-    // achievements lowest because the tutorial shows them first.
+    const Vec2 row{0.5f, 0};
+    const Vec2 wall{0, kFloorLine};
+    auto slot = [](int column, int n) { return WallSlot(column, n, {kSideButton, kSideButton}).anchoredPosition; };
+    // The bottom row holds what the player opens most; the left wall the rest, the
+    // achievements lowest because the tutorial shows them first. The bubble, the magnet and
+    // the free offers share the inner column.
     const Slot slots[] = {
         {Feature::Upgrades, "feature_upgrades", "orange", row, {-200, kRowCentre}, kRowButton},
         {Feature::Boosters, "feature_boosters", "purple", row, {-102, kRowCentre}, kRowButton},
         {Feature::Shop, "feature_shop", "green", row, {0, kRowCentre + 4}, kShopButton},
         {Feature::Map, "feature_map", "blue", row, {102, kRowCentre}, kRowButton},
         {Feature::Settings, "feature_settings", "blue", row, {200, kRowCentre}, kRowButton},
-        {Feature::Achievements, "feature_achievements", "blue", column, {columnX, up(0)}, kSideButton},
-        {Feature::Missions, "feature_missions", "orange", column, {columnX, up(1)}, kSideButton},
-        {Feature::PiggyBank, "feature_piggybank", "purple", column, {columnX, up(2)}, kSideButton},
-        {Feature::Pedia, "feature_pedia", "yellow", column, {columnX, up(3)}, kSideButton},
-        {Feature::FreeMoney, "feature_freemoney", "red", column, {columnX, up(4)}, kSideButton},
+        {Feature::Achievements, "feature_achievements", "blue", wall, slot(0, 0), kSideButton},
+        {Feature::Missions, "feature_missions", "orange", wall, slot(0, 1), kSideButton},
+        {Feature::PiggyBank, "feature_piggybank", "purple", wall, slot(0, 2), kSideButton},
+        {Feature::Pedia, "feature_pedia", "yellow", wall, slot(0, 3), kSideButton},
+        {Feature::FreeMoney, "feature_freemoney", "red", wall, slot(1, 2), kSideButton},
     };
     for (const Slot& slot : slots) {
         const std::string name = MainScreen::FeatureButtonName(slot.feature);
@@ -232,12 +241,11 @@ void BuildFeatures(MainScreen& s, Node& parent, ArtLibrary& art) {
         Node* node = face->node();
         MainScreen::FeatureButton& fb = s.features[static_cast<size_t>(slot.feature)];
         fb.node = node;
-        (slot.anchor.x == column.x && slot.anchor.y == column.y && slot.size == kSideButton ? s.leftColumn : s.bottomRow)
-            .push_back(node);
+        (slot.anchor.y == wall.y ? s.leftColumn : s.bottomRow).push_back(node);
         fb.button = MakeButton(*node, face);
         const float inset = slot.size * 0.14f;
         Picture(*node, name + "Icon", RectTransform::Stretch(inset, inset, inset, inset), art.Get(slot.glyph));
-        fb.alarm = ControlPrefabs::Badge(*node, pictures, 36);
+        fb.alarm = ControlPrefabs::Badge(*node, pictures, slot.size == kSideButton ? 30 : 36);
         fb.withAlarm = node->AddComponent<ObjectWithAlarm>();
         fb.withAlarm->alarmUi = fb.alarm;
         node->SetActive(false);
@@ -268,7 +276,7 @@ MainScreen MainScreenBuilder::Build(engine::Scene&, engine::Node& canvas, ArtLib
     BuildBubble(s, *s.safeArea, art);
     BuildRooms(s, *s.safeArea, art);
     BuildFeatures(s, *s.safeArea, art);
-    s.bubbleMotion->liftWith = s.buttonsPanel;
+    s.magnetSlot = WallSlot(1, 1, {kSideButton, kSideButton});
     s.mixingBarSlot = UiNode(*s.safeArea, "MixingBarSlot", RectTransform::Stretch());
     BuildTopBar(s, *s.safeArea, art);
     return s;

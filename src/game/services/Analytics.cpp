@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Services.h"
 #include "game/services/AnalyticsFileSink.h"
+#include "game/utils/GameUtils.h"
 
 namespace game {
 
@@ -143,13 +144,7 @@ void Analytics::SendEvent(const std::string& name, const Bundle& bundle) {
     if (auto sink = GetSink()) sink->LogEvent(name, bundle.BuildParamsArray());
 }
 
-std::string Analytics::NumberText(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string Analytics::NumberText(double value) { return GameUtils::ShortNumber(value, 2); }
 
 void Analytics::UpdateUserNumberAttribute(const std::string& name, double value) {
     if (auto sink = GetSink()) sink->SetUserProperty(name, NumberText(value));

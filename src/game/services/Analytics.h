@@ -109,7 +109,7 @@ public:
     static void SendEvent(const std::string& name);
     static void SendEvent(const std::string& name, const Bundle& bundle);
     static void UpdateUserNumberAttribute(const std::string& name, double value);
-    // The number's shortest text that reads back to the same double ("1500", "0.1", "1e+20").
+    // The number to the hundredth, in its shortest text ("1500", "0.1", "1211116.48", "1e+20").
     static std::string NumberText(double value);
 
     static void FirstOpen();

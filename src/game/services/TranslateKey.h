@@ -297,6 +297,15 @@ enum class TranslateKey : std::int32_t {
     // The game's own keys, numbered apart from the authored table.
     No_internet = 410,
     No_internet_desc = 411,
+    Hours_count = 412,
+    Level_number = 413,
+    Level_short = 414,
+    Coins_per_second = 415,
+    Value_change = 416,
+    Cats_count = 417,
+    Unit_seconds = 418,
+    Unit_hours = 419,
+    Unit_level = 420,
     // The game's own promotions (house ads).
     HouseAd_Label = 900,
     HouseAd_Tagline = 901,
@@ -313,7 +322,7 @@ struct TranslateKeyEntry {
 };
 
 // Every key in number order.
-inline constexpr std::array<TranslateKeyEntry, 292> kTranslateKeys{{
+inline constexpr std::array<TranslateKeyEntry, 301> kTranslateKeys{{
     {TranslateKey::EMPTY, "EMPTY"},
     {TranslateKey::BOX_UPGRADE_NAME, "BOX_UPGRADE_NAME"},
     {TranslateKey::BOX_UPGRADE_DESCRIPTION, "BOX_UPGRADE_DESCRIPTION"},
@@ -599,6 +608,15 @@ inline constexpr std::array<TranslateKeyEntry, 292> kTranslateKeys{{
     {TranslateKey::not_save, "not_save"},
     {TranslateKey::No_internet, "No_internet"},
     {TranslateKey::No_internet_desc, "No_internet_desc"},
+    {TranslateKey::Hours_count, "Hours_count"},
+    {TranslateKey::Level_number, "Level_number"},
+    {TranslateKey::Level_short, "Level_short"},
+    {TranslateKey::Coins_per_second, "Coins_per_second"},
+    {TranslateKey::Value_change, "Value_change"},
+    {TranslateKey::Cats_count, "Cats_count"},
+    {TranslateKey::Unit_seconds, "Unit_seconds"},
+    {TranslateKey::Unit_hours, "Unit_hours"},
+    {TranslateKey::Unit_level, "Unit_level"},
     {TranslateKey::HouseAd_Label, "HouseAd_Label"},
     {TranslateKey::HouseAd_Tagline, "HouseAd_Tagline"},
     {TranslateKey::HouseAd_Reward_in, "HouseAd_Reward_in"},

@@ -17,15 +17,33 @@ Translation* TranslateText::translation() {
     return translation_;
 }
 
+std::string TranslateText::TextIn(std::string_view lang) {
+    Translation* t = translation();
+    if (!t) return {};
+    std::string text = t->Get(translateKey_, lang);
+    if (line_ < 0) return text;
+    size_t start = 0;
+    for (int i = 0; i < line_ && start != std::string::npos; ++i) {
+        start = text.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    const size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+}
+
 void TranslateText::Translate() {
     Translation* t = translation();
     if (!t) return;
+    const std::string text = TextIn(t->LANG());
     if (label_) {
-        label_(t->Get(translateKey_));
+        label_(text);
         return;
     }
     // Looked up each time: the label may be added after this component.
-    if (auto* text = node() ? node()->GetComponent<engine::Text>() : nullptr) text->text = t->Get(translateKey_);
+    if (auto* label = node() ? node()->GetComponent<engine::Text>() : nullptr) label->text = text;
 }
 
 void TranslateText::OnEnable() {

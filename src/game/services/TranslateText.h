@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "game/services/TranslateKey.h"
@@ -24,8 +25,12 @@ public:
     void setLabel(LabelSetter label) { label_ = std::move(label); }
     // Default: the scene's single Translation.
     void setTranslation(Translation* translation) { translation_ = translation; }
+    // Shows only that line of a text of several (from 0, trimmed); -1, the default: all.
+    void setLine(int line) { line_ = line; }
 
     void Translate();
+    // What the label shows in that language.
+    std::string TextIn(std::string_view lang);
 
     void OnEnable() override;
     void Start() override;
@@ -38,6 +43,7 @@ private:
     LabelSetter label_;
     Translation* translation_ = nullptr;
     bool started_ = false;
+    int line_ = -1;
 };
 
 }  // namespace game

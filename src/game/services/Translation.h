@@ -66,10 +66,17 @@ public:
 
     const std::unordered_map<std::int32_t, Entry>& data() const { return data_; }
 
+    // Whether every word of `text` (markup aside) comes from the current language's texts, or
+    // is a number with its amount unit: a text built in code from the table's pieces. Names
+    // of outside services ("AdMob") pass too.
+    bool Explains(std::string_view text) const;
+
     // Device language (code such as "uk" or "ru_RU", or a name such as "Ukrainian") -> "ru"/"en".
     static std::string LanguageForSystem(std::string_view systemLanguage);
     static bool isValidLang(std::string_view lang) { return lang == RU || lang == EN; }
-    // Replaces every "{0}" with arg; "{{" and "}}" stand for literal braces.
+    // Replaces every "{0}" with arg and every "{0:one|other}" (English) or
+    // "{0:one|few|many}" (Russian) with the form the count arg takes; "{{" and "}}" stand for
+    // literal braces.
     static std::string Format(std::string_view pattern, std::string_view arg);
 
 private:
@@ -90,6 +97,9 @@ private:
     LangSetter setLang_;
     std::string tablePath_;
     bool ready_ = false;
+    // The fixed pieces of the current language's texts, longest first (for Explains).
+    mutable std::vector<std::string> pieces_;
+    mutable std::string piecesLang_;
 };
 
 }  // namespace game

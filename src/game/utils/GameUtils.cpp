@@ -38,6 +38,19 @@ std::string GameUtils::FormatNumberToDigits(double number, bool format, std::str
     return text;
 }
 
+std::string GameUtils::ShortNumber(double value, int maxDecimals) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    const double scale = std::pow(10.0, maxDecimals);
+    const double scaled = std::round(value * scale);
+    // Large amounts have no noise below their last digit: rounding them would only overflow.
+    double rounded = std::isfinite(scaled) && std::abs(scaled) < 9e15 ? scaled / scale : value;
+    if (rounded == 0) rounded = 0;  // no "-0"
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+    return std::string(buffer, result.ptr);
+}
+
 std::string GameUtils::FormatPrice(double value, bool willShowDouble) {
     if (!std::isfinite(value)) return FormatNumberToDigits(value, false);
     if (value < 1000) return FormatNumberToDigits(value, false);

@@ -15,6 +15,10 @@ public:
     // The number with up to two decimals (format true; trailing zeros dropped) or none
     // (format false), rounded half away from zero, then `optional` appended.
     static std::string FormatNumberToDigits(double number, bool format, std::string_view optional = {});
+    // A measured value (a duration, a factor, an amount sent away) in its shortest decimal
+    // form once rounded to `maxDecimals`: 2.7999997 gives 2.8, 1211116.4800000002 gives
+    // 1211116.48. NaN and the infinities give "NaN", "Infinity" and "-Infinity".
+    static std::string ShortNumber(double value, int maxDecimals);
 };
 
 }  // namespace game

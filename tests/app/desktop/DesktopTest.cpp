@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/SpaceController.h"
+#include "game/field/AnimalView.h"
 #include "game/field/RoomView.h"
 #include "game/ui/ads/HouseAdView.h"
 #include "game/GameManager.h"
@@ -187,10 +188,11 @@ TEST_F(DesktopTest, ResizingMeasuresTheWalkingAreasAgainAtOnce) {
     game_.reset();
     game_ = Start(dir_, 540, 960, "off");
     before = areas(*game_);
-    game_->Resize(1280, 800);
+    // A 3:4 window: its rooms are wider (a landscape one keeps the portrait's whole room).
+    game_->Resize(720, 960);
     Steps(2);
     after = areas(*game_);
-    auto started = Start(fresh, 1280, 800, "off");
+    auto started = Start(fresh, 720, 960, "off");
     auto expected = areas(*started);
     started.reset();
     fs::remove_all(fresh);
@@ -228,10 +230,20 @@ TEST_F(DesktopTest, AFingerDragsACatAsTheMouseDoes) {
     for (int pointer : {0, 1}) {  // the mouse, then a finger
         SCOPED_TRACE(pointer);
         auto cats = game_->Dump()["field"]["rooms"][0]["cats"];
+        // A cat whose centre shows (no other cat drawn over it there), with a partner.
+        game::RoomView* room = nullptr;
+        for (auto* r : game_->scene().FindObjectsOfType<game::RoomView>())
+            if (!room || r->node()->position().y < room->node()->position().y) room = r;
+        ASSERT_TRUE(room);
+        ASSERT_EQ(room->animalViews.size(), cats.size());
+        auto shows = [&](size_t i) {
+            const engine::Vec2 at{cats[i]["x"].get<float>(), cats[i]["y"].get<float>()};
+            return input().RaycastField(at) == room->animalViews[i]->node();
+        };
         int a = -1, b = -1;
         for (size_t i = 0; i < cats.size() && b < 0; ++i)
-            for (size_t j = i + 1; j < cats.size() && b < 0; ++j)
-                if (cats[i]["kind"] == cats[j]["kind"]) a = static_cast<int>(i), b = static_cast<int>(j);
+            for (size_t j = 0; j < cats.size() && b < 0; ++j)
+                if (j != i && cats[i]["kind"] == cats[j]["kind"] && shows(i)) a = static_cast<int>(i), b = static_cast<int>(j);
         ASSERT_GE(b, 0);
         engine::Vec2 from{cats[a]["x"].get<float>(), cats[a]["y"].get<float>()};
         engine::Vec2 to{cats[b]["x"].get<float>(), cats[b]["y"].get<float>()};

@@ -37,12 +37,14 @@ public:
                b.y + tolerance < a.yMax();
     }
 
-    // Every pair of `controls` whose rectangles overlap by more than `tolerance` canvas units.
+    // Every pair of shown `controls` whose rectangles overlap by more than `tolerance` canvas
+    // units (a hidden control takes no press).
     std::vector<std::string> Overlaps(const std::vector<const engine::Node*>& controls, float tolerance = 0.5f) const {
         std::vector<std::string> found;
         for (size_t i = 0; i < controls.size(); ++i)
             for (size_t j = i + 1; j < controls.size(); ++j)
-                if (Overlap(RectOf(*controls[i]), RectOf(*controls[j]), tolerance))
+                if (controls[i]->activeInHierarchy() && controls[j]->activeInHierarchy() &&
+                    Overlap(RectOf(*controls[i]), RectOf(*controls[j]), tolerance))
                     found.push_back(controls[i]->name() + " overlaps " + controls[j]->name() + " (" +
                                     Describe(RectOf(*controls[i])) + " and " + Describe(RectOf(*controls[j])) + ")");
         return found;
@@ -121,7 +123,7 @@ private:
         if (auto* translated = n.GetComponent<game::TranslateText>()) {
             auto* translation = scene_.FindObjectOfType<game::Translation>();
             if (translation && translated->translateKey() != game::TranslateKey::EMPTY)
-                for (const char* lang : {"ru", "en"}) texts.push_back(translation->Get(translated->translateKey(), lang));
+                for (const char* lang : {"ru", "en"}) texts.push_back(translated->TextIn(lang));
         }
         if (auto it = candidates_.find(n.name()); it != candidates_.end())
             texts.insert(texts.end(), it->second.begin(), it->second.end());

@@ -18,12 +18,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/GameManager.h"
+#include "game/art/RoomArt.h"
+#include "game/ads/BottomPanelController.h"
 #include "game/data/GameData.h"
 #include "game/field/CameraController.h"
+#include "game/field/AnimalView.h"
 #include "game/field/RoomView.h"
+#include "game/models/RoomModel.h"
+#include "game/field/GameController.h"
 #include "game/models/PlanetModel.h"
 #include "game/services/Translation.h"
 #include "game/ui/controls/DialogWindow.h"
@@ -32,6 +39,9 @@
 #include "game/controllers/AchievementController.h"
 #include "game/controllers/AnimalShopController.h"
 #include "game/controllers/PediaController.h"
+#include "game/controllers/PiggyBankController.h"
+#include "game/ui/piggybank/PiggyBankWindow.h"
+#include "engine/ui/Button.h"
 #include "game/controllers/StatsController.h"
 #include "game/controllers/UpgradeShopController.h"
 #include "game/ui/windows/NewAnimalWIndow.h"
@@ -71,7 +81,7 @@ void ShowPlain(engine::Node& window, game::GameManager&) {
 
 const std::vector<WindowCase>& Windows() {
     static const std::vector<WindowCase> cases = {
-        {"FullRoomWindow", {"TitleLabel", "CloseButton", "Icon", "Message", "Hint"}, ShowPlain},
+        {"FullRoomWindow", {"TitleLabel", "CloseButton", "Icon", "Count", "Message", "Hint"}, ShowPlain},
         {"NewAnimalWindow",
          {"TitleLabel", "Name", "Icon", "RewardButton"},
          [](engine::Node& window, game::GameManager& gm) {
@@ -105,7 +115,7 @@ const std::vector<WindowCase>& Windows() {
          [](engine::Node& window, game::GameManager&) {
              window.scene()->FindObjectOfType<game::PediaController>()->Open();
          }},
-        {"StatusWindow", {"TitleLabel", "CloseButton", "StatusText"},
+        {"StatusWindow", {"TitleLabel", "CloseButton", "List"},
          [](engine::Node& window, game::GameManager&) {
              window.scene()->FindObjectOfType<game::StatsController>()->Show();
          }},
@@ -117,6 +127,11 @@ const std::vector<WindowCase>& Windows() {
          [](engine::Node& window, game::GameManager&) {
              auto* translation = window.scene()->FindObjectOfType<game::Translation>();
              window.GetComponent<game::DialogWindow>()->Show(nullptr, translation->Get(game::TranslateKey::VisitSite));
+         }},
+        // With nothing waiting it tells what the bank does; the texts of its offers are candidates.
+        {"PiggyBankWindow", {"CloseButton", "About", "Coins", "PiggyDoubleButton", "PiggyGetButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::PiggyBankController>()->OpenWindow();
          }},
         {"RateUsWindow", {"TitleLabel", "RateCat", "RateText", "RateYesButton", "RateNoButton"}, ShowPlain},
         {"PrivacyWindow", {"PrivacyIcon", "PrivacyText", "PolicyButton", "AcceptButton"}, ShowPlain},
@@ -159,7 +174,7 @@ protected:
         checker_ = std::make_unique<LayoutChecker>(scene(), scale);
         // The widest figures the counters reach in play.
         checker_->AddCandidates("CoinLabel", {"888.88M", "888.88aa"});
-        checker_->AddCandidates("IncomeLabel", {"888.88aa<size=20> c/sec</size>"});
+        checker_->AddCandidates("IncomeLabel", {"888.88aa<size=20> c/sec</size>", "888.88aa<size=20> мон/с</size>"});
         checker_->AddCandidates("GemsLabel", {"999999"});
         checker_->AddCandidates("LevelLabel", {"99"});
         checker_->AddCandidates("MixingScaleText", {"8888 / 8888"});
@@ -173,14 +188,22 @@ protected:
                     for (const char* lang : {"ru", "en"}) kindNames.push_back(translation->Get(kind.nameKey, lang));
         }
         checker_->AddCandidates("Name", kindNames);
+        checker_->AddCandidates("PediaName", kindNames);
         checker_->AddCandidates("NameLabel", planetNames);
         checker_->AddCandidates("LastPercent", {"+99%"});
         checker_->AddCandidates("State", {"On", "Off", "Вкл", "Выкл"});
+        checker_->AddCandidates("MagnetLabel", {"On", "Off", "Вкл", "Выкл"});
         std::vector<std::string> linkTexts;
         for (game::TranslateKey key : {game::TranslateKey::VisitSite, game::TranslateKey::VisitStore})
             for (const char* lang : {"ru", "en"}) linkTexts.push_back(translation->Get(key, lang));
         checker_->AddCandidates("LinkText", linkTexts);
         checker_->AddCandidates("NewPercent", {"+99%"});
+        std::vector<std::string> piggyTexts;
+        for (game::TranslateKey key : {game::TranslateKey::PIGGY_BANK_UPGRADE_DESCRIPTION,
+                                       game::TranslateKey::Piggy_bank_full_of_coins, game::TranslateKey::Coins_are_doubled})
+            for (const char* lang : {"ru", "en"}) piggyTexts.push_back(translation->Get(key, lang));
+        checker_->AddCandidates("About", piggyTexts);
+
     }
     void TearDown() override {
         checker_.reset();
@@ -210,7 +233,7 @@ protected:
                                  "PiggyBankButton", "MapButton", "PediaButton", "SettingsButton", "FreeMoneyButton"})
             controls.push_back(&Named(name));
         // Buttons other features add to the screen, shown.
-        for (const char* name : {"FreeBoosterButton"})
+        for (const char* name : {"FreeBoosterButton", "MagnetButton"})
             if (engine::Node* extra = FindNamed(scene().root(), name)) {
                 extra->SetActive(true);
                 controls.push_back(extra);
@@ -225,13 +248,29 @@ protected:
         game_->offscreenRenderer()->SavePng(std::string(dir) + "/" + what + "-" + std::to_string(s.width) + "x" +
                                             std::to_string(s.height) + "-" + s.lang + ".png");
     }
-    // A banner lifts the feature buttons by its height and a margin; 90 is the tallest banner.
-    static constexpr float kBannerLift = 100;
-    void LiftBottomRow(float lift) {
-        Named("ButtonsPanel").editRect().anchoredPosition = {0, lift};
+    // The tallest banner the networks give, in canvas units.
+    static constexpr float kBanner = 90;
+    // Shows a banner of that height the way the ad networks do (0: none), so whatever the game
+    // moves for it moves.
+    void ShowBanner(float height) {
+        auto* bottom = scene().FindObjectOfType<game::BottomPanelController>();
+        ASSERT_TRUE(bottom);
+        bottom->OnBanner(scene().canvasSize().x, height);
+        bannerTop_ = height;
         // What follows the row does so by the next frame (a banner may also land meanwhile).
         game_->Step();
         game_->Step();
+    }
+    // Nothing pressable under the banner's strip.
+    std::vector<std::string> UnderBanner(const std::vector<const engine::Node*>& controls) const {
+        std::vector<std::string> found;
+        for (const engine::Node* n : controls) {
+            const engine::Rect r = LayoutChecker::RectOf(*n);
+            if (r.y < bannerTop_ - 0.5f)
+                found.push_back(n->name() + " " + LayoutChecker::Describe(r) + " reaches under the banner (top " +
+                                std::to_string(static_cast<int>(bannerTop_)) + ")");
+        }
+        return found;
     }
     static void Expect(const std::vector<std::string>& findings) { EXPECT_TRUE(findings.empty()) << Join(findings); }
     static std::string Join(const std::vector<std::string>& lines) {
@@ -245,6 +284,7 @@ protected:
     game::GameManager* gm_ = nullptr;
     std::unique_ptr<LayoutChecker> checker_;
     std::vector<const engine::Node*> boosterLabels_;
+    float bannerTop_ = 0;
 };
 
 TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
@@ -254,12 +294,13 @@ TEST_P(ScreenLayout, MainScreenControlsStandApartAndTheirTextsFit) {
         Named(name).SetActive(true);
     const auto controls = MainScreenControls();
     const engine::Vec2 canvas = scene().canvasSize();
-    // Without a banner, and with the bottom row lifted above the tallest one.
-    for (float lift : {0.f, kBannerLift}) {
-        SCOPED_TRACE("lifted " + std::to_string(static_cast<int>(lift)));
-        LiftBottomRow(lift);
+    // Without a banner, and with the tallest one.
+    for (float banner : {0.f, kBanner}) {
+        SCOPED_TRACE("banner " + std::to_string(static_cast<int>(banner)));
+        ShowBanner(banner);
         Expect(checker_->Overlaps(controls));
         Expect(checker_->Outside(controls, {0, 0, canvas.x, canvas.y}));
+        Expect(UnderBanner(controls));
     }
     Expect(checker_->TextsThatDoNotFit(Named("MainScreen")));
     Shoot("MainScreen");
@@ -275,11 +316,11 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
     const engine::Vec2 half = cameras->itemHalfSize;
     EXPECT_GT(half.x, 0.2f);
     for (size_t pass = 0; pass < 2 * cameras->room.size(); ++pass) {
-        // Every room without a banner, then every room with the bottom row lifted.
+        // Every room without a banner, then every room with one.
         const size_t i = pass % cameras->room.size();
-        const float lift = pass < cameras->room.size() ? 0.f : kBannerLift;
-        SCOPED_TRACE("room " + std::to_string(i) + ", lifted " + std::to_string(static_cast<int>(lift)));
-        if (i == 0) LiftBottomRow(lift);
+        const float banner = pass < cameras->room.size() ? 0.f : kBanner;
+        SCOPED_TRACE("room " + std::to_string(i) + ", banner " + std::to_string(static_cast<int>(banner)));
+        if (i == 0) ShowBanner(banner);
         cameras->ShowRoom(static_cast<int>(i));
         const game::Rectangle& b = cameras->room[i]->bounds;
         ASSERT_GT(b.Width(), 0);
@@ -294,6 +335,16 @@ TEST_P(ScreenLayout, EveryRoomsWalkingAreaIsClearOfTheInterface) {
         EXPECT_GE(reach.y, 0) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.xMax(), canvas.x + 0.5f) << LayoutChecker::Describe(reach);
         EXPECT_LE(reach.yMax(), canvas.y + 0.5f) << LayoutChecker::Describe(reach);
+        // The cats' centres range over most of the room's width (its picture's, on a screen
+        // wider than it), and everything lands on the floor, below the wall.
+        const float roomWidth = std::min(canvas.x, 2 * cameras->BackgroundHalfWidth() / (2 * cameras->cameraSize.x) * canvas.x);
+        const engine::Vec2 left = input->ScreenToCanvas(camera->WorldToScreen({b.X(), b.Y(), 0}));
+        const engine::Vec2 right = input->ScreenToCanvas(camera->WorldToScreen({b.X() + b.Width(), b.Y(), 0}));
+        EXPECT_GE(right.x - left.x, 0.6f * roomWidth) << "centres over " << right.x - left.x << " of " << roomWidth;
+        engine::Rect back;
+        ASSERT_TRUE(cameras->room[i]->spriteRenderer->WorldBounds(back));
+        const float floorLine = back.y + back.h * (1.f - static_cast<float>(game::RoomArt::FLOOR_Y) / game::RoomArt::HEIGHT);
+        EXPECT_LE(b.Y() + b.Height(), floorLine) << "the area reaches up the wall";
         for (const engine::Node* control : controls) {
             if (std::find(boosterLabels_.begin(), boosterLabels_.end(), control) != boosterLabels_.end()) continue;
             EXPECT_FALSE(LayoutChecker::Overlap(reach, LayoutChecker::RectOf(*control), 0.5f))
@@ -307,13 +358,15 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
     // The demo save keeps English whatever the system says: the shape's language is chosen here.
     auto* translation = scene().FindObjectOfType<game::Translation>();
     GetParam().lang == std::string("ru") ? translation->SetRu() : translation->SetEng();
+    ShowBanner(kBanner);
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);
         // One window at a time (the game may have opened one of its own, such as no connection).
         for (auto& other : Named("Windows").children()) other->SetActive(false);
         w.open(window, *gm_);
-        game_->Step();
+        // As a player sees it, once its lists are laid out and its panel fitted to them.
+        for (int i = 0; i < 3; ++i) game_->Step();
         ASSERT_TRUE(window.activeInHierarchy());
         std::vector<const engine::Node*> controls;
         for (const char* name : w.controls) {
@@ -323,11 +376,61 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         }
         Expect(checker_->Overlaps(controls));
         const engine::Vec2 canvas = scene().canvasSize();
-        Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, 0, canvas.x, canvas.y}));
+        // The panel whole, above the banner's strip.
+        Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, bannerTop_, canvas.x, canvas.y - bannerTop_}));
         Expect(checker_->TextsThatDoNotFit(window));
         Shoot(w.window);
         window.SetActive(false);
     }
+    // The piggy bank's doubling button in each state of its video, with an offer waiting.
+    auto* piggy = scene().FindObjectOfType<game::PiggyBankController>();
+    engine::Node& bank = Named("PiggyBankWindow");
+    piggy->piggyBankWindow->doubleBtn->node()->SetActive(true);
+    bank.SetActive(true);
+    for (int state = 0; state < 3; ++state) {
+        SCOPED_TRACE("video state " + std::to_string(state));
+        if (state == 0) piggy->OnVideoLoadStart();
+        else piggy->OnVideoLoadEnd(state == 2);
+        game_->Step();
+        Expect(checker_->Overlaps({FindNamed(bank, "PiggyDoubleButton"), FindNamed(bank, "PiggyGetButton")}));
+        Expect(checker_->TextsThatDoNotFit(bank));
+    }
+    bank.SetActive(false);
+}
+
+TEST_P(ScreenLayout, EveryCatOfAFullRoomCanBePicked) {
+    // A full first room: its capacity in cats of its six kinds.
+    game::RoomModel& room = gm_->GetCurrentPlanet().roomModels[0];
+    const int capacity = room.roomData->maxAnimalsOnScreen;
+    for (size_t k = 0; k < room.animalModels.size(); ++k) {
+        room.animalModels[k].isOpen = true;
+        room.animalModels[k].count = capacity / 6 + (static_cast<int>(k) < capacity % 6 ? 1 : 0);
+    }
+    for (auto& box : room.boxModels) box.count = box.missionCount = 0;
+    scene().FindObjectOfType<game::GameController>()->CreateView();
+    scene().FindObjectOfType<game::CameraController>()->ShowRoom(0);
+    game_->Step();
+    // No window over the field (the game may open one of its own meanwhile).
+    for (auto& other : Named("Windows").children()) other->SetActive(false);
+    auto* camera = engine::Camera::main(scene());
+    auto* input = scene().FindObjectOfType<engine::PointerInput>();
+    const game::RoomView& view = *scene().FindObjectOfType<game::CameraController>()->room[0];
+    ASSERT_EQ(static_cast<int>(view.animalViews.size()), capacity);
+    std::vector<std::string> hidden;
+    for (size_t i = 0; i < view.animalViews.size(); ++i) {
+        const engine::Node& cat = *view.animalViews[i]->node();
+        const engine::Rect b = cat.GetComponent<engine::BoxCollider2D>()->bounds();
+        // A finger finds the cat where no control and no other cat is over it.
+        bool reachable = false;
+        for (int u = 1; u < 8 && !reachable; ++u)
+            for (int v = 1; v < 8 && !reachable; ++v) {
+                const engine::Vec2 at = camera->WorldToScreen({b.x + b.w * u / 8, b.y + b.h * v / 8, 0});
+                reachable = !input->RaycastUI(at) && input->RaycastField(at) == &cat;
+            }
+        if (!reachable) hidden.push_back("cat " + std::to_string(i) + " at " + LayoutChecker::Describe(b));
+    }
+    Expect(hidden);
+    Shoot("FullRoom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,

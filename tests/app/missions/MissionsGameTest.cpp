@@ -115,7 +115,7 @@ TEST_F(MissionsGameTest, SimpleMissionRunsOnServerTimeAndPaysItsRewards) {
     EXPECT_EQ(reminders[0]["id"], 11);
     EXPECT_NEAR(reminders[0]["seconds"].get<double>(), 3600, 3);
     EXPECT_EQ(reminders[0]["openParameter"], "missions");
-    EXPECT_EQ(reminders[0]["title"], "Mission сomplete!");
+    EXPECT_EQ(reminders[0]["title"], "Mission complete!");
 
     server_.SetDate(kAfterEnd);
     game_->Show();

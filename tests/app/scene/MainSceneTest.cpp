@@ -15,6 +15,9 @@
 #include "engine/render/Renderer.h"
 #include "game/data/ConfigLoader.h"
 #include "game/data/GameData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/services/Translation.h"
 
 namespace {
 
@@ -84,6 +87,36 @@ TEST_F(MainSceneTest, MainScreenAndCatsAreDrawn) {
     EXPECT_NE(PixelAt(cx, cy), withUi);
     game_->scene().root().FindPath("Field")->SetActive(false);
     EXPECT_NE(PixelAt(kx, ky), withCat);
+}
+
+TEST_F(MainSceneTest, DumpTellsWhatEachTextSaysWhetherTheTableHasItAndWhatTakesPresses) {
+    auto shown = [this](const std::string& name) { return Named(game_->Dump()["scene"], name); };
+    auto income = shown("IncomeLabel");
+    ASSERT_FALSE(income.is_null());
+    EXPECT_NE(income["text"].get<std::string>().find("c/sec"), std::string::npos) << income;
+    EXPECT_TRUE(income["fromTable"].get<bool>());
+    EXPECT_TRUE(shown("ShopButton")["pressable"].get<bool>());
+    EXPECT_FALSE(shown("CoinIcon")["pressable"].get<bool>());
+
+    // A language switch reaches the texts written in code at once, the banner's tag too.
+    for (int i = 0; i < 240 && shown("HouseBannerTag").is_null(); ++i) game_->Step();
+    ASSERT_FALSE(shown("HouseBannerTag").is_null()) << "no banner";
+    game_->scene().FindObjectOfType<game::Translation>()->SetRu();
+    income = shown("IncomeLabel");
+    EXPECT_NE(income["text"].get<std::string>().find("мон/с"), std::string::npos) << income;
+    EXPECT_TRUE(income["fromTable"].get<bool>());
+    const auto tag = shown("HouseBannerTag");
+    EXPECT_NE(tag["text"].get<std::string>().find("Реклама"), std::string::npos) << tag;
+    EXPECT_TRUE(tag["fromTable"].get<bool>());
+
+    // English left in a Russian game, and a button that cannot be pressed now.
+    game_->scene().root().FindPath("Canvas/MainScreen/SafeArea/TopBar/IncomeLabel")->GetComponent<engine::Text>()->text =
+        "12 c/sec";
+    EXPECT_FALSE(shown("IncomeLabel")["fromTable"].get<bool>());
+    game_->scene().root().FindPath("Canvas/MainScreen/SafeArea/ButtonsPanel/ShopButton")
+        ->GetComponent<engine::Button>()
+        ->setInteractable(false);
+    EXPECT_FALSE(shown("ShopButton")["pressable"].get<bool>());
 }
 
 // Rewards that waited since the last run show on the button from the first frames.

@@ -165,11 +165,13 @@ TEST_F(AnalyticsTest, UserPropertiesAreNumberTextsWrittenWhenTheyChange) {
     Analytics::MoneyAmount(1500);
     Analytics::MoneyAmount(1500);
     Analytics::MoneyAmount(1e20);
+    Analytics::MoneyAmount(1211116.4800000002);  // a sum of incomes carries float noise
     std::vector<std::pair<std::string, std::string>> props;
     for (auto& r : Records())
         if (r["type"] == "user_property") props.emplace_back(r["name"], r["value"]);
     EXPECT_EQ(props, (std::vector<std::pair<std::string, std::string>>{
-                         {"income", "12.5"}, {"gems", "3"}, {"money", "1500"}, {"money", "1e+20"}}));
+                         {"income", "12.5"}, {"gems", "3"}, {"money", "1500"}, {"money", "1e+20"},
+                         {"money", "1211116.48"}}));
 }
 
 TEST_F(AnalyticsTest, AdEventsFromOtherThreadsKeepTheirOwnParameters) {

@@ -8,6 +8,7 @@
 #include "game/models/UpgradeModel.h"
 #include "game/ui/controls/KButton.h"
 #include "game/utils/Timer.h"
+#include "game/services/Translation.h"
 
 using fieldtest::FieldScene;
 
@@ -181,11 +182,11 @@ TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     f.Run(2, 0.25f);
     const float fill = m.magnet->magnetButtonFillImage->fillAmount;
     m.magnet->SwitchMagnetActive();
-    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "OFF");
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Off");
     f.Run(5, 0.25f);
     EXPECT_FLOAT_EQ(m.magnet->magnetButtonFillImage->fillAmount, fill);
     m.magnet->SwitchMagnetActive();
-    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "ON");
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "On");
     f.Frame(0.25f);
     EXPECT_GT(m.magnet->magnetButtonFillImage->fillAmount, fill);
 
@@ -193,7 +194,10 @@ TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     m.Upgrade().Upgrade();
     EXPECT_FALSE(m.magnet->magnetTimer->IsStop());
     EXPECT_FLOAT_EQ(m.magnet->magnetTimer->MaxTimerValue(), m.Upgrade().GetValue());
-    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "OFF") << "the label waits for the next toggle";
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Off") << "the label waits for the next toggle";
+    // It follows a language switch at once.
+    f.scene.Singleton<game::Translation>()->SetRu();
+    EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Выкл");
 }
 
 TEST(Magnet, AFieldBuildEndsAPullAndRebindsToThePlanet) {

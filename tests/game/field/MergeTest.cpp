@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/field/AnimalMoving.h"
 #include "game/field/GodView.h"
@@ -29,7 +30,9 @@ TEST_P(MergeReach, MergesWithinTheSmallerSideOfTheSprite) {
     f.Populate(2, 2);
     f.Start();
     f.Place(f.Cat(0, 0), -1, 0);
-    f.Place(f.Cat(0, 1), -1 + GetParam().distance, 0);
+    // On one spot the tapped cat stands a hair in front.
+    f.Place(f.Cat(0, 1), -1 + GetParam().distance, GetParam().distance == 0 ? 0.001f : 0.f);
+    f.Frame();
     const double coins = f.Coins();
 
     ASSERT_EQ(f.automation->TapCat(0, 0), "");
@@ -59,7 +62,9 @@ TEST(Merge, PartnerIsTheFirstInListOrderNotTheNearest) {
     game::AnimalView* dropped = &f.Cat(0, 2);
     f.Place(*first, 1.5f, 0);
     f.Place(*nearest, -0.5f, 0);
-    f.Place(*dropped, 0, 0);
+    // In front of both, so the tap reaches it.
+    f.Place(*dropped, 0, -0.001f);
+    f.Frame();
 
     ASSERT_EQ(f.automation->TapCat(0, 2), "");
 
@@ -151,7 +156,9 @@ TEST(Merge, TwoTitanMergesMakeOneViewWithACount) {
     f.Populate(23, 4);
     f.Start();
     ASSERT_EQ(f.automation->ShowRoom(3), "");
-    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 2.f * static_cast<float>(i / 2) * 3, 0);
+    // Two pairs, each cat's side in sight.
+    for (int i = 0; i < 4; ++i) f.Place(f.Cat(3, i), -3.f + 6.f * static_cast<float>(i / 2) + 0.8f * (i % 2), 0);
+    f.Frame();
 
     ASSERT_EQ(f.automation->DragCat(3, 0, 1), "");
     EXPECT_EQ(f.Kind(23).count, 2);
@@ -237,6 +244,31 @@ TEST(Drag, ClampsTheCatAtTheRoomsEdgeAndPausesItsWalk) {
     EXPECT_TRUE(moving->enabled());
     EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_EQ(f.Achieved(AchieveType::TapOnAnimal), 1);
+}
+
+TEST(Drag, TheDraggedCatIsDrawnOverEveryOtherAndBackInItsRowWhenLetGo) {
+    FieldScene f;
+    f.manager->SetTutorialComplete(true);
+    f.Populate(0, 1);
+    f.Populate(1, 1);
+    f.Start();
+    game::AnimalView& back = f.Cat(0, 0);
+    game::AnimalView& front = f.Cat(0, 1);
+    const game::Rectangle& bounds = f.Room(0).bounds;
+    f.Place(back, bounds.X(), bounds.MaxY());
+    f.Place(front, bounds.X() + bounds.Width(), bounds.Y());
+    f.Frame();
+    auto order = [](game::AnimalView& v) -> int { return v.node()->GetComponent<engine::SpriteRenderer>()->sortingOrder; };
+    ASSERT_LT(order(back), order(front));
+
+    const engine::Vec2 start = f.automation->ScreenPosition(back.node()->position());
+    f.input->Down(0, start);
+    f.input->Move(0, start + engine::Vec2{0, 20});
+    f.Frame();
+    EXPECT_GT(order(back), order(front));
+    f.input->Up(0, start + engine::Vec2{0, 20});
+    f.Frame();
+    EXPECT_LT(order(back), order(front));
 }
 
 }  // namespace

@@ -468,20 +468,29 @@ TEST_P(BackgroundWidening, AppliesOnceWhateverThePlanetChanges) {
     }
     EXPECT_NEAR(back->localScale().x, GetParam().scale, 1e-4f);
     EXPECT_NEAR(back->localScale().y, GetParam().scale, 1e-4f);
+    // The cats walk on the room's own floor, not on the mirrored sides of a wide screen.
+    const float half = f.field.cameraController->BackgroundHalfWidth();
+    EXPECT_GE(f.Room(2).bounds.X(), -0.7f * half - 1e-4f);
+    EXPECT_LE(f.Room(2).bounds.X() + f.Room(2).bounds.Width(), 0.7f * half + 1e-4f);
 }
 
+// Up to 3:4 the picture widens with the screen; from square on the whole room shows.
 INSTANTIATE_TEST_SUITE_P(Screens, BackgroundWidening,
                          ::testing::Values(ScreenCase{720, 960, 0.75f / 0.5625f}, ScreenCase{540, 960, 1},
-                                           ScreenCase{540, 1170, 1}));
+                                           ScreenCase{540, 1170, 1}, ScreenCase{840, 960, (0.75f / 0.5625f + 1) / 2},
+                                           ScreenCase{960, 960, 1}, ScreenCase{1280, 800, 1}));
 
-TEST(Rooms, WalkingAreaIsTheMiddleOfTheScreen) {
+TEST(Rooms, WalkingAreaIsTheMiddleOfTheWidthFromTheBottomUpToThreeQuarters) {
     FieldScene f;
     f.Start();
     const game::Rectangle& b = f.Room(1).bounds;
+    const float room = f.Room(1).node()->position().y;
+    const engine::Vec2 half = f.field.cameraController->itemHalfSize;
     EXPECT_NEAR(b.X(), -0.7f * 5.4f, 1e-4f);
     EXPECT_NEAR(b.Width(), 1.4f * 5.4f, 1e-4f);
-    EXPECT_NEAR(b.Height(), 9.6f, 1e-4f);
-    EXPECT_NEAR(b.Center().y, f.Room(1).node()->position().y, 1e-4f);
+    // Whatever stands there is wholly on screen.
+    EXPECT_NEAR(b.MinY(), room - 9.6f + half.y, 1e-4f);
+    EXPECT_NEAR(b.MaxY(), room + 4.8f, 1e-4f);
 }
 
 TEST(Rooms, ShowRoomMovesTheCameraAndCountsOnlyRealSwitches) {
@@ -542,7 +551,7 @@ TEST(Rooms, RebuildShowsCountsWithoutScaleInAndMissionBoxesFlyingIn) {
     }
     for (auto* box : f.Room(0).boxViews) {
         EXPECT_TRUE(box->IsMission());
-        EXPECT_LT(box->node()->position().y, f.Room(0).bounds.MinY());
+        EXPECT_LT(box->node()->position().y, box->tmp.y) << "still flying in from below";
     }
 
     // Another planet's field, then this one again: the views come back from the pool.

@@ -68,7 +68,7 @@ TEST(Map, ShowsOpenPlanetsByNameAndLevelAndLockedOnesByPrice) {
     EXPECT_EQ(m.level->text, "?");
     EXPECT_FALSE(m.bar->activeSelf());
 
-    EXPECT_NE(m.View(0).nameLabel->text.find("\n <size=30>3 lvl </size>"), std::string::npos);
+    EXPECT_NE(m.View(0).nameLabel->text.find("\n <size=30>3 lvl </size>"), std::string::npos) << m.View(0).nameLabel->text;
     EXPECT_FALSE(m.View(0).priceGo->activeSelf());
     EXPECT_TRUE(m.View(0).hereIndicator->activeSelf());
     EXPECT_EQ(m.View(1).nameLabel->text, "???");

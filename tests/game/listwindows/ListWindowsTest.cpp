@@ -212,6 +212,13 @@ TEST(Pedia, UndiscoveredKindsShowQuestionMarksOverTheirSilhouette) {
     EXPECT_EQ(unknown.backImage->color, PediaCell::SILHOUETTE);
     EXPECT_TRUE(w.pedia->pediaCells[24]->isTitan);
     EXPECT_EQ(w.pedia->pediaCells[24]->backSize.x, PediaCell::titanBackSize.x);
+    // Square cards, the titan's 450 to an ordinary one's 350, its backing 1.5 times as large.
+    const engine::Vec2 titan = w.pedia->pediaCells[24]->node()->rect().sizeDelta;
+    const engine::Vec2 cat = known.node()->rect().sizeDelta;
+    EXPECT_FLOAT_EQ(titan.x, titan.y);
+    EXPECT_FLOAT_EQ(cat.x, cat.y);
+    EXPECT_NEAR(titan.x / cat.x, 450.f / 350.f, 1e-4f);
+    EXPECT_NEAR(w.pedia->pediaCells[24]->backSize.x / known.backSize.x, 1.5f, 1e-4f);
     EXPECT_TRUE(w.pedia->pediaWindow->IsShown());
 }
 
@@ -269,9 +276,26 @@ TEST(Stats, StatusTextLeavesOutClosedPlanetsAndKindsNoLongerOwned) {
     w.Populate(1, 0, 0, 2);  // its planet is not open
     w.Frames();
     w.stats->Show();
-    EXPECT_EQ(w.stats->statusWindow->textArea->text,
+    EXPECT_EQ(w.stats->StatusText(),
               "<color=\"yellow\">Catwor</color><align=\"left\">\n\tCat - 3\n\tPlayful cat - 1\n</align>");
     EXPECT_TRUE(w.stats->statusWindow->IsShown());
+    // The window: the planet's title, then a row per kind with its name and count.
+    auto rows = [&] {
+        std::vector<std::string> shown;
+        for (auto& row : w.stats->statusWindow->rows->children()) {
+            if (!row->activeSelf()) continue;
+            std::string line = row->name();
+            for (const char* part : {"Label", "KindName", "KindCount"})
+                if (engine::Node* n = row->Find(part)) line += " " + n->GetComponent<engine::Text>()->text;
+            shown.push_back(line);
+        }
+        return shown;
+    };
+    const std::vector<std::string> expected = {"StatusPlanet Catwor", "StatusKind Cat 3 cats", "StatusKind Playful cat 1 cat"};
+    EXPECT_EQ(rows(), expected);
+    // Shown again, the rows are made anew rather than added to.
+    w.stats->Show();
+    EXPECT_EQ(rows(), expected);
 }
 
 TEST(Stats, RoomDumpListsOpenKindsAndBoxes) {

@@ -8,6 +8,7 @@
 #include "game/missions/MissionGame.h"
 #include "game/trustedtime/TimeServer.h"
 #include "game/services/NotificationsController.h"
+#include "game/services/Translation.h"
 #include "game/ui/missions/MissionCell.h"
 #include "game/ui/missions/MissionHolder.h"
 #include "game/ui/missions/MissionReward.h"
@@ -78,8 +79,8 @@ TEST_F(MissionsTest, ListShowsDurationAndRewardsFromTheIncomeWhenShown) {
     EXPECT_FALSE(g->ui->currentMissionWindow->IsShown());
 
     auto* cell = g->Row(0)->GetComponent<game::MissionCell>();
-    EXPECT_EQ(cell->timeLabel->text, "2h 00m");
-    EXPECT_EQ(g->Row(1)->GetComponent<game::MissionCell>()->timeLabel->text, "3h 00m");
+    EXPECT_EQ(cell->timeLabel->text, "2 hours");
+    EXPECT_EQ(g->Row(1)->GetComponent<game::MissionCell>()->timeLabel->text, "3 hours");
     EXPECT_EQ(cell->nameLabel->text, "Simple mission");
     EXPECT_DOUBLE_EQ(Reward(0, CurrencyValueType::Coins), perSec * 7200);
     EXPECT_DOUBLE_EQ(Reward(1, CurrencyValueType::Coins), perSec * 10800);
@@ -268,8 +269,19 @@ TEST(MissionTimeSpan, WritesHoursMinutesSecondsAndDays) {
         const char* text;
     } rows[] = {{7199, "01:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {-5, "00:00:00"}, {86400 + 3661, "1.01:01:01"}};
     for (const auto& r : rows) EXPECT_EQ(game::MissionTimerController::FormatTimeSpan(seconds(r.s)), r.text) << r.s;
-    EXPECT_EQ(game::MissionCell::DurationText(2), "2h 00m");
-    EXPECT_EQ(game::MissionCell::DurationText(1.5f), "1.5h 00m");
+}
+
+TEST(MissionCell, DurationIsInHoursWithThePluralFormOfTheLanguage) {
+    struct Row { const char* lang; float hours; const char* text; } rows[] = {
+        {"en", 1, "1 hour"}, {"en", 2, "2 hours"}, {"en", 1.5f, "1.5 hours"},
+        {"ru", 1, "1 час"}, {"ru", 2, "2 часа"}, {"ru", 5, "5 часов"}, {"ru", 1.5f, "1.5 часа"},
+    };
+    for (const auto& r : rows) {
+        game::Translation t;
+        t.setTablePath(std::string(CATORIUM_SOURCE_DIR) + "/assets/translations/texts.json");
+        t.BindPlayerLanguage([lang = std::string(r.lang)] { return lang; }, [](const std::string&) {});
+        EXPECT_EQ(game::MissionCell::DurationText(t, r.hours), r.text) << r.lang << " " << r.hours;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST_F(Upgrades, ValueTextsUseTheShortestNumberAndTheUnit) {
     EXPECT_EQ(m.GetUpgradeStringValue(), "26 s => 24 s");
     u.stepValue = -0.8f;
     EXPECT_EQ(m.GetStringValue(3), "27.6 s");
+    // Nine float steps off 10 leave 2.7999997 behind.
+    u.startValue = 10;
+    EXPECT_EQ(m.GetStringValue(9), "2.8 s");
 }
 
 TEST_F(Upgrades, AssignedSlotReplacesTheEarlierOne) {

@@ -115,8 +115,8 @@ TEST_F(MixingScale, PressingLevelsUpAndOpensTheWindow) {
     EXPECT_EQ(analytics.Ids("planet_level_up"), std::vector<std::string>{"Planet0"});
 
     ASSERT_TRUE(window->activeSelf());
-    EXPECT_EQ(WindowText("NewLevelLabel"), "2 Level");
-    EXPECT_EQ(WindowText("DescLabel"), "Cats on planets gives you more by 2% profit");
+    EXPECT_EQ(WindowText("NewLevelLabel"), "Level 2");
+    EXPECT_EQ(WindowText("DescLabel"), "Cats on this planet earn 2% more!");
     EXPECT_EQ(WindowText("LastPercent"), "+1%");
     EXPECT_EQ(WindowText("NewPercent"), "+2%");
     EXPECT_EQ(WindowText("TitleLabel"), "New planet level!");

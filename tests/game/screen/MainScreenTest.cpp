@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screen/DeliveryBubble.h"
+#include "game/screen/MainScreenArt.h"
 #include "game/screen/SafeAreaFitter.h"
 #include "game/screen/WalkingAreaKeeper.h"
 #include "game/field/CameraController.h"
@@ -189,6 +190,16 @@ TEST_P(MainScreenLayout, FitsTheCanvasWithoutOverlaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasWidths, MainScreenLayout, ::testing::Values(540.f, 720.f));
+
+TEST(MainScreen, TheTopBarsBackingHidesTheRoomBehindTheNumbers) {
+    const engine::PicturePtr bar = game::MainScreenArt::TopBar();
+    ASSERT_TRUE(bar);
+    // Across the middle row, inside the rounded ends, every pixel is opaque.
+    const int r = static_cast<int>(game::MainScreenArt::TOP_BAR_RADIUS);
+    for (int y : {r / 2 + 4, bar->height() / 2, bar->height() - r / 2 - 4})
+        for (int x = r / 2; x < bar->width() - r / 2; ++x)
+            ASSERT_EQ(bar->At(x, y) >> 24, 0xFFu) << x << "," << y;
+}
 
 TEST(MainScreen, KeepsClearOfANotch) {
     // A 1080 x 1920 phone with a 96 px notch and a 64 px home bar: half a unit per pixel.

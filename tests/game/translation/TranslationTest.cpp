@@ -118,6 +118,28 @@ TEST(Translation, RecordsNameThemselvesInCurrentLanguageAndEnglish) {
     EXPECT_EQ(planet.TranslateDescription(table), table.Get(TranslateKey::Buy_and_populate, "ru"));
 }
 
+TEST(Translation, FormatTakesThePluralFormOfTheCount) {
+    struct Case { const char* pattern; const char* count; const char* text; };
+    const Case cases[] = {
+        {"{0} {0:кристалл|кристалла|кристаллов}", "1", "1 кристалл"},
+        {"{0} {0:кристалл|кристалла|кристаллов}", "3", "3 кристалла"},
+        {"{0} {0:кристалл|кристалла|кристаллов}", "5", "5 кристаллов"},
+        {"{0} {0:кристалл|кристалла|кристаллов}", "11", "11 кристаллов"},
+        {"{0} {0:кристалл|кристалла|кристаллов}", "12", "12 кристаллов"},
+        {"{0} {0:кристалл|кристалла|кристаллов}", "21", "21 кристалл"},
+        {"{0} {0:кристалл|кристалла|кристаллов}", "104", "104 кристалла"},
+        {"{0} {0:час|часа|часов}", "2.5", "2.5 часа"},
+        {"{0} {0:hour|hours}", "1", "1 hour"},
+        {"{0} {0:hour|hours}", "2", "2 hours"},
+        {"{0} {0:hour|hours}", "0", "0 hours"},
+        {"{0} {0:hour|hours}", "1.5", "1.5 hours"},
+        {"{0} {0:hour|hours}", "many", "many hours"},  // not a number: the last form
+        {"{0:one}", "7", "one"},
+        {"{0:unclosed", "1", "{0:unclosed"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Translation::Format(c.pattern, c.count), c.text) << c.pattern << " " << c.count;
+}
+
 TEST(Translation, FormatFillsPlaceholder) {
     EXPECT_EQ(Translation::Format("Merge cats {0} times", "10"), "Merge cats 10 times");
     EXPECT_EQ(Translation::Format("{0}% and {0}%", "5"), "5% and 5%");

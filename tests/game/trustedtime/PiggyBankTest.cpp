@@ -144,7 +144,7 @@ TEST(PiggyBankTest, TheVideoRequestMarksTheDoubling) {
     EXPECT_FALSE(twice.interactable());
     EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "No");
     bank.g.piggy->OnVideoLoadStart();
-    EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "Load");
+    EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "Loading…");
     bank.g.piggy->OnVideoLoadEnd(true);
     EXPECT_TRUE(twice.interactable());
     EXPECT_EQ(bank.g.window->doubleBtnLabel->text, "X2");

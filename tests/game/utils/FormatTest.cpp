@@ -67,6 +67,23 @@ TEST(FormatNumberToDigitsTest, Table) {
     }
 }
 
+TEST(ShortNumberTest, NoiseOfFloatsAndSumsGoes) {
+    struct Case { double value; int decimals; const char* text; };
+    const Case cases[] = {
+        {static_cast<double>(2.7999997f), 3, "2.8"},
+        {static_cast<double>(0.1f), 3, "0.1"},
+        {1211116.4800000002, 2, "1211116.48"},
+        {2, 3, "2"},
+        {0.0004, 3, "0"},
+        {-0.0004, 3, "0"},
+        {-1.25, 2, "-1.25"},
+        {1e300, 2, "1e+300"},
+        {std::numeric_limits<double>::infinity(), 2, "Infinity"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameUtils::ShortNumber(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(ParseDateTest, WebDatesAreReadAsUniversalTime) {
     using namespace std::chrono;
     struct Case { const char* text; sys_seconds instant; };

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Dispatcher.h"
+#include "game/services/SwitchLanguage.h"
 #include "game/services/TranslateKey.h"
 #include "game/services/TranslateText.h"
 #include "game/services/Translation.h"
@@ -182,9 +183,23 @@ void HouseAdView::ShowBanner(const std::string& network, float height) {
     banner_->editRect().sizeDelta = {0, height};
     banner_->editRect().anchoredPosition = {0, height / 2};
     banner_->editRect().pivot = {0.5f, 0.5f};
-    bannerTag_->text = Text(static_cast<int>(TranslateKey::HouseAd_Label)) + "\n" + network;
+    ShowBannerTag();
     banner_->SetActive(true);
 }
+
+void HouseAdView::ShowBannerTag() {
+    if (bannerTag_) bannerTag_->text = Text(static_cast<int>(TranslateKey::HouseAd_Label)) + "\n" + state_.bannerNetwork;
+}
+
+void HouseAdView::OnEnable() {
+    // The tags are written in code, so they follow a language switch here.
+    scene()->events().Subscribe<SwitchLanguage>(this, [this](const SwitchLanguage&) {
+        if (state_.banner) ShowBannerTag();
+        if (token_) Refresh();
+    });
+}
+
+void HouseAdView::OnDisable() { scene()->events().Unsubscribe<SwitchLanguage>(this); }
 
 void HouseAdView::HideBanner(const std::string& network) {
     if (!state_.banner || state_.bannerNetwork != network) return;

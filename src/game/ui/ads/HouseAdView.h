@@ -33,6 +33,8 @@ public:
     void HideBanner(const std::string& network) override;
 
     void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     struct State {
@@ -52,6 +54,7 @@ public:
 private:
     void Close();
     void Refresh();
+    void ShowBannerTag();
     std::string Text(int key) const;
 
     Translation* translation_ = nullptr;

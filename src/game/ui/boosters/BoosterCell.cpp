@@ -34,7 +34,8 @@ void BoosterCell::UpdateView() {
     if (translation) {
         if (nameLabel) nameLabel->text = data.TranslateName(*translation);
         if (descriptionLabel) descriptionLabel->text = data.TranslateDescription(*translation);
-        if (timeLabel) timeLabel->text = PlainNumber(data.duration) + " " + translation->Get(TranslateKey::Hours);
+        if (timeLabel)
+            timeLabel->text = Translation::Format(translation->Get(TranslateKey::Hours_count), PlainNumber(data.duration));
     }
     if (priceLabel) priceLabel->text = PlainNumber(data.price);
     if (buyButton) buyButton->node()->SetActive(!boosterModel->InWork());

@@ -1,22 +1,18 @@
 #include "game/ui/missions/MissionCell.h"
 
-#include <sstream>
-
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/models/MissionModel.h"
 #include "game/services/Translation.h"
 #include "game/ui/missions/MissionRewardPanel.h"
+#include "game/utils/GameUtils.h"
 #include "game/utils/KUtils.h"
 
 namespace game {
 
-std::string MissionCell::DurationText(float hours) {
-    // The shortest form of the number: 2 -> "2", 1.5 -> "1.5".
-    std::ostringstream out;
-    out << hours << "h 00m";
-    return out.str();
+std::string MissionCell::DurationText(const Translation& translation, float hours) {
+    return Translation::Format(translation.Get(TranslateKey::Hours_count), GameUtils::ShortNumber(hours, 2));
 }
 
 void MissionCell::SetModel(MissionModel& model) {
@@ -26,7 +22,7 @@ void MissionCell::SetModel(MissionModel& model) {
     if (missionImage && pictures)
         if (auto pic = pictures(data->uiSprite)) KUtils::SetSpriteIn(*missionImage, pic, IMAGE_SIZE);
     if (nameLabel) nameLabel->text = data->TranslateName(*scene()->Singleton<Translation>());
-    if (timeLabel) timeLabel->text = DurationText(data->duration);
+    if (timeLabel) timeLabel->text = DurationText(*scene()->Singleton<Translation>(), data->duration);
     if (missionRewardPanel) missionRewardPanel->SetRewards(model.currencyObjects);
 }
 

@@ -10,6 +10,8 @@ class Text;
 
 namespace game {
 
+class Translation;
+
 class MissionModel;
 class MissionRewardPanel;
 
@@ -29,7 +31,7 @@ public:
     void SetModel(MissionModel& model);
 
     // A duration of whole hours as the list shows it: "2h 00m".
-    static std::string DurationText(float hours);
+    static std::string DurationText(const Translation& translation, float hours);
 
     std::string typeName() const override { return "MissionCell"; }
 };

@@ -20,11 +20,13 @@ class AnimalModel;
 class PediaCell : public engine::Component {
 public:
     static constexpr const char* UNKNOWN_NAME = "???";
-    // Canvas units: the cell, and the square its backing picture is fitted into.
-    static constexpr engine::Vec2 titanSize{170, 200};
-    static constexpr engine::Vec2 titanBackSize{136, 136};
-    static constexpr engine::Vec2 normalSize{100, 134};
-    static constexpr engine::Vec2 normalBackSize{80, 80};
+    // Canvas units: the cell, and the square its backing picture is fitted into. Square
+    // cards: a titan's is 450 to an ordinary 350, its backing 300 to 200 (1.5 times).
+    static constexpr float UNIT = 112.f / 350.f;
+    static constexpr engine::Vec2 titanSize{450 * UNIT, 450 * UNIT};
+    static constexpr engine::Vec2 titanBackSize{300 * UNIT, 300 * UNIT};
+    static constexpr engine::Vec2 normalSize{350 * UNIT, 350 * UNIT};
+    static constexpr engine::Vec2 normalBackSize{200 * UNIT, 200 * UNIT};
     // Gap between the cell's top and its pictures.
     static constexpr float PICTURE_TOP = 6;
     // The backing's tint: a silhouette of the picture.

@@ -122,24 +122,9 @@ engine::Prefab PediaPrefabs::StatusWindow(PictureLookup pictures) {
         auto* ui = window.AddComponent<game::StatusWindow>();
         ListWindowBuilder::Parts parts = ListWindowBuilder::Build(window, pictures, TranslateKey::Stats, {500, 790});
         ui->scrollList = parts.scrollList;
-        // Light text on a dark card: the planets' titles are yellow.
-        engine::Node* back = parts.rows->AddChild("StatusBack");
-        back->editRect() = engine::RectTransform::At({0.5f, 1}, {400, 100}, {}, {0.5f, 1});
-        auto* backImage = back->AddComponent<engine::Image>();
-        backImage->sprite = ControlPrefabs::Get(pictures, "popup_back");
-        backImage->type = engine::Image::Type::Sliced;
-        backImage->border = ArtLibrary::SliceBorder("popup_back");
-        if (!backImage->sprite) backImage->color = engine::Color::Rgb(0x2b2250);
-        backImage->raycastTarget = false;
-        auto* layout = back->AddComponent<engine::VerticalLayoutGroup>();
-        layout->childControlWidth = true;
-        layout->padding = {24, 24, 16, 16};
-        engine::Node* textNode = back->AddChild("StatusText");
-        textNode->editRect() = engine::RectTransform::At({0.5f, 1}, {360, 100}, {}, {0.5f, 1});
-        ui->textArea = textNode->AddComponent<engine::Text>();
-        ui->textArea->fontSize = 22;
-        ui->textArea->color = engine::Color::White();
-        ui->textArea->verticalAlignment = engine::TextVAlign::Top;
+        ui->rows = parts.rows;
+        ui->titleTemplate = WindowPrefabs::GroupLabel(pictures);
+        ui->pictures = pictures;
         window.SetActive(false);
     };
 }

@@ -9,7 +9,8 @@ namespace game {
 //   PediaWindow: the common frame; Panel/Content/PlanetHolder with PediaPlanet0..2,
 //     PediaPrevious, PediaNext and PediaPlanetName; Panel/Content/List/Rows with CatContent
 //     and TitanContent holding PediaCell0..PediaCell24 (Back, Icon, PediaName); StatsButton
-//   StatusWindow: the common frame; Panel/Content/List/Rows/StatusBack/StatusText
+//   StatusWindow: the common frame; Panel/Content/List/Rows with a StatusPlanet title per open
+//     planet (Label) and a StatusKind row per owned kind (Icon, KindName, KindCount)
 class PediaPrefabs {
 public:
     static engine::Prefab Window(PictureLookup pictures);

@@ -3,6 +3,7 @@
 
 namespace engine {
 class Button;
+class Node;
 class Text;
 }
 
@@ -15,7 +16,12 @@ public:
     engine::Text* aboutLabel = nullptr;
     engine::Button* doubleBtn = nullptr;
     engine::Text* doubleBtnLabel = nullptr;
+    engine::Node* doubleBtnIcon = nullptr;
     engine::Button* getBtn = nullptr;
+
+    // The doubling button's label: "X2" beside the video mark, or a state of the video
+    // ("Loading…", "No") across the whole button.
+    void ShowDoubleState(const std::string& text, bool ready);
 
     std::string typeName() const override { return "PiggyBankWindow"; }
 };

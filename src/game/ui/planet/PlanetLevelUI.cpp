@@ -83,15 +83,16 @@ engine::PicturePtr PlanetLevelUI::RoundedFrame(int w, int h, int radius, Color t
 
 engine::Prefab PlanetLevelUI::MixingScalePanel() {
     return [](Node& panel) {
-        panel.editRect() = RectTransform::At({0.5f, 1}, {420, 76}, {0, -150});
+        // Left of centre: the room buttons' column reaches up to the counters on the right.
+        panel.editRect() = RectTransform::At({0.5f, 1}, {410, 76}, {-51, -150});
 
         Node* bar = panel.AddChild(BAR);
-        bar->editRect() = RectTransform::At({0, 0.5f}, {290, 38}, {52, 0}, {0, 0.5f});
+        bar->editRect() = RectTransform::At({0, 0.5f}, {280, 38}, {52, 0}, {0, 0.5f});
         AddSliced(*bar, RoundedFrame(64, 38, 18, Color::Rgb(0x2c2048), Color::Rgb(0x4a3a70), Color::Rgb(0x1b1230), 3), 18);
         Node* fill = bar->AddChild("Fill");
         fill->editRect() = RectTransform::Stretch(4, 4, 4, 4);
         auto* fillImage = fill->AddComponent<engine::Image>();
-        fillImage->sprite = RoundedFrame(282, 30, 14, Color::Rgb(0x9ef06a), Color::Rgb(0x3fb83a), Color::Clear(), 0);
+        fillImage->sprite = RoundedFrame(272, 30, 14, Color::Rgb(0x9ef06a), Color::Rgb(0x3fb83a), Color::Clear(), 0);
         fillImage->type = engine::Image::Type::Filled;
         fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
         fillImage->fillOrigin = engine::Image::Left;

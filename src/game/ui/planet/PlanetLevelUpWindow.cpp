@@ -16,7 +16,7 @@ void PlanetLevelUpWindow::Show(const PlanetModel& planet) {
 
     if (titleLabel) titleLabel->text = text(TranslateKey::New_planet_level);
     if (nameLabel && planet.planetData && translation) nameLabel->text = planet.planetData->TranslateName(*translation);
-    if (levelLabel) levelLabel->text = std::to_string(level) + " " + text(TranslateKey::Level);
+    if (levelLabel) levelLabel->text = Translation::Format(text(TranslateKey::Level_number), std::to_string(level));
     if (planetSprite && planet.planetData && sprites) {
         if (engine::PicturePtr picture = sprites(planet.planetData->uiSprite)) {
             planetSprite->sprite = std::move(picture);

@@ -152,8 +152,10 @@ engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures) {
         engine::Text* text = ControlPrefabs::Label(content, "PrivacyText", {kRowWidth, 380}, {0, -300}, 19, Dark(),
                                                    TranslateKey::Privacy_text, {0.5f, 1});
         text->verticalAlignment = engine::TextVAlign::Top;
-        ui->_urlButton = TextButton(content, "PolicyButton", pictures, "button_blue", {kRowWidth, 64}, {0, 140},
-                                    TranslateKey::PrivacyButton, 16, {0.5f, 0});
+        // At the buttons' size: the Russian label takes two lines.
+        ui->_urlButton = TextButton(content, "PolicyButton", pictures, "button_blue", {kRowWidth, 72}, {0, 136},
+                                    TranslateKey::PrivacyButton, 21, {0.5f, 0});
+        ui->_urlButton->buttonText()->wrap = true;
         ui->_acceptButton =
             TextButton(content, "AcceptButton", pictures, "button_green", {240, 84}, {0, 46}, TranslateKey::Accept, 34, {0.5f, 0});
     };

@@ -52,7 +52,9 @@ void ShopCellView::UpdateView() {
     }
     Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
     if (nameText) nameText->text = translation ? data.TranslateName(*translation) : data.name;
-    if (coinPerSecondText) coinPerSecondText->text = GameUtils::FormatPrice(animalModel->Income(), true) + " c/s";
+    if (coinPerSecondText)
+        coinPerSecondText->text = GameUtils::FormatPrice(animalModel->Income(), true) + " " +
+                                  (translation ? translation->Get(TranslateKey::Coins_per_second) : std::string());
     UpdateLabels();
 }
 

@@ -14,7 +14,8 @@
 namespace game {
 namespace {
 
-constexpr float kButtonW = 124, kButtonH = 58;
+// Wide enough for a price such as 888.88K at the row's price size.
+constexpr float kButtonW = 150, kButtonH = 58;
 
 engine::Color Dark() { return engine::Color::Rgb(ControlPrefabs::TEXT_DARK); }
 

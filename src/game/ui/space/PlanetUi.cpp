@@ -24,9 +24,12 @@ void PlanetUi::SetModel(PlanetModel& planet) {
     }
     if (nameLabel) {
         if (planet.isOpen) {
-            Translation* translation = scene()->FindObjectOfType<Translation>();
+            Translation* translation = scene()->Singleton<Translation>();
             const std::string name = data && translation ? data->TranslateName(*translation) : std::string();
-            nameLabel->text = name + "\n <size=30>" + std::to_string(planet.level) + " lvl </size>";
+            const std::string level =
+                translation ? Translation::Format(translation->Get(TranslateKey::Level_short), std::to_string(planet.level))
+                            : std::to_string(planet.level);
+            nameLabel->text = name + "\n <size=30>" + level + " </size>";
         } else {
             nameLabel->text = "???";
         }

@@ -57,7 +57,8 @@ void BuildPlanet(engine::Node& window, SpaceUi& map, int i, const PictureLookup&
     ui->titanUi = titanUi;
     titan->node()->SetActive(false);
 
-    ui->nameLabel = ControlPrefabs::OutlinedLabel(*holder, "PlanetName" + n, {230, 80}, {0, -size / 2 - 42}, 32);
+    // Close under the planet: the titan of the planet below swings up to a little under it.
+    ui->nameLabel = ControlPrefabs::OutlinedLabel(*holder, "PlanetName" + n, {230, 80}, {0, -size / 2 - 36}, 32);
     ui->nameLabel->wrap = false;
     engine::Image* price = ControlPrefabs::Picture(*holder, "PlanetPrice" + n, pictures, "popup_back", {160, 46},
                                                    {0, -size / 2 - 92});

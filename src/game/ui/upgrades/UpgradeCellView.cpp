@@ -31,14 +31,30 @@ void UpgradeCellView::UpdateView() {
     if (alarmUi) alarmUi->SetIsActive(!upgradeModel->IsOpen());
 }
 
+namespace {
+
+// The configuration writes units in English; the row shows them in the player's language.
+std::string UnitText(const Translation& translation, const std::string& prefix) {
+    if (prefix == "s") return translation.Get(TranslateKey::Unit_seconds);
+    if (prefix == "h") return translation.Get(TranslateKey::Unit_hours);
+    if (prefix == "lvl") return translation.Get(TranslateKey::Unit_level);
+    return prefix;
+}
+
+}  // namespace
+
 std::string UpgradeCellView::SetValueText() const {
     if (!upgradeModel) return {};
-    if (!upgradeModel->IsOpen()) {
-        Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    if (!upgradeModel->IsOpen())
         return translation ? translation->Get(TranslateKey::Not_bought) : std::string("Not bought");
-    }
-    if (upgradeModel->IsMaxLevel()) return upgradeModel->GetStringValue();
-    return upgradeModel->GetUpgradeStringValue();
+    if (!translation || !upgradeModel->upgradeData)
+        return upgradeModel->IsMaxLevel() ? upgradeModel->GetStringValue() : upgradeModel->GetUpgradeStringValue();
+    const std::string unit = UnitText(*translation, upgradeModel->upgradeData->prefix);
+    const int level = upgradeModel->level;
+    if (upgradeModel->IsMaxLevel()) return upgradeModel->GetStringValue(level, unit);
+    return upgradeModel->GetStringValue(level, unit) + " " + translation->Get(TranslateKey::Value_change) + " " +
+           upgradeModel->GetStringValue(level + 1, unit);
 }
 
 void UpgradeCellView::UpdateButton() {

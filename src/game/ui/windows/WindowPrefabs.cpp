@@ -87,15 +87,27 @@ WindowPrefabs::Frame WindowPrefabs::BuildFrame(engine::Node& window, const Pictu
 engine::Prefab WindowPrefabs::FullRoomWindow(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
         window.AddComponent<UIObject>();
-        Frame frame = BuildFrame(window, pictures, TranslateKey::Not_enough_space, {470, 420});
-        frame.title->wrap = true;
-        frame.title->fontSize = 28;
-        // Icon, bold line and hint stacked from the top, each clear of the next.
-        ControlPrefabs::Picture(*frame.content, "Icon", pictures, "icon_cat_box", {100, 100}, {0, -56}, {0.5f, 1});
-        engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {390, 72}, {0, 0}, 28, Dark(),
-                                                      TranslateKey::Can_be_no_more_16_creatures);
+        Frame frame = BuildFrame(window, pictures, TranslateKey::Not_enough_space, {480, 480});
+        // The text's two lines: "Not enough space!" on the ribbon, the count "16/16" under the
+        // box, each at its role's size.
+        frame.title->node()->GetComponent<TranslateText>()->setLine(1);
+        // The longest line wants the ribbon's whole face, left of the close button.
+        frame.title->node()->editRect().sizeDelta.x = 380;
+        frame.title->node()->editRect().anchoredPosition.x = -16;
+        // Stacked from the top, each clear of the next.
+        ControlPrefabs::Picture(*frame.content, "Icon", pictures, "icon_cat_box", {100, 100}, {0, -20}, {0.5f, 1});
+        engine::Text* count =
+            ControlPrefabs::Label(*frame.content, "Count", {200, 44}, {0, -124}, 32, Dark(), TranslateKey::Not_enough_space,
+                                  {0.5f, 1});
+        count->bold = true;
+        count->node()->GetComponent<TranslateText>()->setLine(0);
+        count->node()->editRect().pivot = {0.5f, 1};
+        engine::Text* message = ControlPrefabs::Label(*frame.content, "Message", {390, 72}, {0, -174}, 28, Dark(),
+                                                      TranslateKey::Can_be_no_more_16_creatures, {0.5f, 1});
         message->bold = true;
-        ControlPrefabs::Label(*frame.content, "Hint", {390, 88}, {0, -84}, 22, Dark(), TranslateKey::Mix_identical_creatures);
+        engine::Text* hint = ControlPrefabs::Label(*frame.content, "Hint", {390, 88}, {0, -252}, 22, Dark(),
+                                                   TranslateKey::Mix_identical_creatures, {0.5f, 1});
+        for (engine::Node* n : {message->node(), hint->node()}) n->editRect().pivot = {0.5f, 1};
         window.SetActive(false);
     };
 }

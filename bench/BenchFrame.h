@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 #include <fcntl.h>
+#include <pixman.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "app/sim/TimeServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
@@ -39,8 +41,24 @@ inline std::string FreshDir(const std::string& name) {
     return dir.string();
 }
 
+// A trusted-time server on loopback, so that the game draws its normal picture rather than
+// the no-connection window; one for the whole benchmark program.
+inline std::string LoopbackTimeUrl() {
+    static app::TimeServer* server = [] {
+        auto* s = new app::TimeServer();
+        s->SetUnixTime(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        if (!s->Start()) {
+            delete s;
+            return static_cast<app::TimeServer*>(nullptr);
+        }
+        return s;
+    }();
+    return server ? server->url() : "http://127.0.0.1:9/";
+}
+
 inline app::Options HeadlessIn(const std::string& dir) {
     app::Options o;
+    o.timeUrl = LoopbackTimeUrl();
     o.headless = true;
     o.dataDir = dir;
     o.assetsDir = CATORIUM_SOURCE_DIR "/assets";
@@ -302,6 +320,94 @@ private:
     const BareFrame& frame_;
     std::vector<SDL_Texture*> textures_;
     std::vector<SDL_Rect> clips_;
+};
+
+// The same frame drawn the fastest way a bare program can: pixman compositing premultiplied
+// pictures already at their drawn size and tint, opaque ones copied. Triangles (none in a
+// steady game frame) are left out and counted.
+class BarePixmanDrawer {
+public:
+    BarePixmanDrawer(SDL_Surface* surface, const BareFrame& f) : frame_(f) {
+        dest_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch);
+        for (auto& it : frame_.items) {
+            pixman_image_t* image = nullptr;
+            if (it.kind == BareFrame::Item::Picture && it.w > 0) {
+                image = pixman_image_create_bits(it.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, it.w, it.h, nullptr, it.w * 4);
+                uint32_t* out = pixman_image_get_data(image);
+                for (size_t i = 0; i < it.pixels.size(); ++i) {
+                    const uint32_t p = it.pixels[i], a = p >> 24;
+                    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+                    out[i] = a == 255 ? p : a << 24 | mul((p >> 16) & 0xFF) << 16 | mul((p >> 8) & 0xFF) << 8 | mul(p & 0xFF);
+                }
+            }
+            if (it.kind == BareFrame::Item::Geometry) ++skipped_;
+            images_.push_back(image);
+        }
+    }
+    ~BarePixmanDrawer() {
+        for (auto* i : images_)
+            if (i) pixman_image_unref(i);
+        pixman_image_unref(dest_);
+    }
+    int skipped() const { return skipped_; }
+    void Draw() {
+        auto color = [](SDL_Color c) {
+            auto m = [&c](Uint8 v) { return static_cast<uint16_t>((v * c.a + 127) / 255 * 257); };
+            return pixman_color_t{m(c.r), m(c.g), m(c.b), static_cast<uint16_t>(c.a * 257)};
+        };
+        pixman_image_set_clip_region32(dest_, nullptr);
+        const pixman_color_t clear = color(frame_.clear);
+        const pixman_rectangle16_t all{0, 0, static_cast<uint16_t>(frame_.width), static_cast<uint16_t>(frame_.height)};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, dest_, &clear, 1, &all);
+        clips_.clear();
+        for (size_t i = 0; i < frame_.items.size(); ++i) {
+            const auto& it = frame_.items[i];
+            switch (it.kind) {
+                case BareFrame::Item::Picture:
+                    if (images_[i])
+                        pixman_image_composite32(it.opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, images_[i], nullptr, dest_, 0, 0, 0, 0,
+                                                 it.dst.x, it.dst.y, it.dst.w, it.dst.h);
+                    break;
+                case BareFrame::Item::Fill: {
+                    const pixman_color_t c = color(it.color);
+                    const pixman_rectangle16_t r{static_cast<int16_t>(it.dst.x), static_cast<int16_t>(it.dst.y),
+                                                 static_cast<uint16_t>(it.dst.w), static_cast<uint16_t>(it.dst.h)};
+                    pixman_image_fill_rectangles(it.color.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, dest_, &c, 1, &r);
+                    break;
+                }
+                case BareFrame::Item::Geometry: break;
+                case BareFrame::Item::ClipPush: {
+                    SDL_Rect c = it.dst;
+                    if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &it.dst, &c);
+                    clips_.push_back(c);
+                    Clip();
+                    break;
+                }
+                case BareFrame::Item::ClipPop:
+                    if (!clips_.empty()) clips_.pop_back();
+                    Clip();
+                    break;
+            }
+        }
+    }
+
+private:
+    void Clip() {
+        if (clips_.empty()) {
+            pixman_image_set_clip_region32(dest_, nullptr);
+            return;
+        }
+        pixman_region32_t r;
+        const SDL_Rect& c = clips_.back();
+        pixman_region32_init_rect(&r, c.x, c.y, static_cast<unsigned>(std::max(0, c.w)), static_cast<unsigned>(std::max(0, c.h)));
+        pixman_image_set_clip_region32(dest_, &r);
+        pixman_region32_fini(&r);
+    }
+    const BareFrame& frame_;
+    pixman_image_t* dest_ = nullptr;
+    std::vector<pixman_image_t*> images_;
+    std::vector<SDL_Rect> clips_;
+    int skipped_ = 0;
 };
 
 inline void BareFrame::Save(const std::string& path) const {

@@ -20,6 +20,11 @@
 #include "game/GameManager.h"
 #include "game/field/BoxView.h"
 #include "game/field/FieldBuilder.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/AudioController.h"
+#include "game/controllers/ProgressManager.h"
+#include "game/pool/Pool.h"
+#include "game/services/Translation.h"
 #include "game/field/GameView.h"
 #include "game/field/RoomView.h"
 #include "game/models/GameModel.h"
@@ -45,7 +50,7 @@ struct FullField {
         scene.setServices(&services);
         manager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>();
         scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
-        scene.Singleton<engine::PointerInput>();
+        scene.Provide<engine::PointerInput>();
 
         game::PlanetModel& planet = manager->GetCurrentPlanet();
         for (size_t r = 0; r < 4; ++r) {
@@ -59,8 +64,13 @@ struct FullField {
         planet.roomModels[4].animalModels[0].isOpen = true;
         planet.roomModels[4].animalModels[0].count = 3;
 
+        // The single instances the field reaches, unwired as the field alone needs them.
+        scene.root().AddChild("Translation")->AddComponent<game::Translation>();
+        scene.root().AddChild("AudioController")->AddComponent<game::AudioController>();
+        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
+        scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*manager);
         // The game's own pooled income pop-ups.
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         pool->objectForPool = manager->gameData().poolDatas;
         game::EffectPrefabs::RegisterAll(*pool, {});
         field = game::FieldBuilder::Build(scene, *manager);

@@ -1,7 +1,7 @@
-// A full-field frame drawn into the 540x960 software surface by the game, beside a minimal SDL2
-// program (no scene, no engine) drawing the very same picture the fastest way SDL allows: every
-// picture already at its drawn size and tint, opaque ones unblended, whole-pixel places. The
-// three are timed in turn, many times, and compared by their medians.
+// A full-field frame drawn into the software surface by the game, beside minimal programs (no
+// scene, no engine) drawing the very same picture: with SDL2 and with pixman, every picture
+// already at its drawn size and tint, opaque ones unblended, whole-pixel places. They are timed
+// in turn, many times, and the game is compared with the faster by medians.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -46,13 +46,16 @@ struct BareSoftware {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     std::unique_ptr<bench::BareDrawer> drawer;
+    std::unique_ptr<bench::BarePixmanDrawer> pixman;
     explicit BareSoftware(const bench::BareFrame& f) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         drawer = std::make_unique<bench::BareDrawer>(renderer, f);
+        pixman = std::make_unique<bench::BarePixmanDrawer>(surface, f);
     }
     ~BareSoftware() {
         drawer.reset();
+        pixman.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
@@ -63,7 +66,7 @@ void BM_FullFieldFrame(benchmark::State& state) {
     FullFieldGame g("frame", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench::BareFrame frame = g.Take();
     BareSoftware bare(frame);
-    std::vector<double> game, plain, baseline;
+    std::vector<double> game, plain, baseline, pixman;
     for (auto _ : state) {
         auto t0 = Clock::now();
         g.game->RenderOffscreen();
@@ -74,20 +77,27 @@ void BM_FullFieldFrame(benchmark::State& state) {
         g.game->RenderOffscreen();
         auto t3 = Clock::now();
         g.sdl->setPlainDrawing(false);
+        bare.pixman->Draw();
+        auto t4 = Clock::now();
         state.SetIterationTime(Micros(t0, t1) / 1e6);
         game.push_back(Micros(t0, t1));
         baseline.push_back(Micros(t1, t2));
         plain.push_back(Micros(t2, t3));
+        pixman.push_back(Micros(t3, t4));
     }
-    double gm = bench::Median(game), bm = bench::Median(baseline), pm = bench::Median(plain);
+    double gm = bench::Median(game), bm = bench::Median(baseline), pm = bench::Median(plain), xm = bench::Median(pixman);
+    // The fastest way to the same picture is the baseline.
+    const double fastest = std::min(bm, xm);
     state.counters["game_us"] = gm;
     state.counters["bare_sdl_us"] = bm;
+    state.counters["bare_pixman_us"] = xm;
     state.counters["plain_calls_us"] = pm;
-    state.counters["ratio"] = bm > 0 ? gm / bm : 0;
-    state.counters["plain_ratio"] = bm > 0 ? pm / bm : 0;
+    state.counters["ratio"] = fastest > 0 ? gm / fastest : 0;
+    state.counters["plain_ratio"] = fastest > 0 ? pm / fastest : 0;
     state.counters["items"] = static_cast<double>(frame.items.size());
+    state.counters["pixman_skipped"] = bare.pixman->skipped();
 }
-BENCHMARK(BM_FullFieldFrame)->Args({540, 960})->Args({720, 960})->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FullFieldFrame)->Args({540, 960})->Args({1080, 2400})->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The game moving on between frames (cats squash and hop, boxes fly in), logic included.
 void BM_FullFieldLiveFrame(benchmark::State& state) {

@@ -22,7 +22,7 @@ struct Colliders {
     std::vector<size_t> removeOrder;
     explicit Colliders(size_t n) {
         engine::Log::SetEcho(false);
-        input = scene.Singleton<engine::PointerInput>();
+        input = &scene.Provide<engine::PointerInput>();
         for (size_t i = 0; i < n; ++i) all.push_back(scene.root().AddChild("c")->AddComponent<engine::BoxCollider2D>());
         for (auto* c : all) input->RemoveCollider(c);
         removeOrder.resize(n);

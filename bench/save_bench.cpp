@@ -23,14 +23,17 @@ struct LateGame {
         engine::Log::SetEcho(false);
         data = game::ConfigLoader::Load(std::string(CATORIUM_SOURCE_DIR) + "/assets/config");
         model = std::make_unique<game::GameModel>(*data);
-        model->playerModel._coins = 3.7e27;
-        model->playerModel._gems = 1234;
-        model->playerModel._tutorialComplete = true;
+        game::PlayerModel& player = model->playerModel;
+        player.SubCoins(player.Coins());
+        player.AddCoins(3.7e27);
+        player.SubGems(player.Gems());
+        player.AddGems(1234);
+        player.SetTutorialComplete(true);
         int n = 0;
         for (game::PlanetModel& planet : model->planetModels) {
             planet.isOpen = true;
             planet.level = 25;
-            planet.mergeCount = 51;
+            planet.discoveredKinds = 51;
             for (game::RoomModel& room : planet.roomModels) {
                 room.isOpen = true;
                 for (game::AnimalModel& kind : room.animalModels) {

@@ -4,17 +4,15 @@
 // under 60 ms, peak memory under 40 MB. Also start-up to the first drawn frame in process.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 
 #include "BenchFrame.h"
+#include "ChildRuns.h"
 #include "engine/render/Renderer.h"
+
 
 namespace {
 
@@ -24,23 +22,9 @@ std::string GameBinary() {
     return (exe.parent_path() / "catorium").string();
 }
 
-struct RunResult {
-    double wallMs = 0;
-    double peakMb = 0;
-    int status = -1;
-};
+using RunResult = bench::ChildUsage;
 
-RunResult Run(std::vector<std::string> args) {
-    RunResult r;
-    auto t0 = std::chrono::steady_clock::now();
-    if (pid_t pid = bench::SpawnQuiet(std::move(args))) {
-        struct rusage usage {};
-        wait4(pid, &r.status, 0, &usage);
-        r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    }
-    return r;
-}
+RunResult Run(const std::vector<std::string>& args) { return bench::ChildRuns::Run(args); }
 
 // Interleaved: the game's first frame, then the bare launch of the same binary.
 void LaunchToFirstFrame(benchmark::State& state, bool fullField) {
@@ -57,9 +41,9 @@ void LaunchToFirstFrame(benchmark::State& state, bool fullField) {
     for (auto _ : state) {
         // Each launch from the same save: the game writes it back when it leaves.
         bench::fs::copy_file(save + "/Data.dat", dir + "/Data.dat", bench::fs::copy_options::overwrite_existing);
-        RunResult g = Run({bin, "--headless", "--data-dir", dir, "--frames", "1"});
+        RunResult g = Run({bin, "--headless", "--data-dir", dir, "--frames", "1", "--time-url", bench::LoopbackTimeUrl()});
         RunResult b = Run({bin, "--version"});
-        if (g.status != 0) state.SkipWithError("the game did not start");
+        if (!g.ok()) state.SkipWithError("the game did not start");
         state.SetIterationTime(g.wallMs / 1000.0);
         game.push_back(g.wallMs);
         bare.push_back(b.wallMs);
@@ -82,8 +66,8 @@ void BM_HeadlessHourPeakMemory(benchmark::State& state) {
     std::vector<double> peak;
     for (auto _ : state) {
         bench::CopyDemoSave(dir);
-        RunResult g = Run({bin, "--headless", "--data-dir", dir, "--frames", "216000"});
-        if (g.status != 0) state.SkipWithError("the game did not run");
+        RunResult g = Run({bin, "--headless", "--data-dir", dir, "--frames", "216000", "--time-url", bench::LoopbackTimeUrl()});
+        if (!g.ok()) state.SkipWithError("the game did not run");
         state.SetIterationTime(g.wallMs / 1000.0);
         peak.push_back(g.peakMb);
     }
@@ -112,4 +96,10 @@ BENCHMARK(BM_StartupToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::ChildRuns::StartEarly();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

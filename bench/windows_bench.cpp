@@ -22,6 +22,7 @@
 #include "game/controllers/UpgradeShopController.h"
 #include "game/pool/Pool.h"
 #include "game/services/Translation.h"
+#include "game/ui/lists/FontRoles.h"
 #include "game/ui/shop/ShopCellView.h"
 #include "game/ui/shop/ShopPrefabs.h"
 #include "game/ui/shop/ShopWindow.h"
@@ -50,7 +51,7 @@ struct Shops {
         services.headless = true;
         scene.setServices(&services);
         manager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>();
-        scene.Singleton<game::Translation>()->EnsureReady();
+        scene.root().AddChild("Translation")->AddComponent<game::Translation>()->EnsureReady();
         pictures = [this](const std::string& name) { return art.Get(name); };
 
         game::PlanetModel& planet = manager->GetCurrentPlanet();
@@ -58,17 +59,15 @@ struct Shops {
             if (kind->animalData->index < 24) kind->isOpen = true;
         for (game::UpgradeModel& upgrade : planet.upgradeModels) upgrade.isAvailable = true;
 
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         pool->objectForPool = manager->gameData().poolDatas;
         pool->RegisterPrefab(game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(pictures));
         pool->RegisterPrefab(game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(pictures));
         canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = engine::RectTransform::Stretch();
-        shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>();
-        shop->gameManager = manager;
+        shop = scene.root().AddChild("Shop")->AddComponent<game::AnimalShopController>(*manager);
         shop->shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(pictures), "ShopWindow")->GetComponent<game::ShopWindow>();
-        upgrades = scene.root().AddChild("Upgrades")->AddComponent<game::UpgradeShopController>();
-        upgrades->gameManager = manager;
+        upgrades = scene.root().AddChild("Upgrades")->AddComponent<game::UpgradeShopController>(*manager);
         upgrades->upgradeWindow =
             canvas->Instantiate(game::UpgradePrefabs::Window(pictures), "UpgradeWindow")->GetComponent<game::UpgradeWindow>();
         scene.Frame(1.f / 60);
@@ -161,5 +160,34 @@ void BM_RowsMadeAnew(benchmark::State& state) {
 BENCHMARK(BM_RowsMadeAnew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A frame's evening out of the shop's font sizes with nothing changed (21 rows), against the
+// bare engine walk that finds the same labels.
+void BM_CatShopFontRoles(benchmark::State& state) {
+    Shops s;
+    s.shop->FillShop();
+    s.shop->shopWindow->node()->SetActive(true);
+    auto* roles = s.shop->shopWindow->node()->GetComponent<game::FontRoles>();
+    if (!roles) {
+        state.SkipWithError("the shop window has no FontRoles");
+        return;
+    }
+    roles->Apply();
+    for (auto _ : state) roles->Apply();
+}
+BENCHMARK(BM_CatShopFontRoles)->Unit(benchmark::kMicrosecond);
+
+void BM_BareWalkSameLabels(benchmark::State& state) {
+    Shops s;
+    s.shop->FillShop();
+    s.shop->shopWindow->node()->SetActive(true);
+    std::vector<engine::Text*> labels;
+    for (auto _ : state) {
+        labels.clear();
+        s.shop->shopWindow->node()->GetComponentsInChildren(labels);
+        benchmark::DoNotOptimize(labels.data());
+    }
+}
+BENCHMARK(BM_BareWalkSameLabels)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

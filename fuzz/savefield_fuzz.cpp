@@ -15,6 +15,11 @@
 #include "engine/render/Camera.h"
 #include "game/GameManager.h"
 #include "game/field/FieldBuilder.h"
+#include "game/controllers/AchievementController.h"
+#include "game/controllers/AudioController.h"
+#include "game/controllers/ProgressManager.h"
+#include "game/pool/Pool.h"
+#include "game/services/Translation.h"
 #include "game/field/FieldOptions.h"
 #include "WholeGame.h"
 
@@ -54,6 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.gameData = fuzzing::ShippedConfig();
     auto* gm = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(options));
     if (!gm->IsReady()) return 0;
+    // The single instances the field reaches, unwired as the field alone needs them.
+    scene.root().AddChild("Translation")->AddComponent<game::Translation>();
+    scene.root().AddChild("Pool")->AddComponent<game::Pool>();
+    scene.root().AddChild("AudioController")->AddComponent<game::AudioController>();
+    scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*gm);
+    scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*gm);
     game::FieldBuilder::Build(scene, *gm, game::FieldOptions{});
     // The first frames build every room from the model's counts and let the cats move.
     for (int i = 0; i < 3; ++i) scene.Frame(1.f / 60);

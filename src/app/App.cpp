@@ -37,7 +37,6 @@
 #include "engine/platform/notify/NoNotificationService.h"
 #include "engine/platform/notify/RecordingNotificationService.h"
 #include "game/services/NotificationsController.h"
-#include "game/services/Toast.h"
 #include "engine/platform/UnavailablePushMessaging.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
@@ -208,7 +207,6 @@ App::~App() {
     scene_.reset();
     game::NotificationsController::Bind(nullptr, {});
     game::NotificationsController::SetTranslation(nullptr);
-    game::Toast::Bind(nullptr);
     if (crashReporterInstalled_) engine::CrashReporter::Uninstall();
 }
 
@@ -336,6 +334,9 @@ int App::SetUp() {
         engine::SdlWindow::Options wo;
         wo.width = width_;
         wo.height = height_;
+        wo.renderer = options_.renderer == "software"      ? engine::SdlWindow::RendererChoice::Software
+                      : options_.renderer == "accelerated" ? engine::SdlWindow::RendererChoice::Accelerated
+                                                           : engine::SdlWindow::RendererChoice::Auto;
         if (auto placed = engine::WindowPlacement::Load(*preferences_)) {
             std::vector<engine::WindowPlacement::Area> screens;
             for (auto& a : engine::SdlWindow::ScreenAreas()) screens.push_back({a.x, a.y, a.w, a.h});
@@ -378,7 +379,7 @@ int App::SetUp() {
     scene_->setServices(&services_);
     if (options_.seedGiven) scene_->random().Seed(options_.seed);
     http_->AttachTo(*scene_);
-    input_ = scene_->Singleton<engine::PointerInput>();
+    input_ = &scene_->Provide<engine::PointerInput>();
     sceneRenderer_ = std::make_unique<engine::SceneRenderer>();
 
     RegisterCommands();
@@ -387,7 +388,6 @@ int App::SetUp() {
     auto toaster = builder.MakeToaster(*scene_);
     toaster_ = std::move(toaster);
     services_.toaster = toaster_.get();
-    game::Toast::Bind(toaster_.get());
     ApplyViewport(width_, height_);
     if (auto err = builder.Build(*scene_, hooks); !err.empty()) {
         std::fprintf(stderr, "catorium: %s\n", err.c_str());

@@ -73,6 +73,8 @@ std::string UsageText() {
            "                        http on a loopback address)\n"
            "  --notifications KIND  reminders: desktop, recording or none\n"
            "                        (default: desktop with a window, recording headless)\n"
+           "  --renderer KIND       the window's drawing: software, accelerated or auto (the\n"
+           "                        default: software where OpenGL is a software rasterizer)\n"
            "  --open-param TEXT     started from a reminder carrying TEXT (\"missions\"\n"
            "                        opens the missions screen)\n"
            "  --show-reminder ID --title T --text X\n"
@@ -170,6 +172,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.notifications)) return r;
             if (o.notifications != "desktop" && o.notifications != "recording" && o.notifications != "none") {
                 r.error = "--notifications wants desktop, recording or none, got " + ScriptCommands::Quote(o.notifications);
+                return r;
+            }
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return r;
+            if (o.renderer != "auto" && o.renderer != "software" && o.renderer != "accelerated") {
+                r.error = "--renderer wants software, accelerated or auto, got " + ScriptCommands::Quote(o.renderer);
                 return r;
             }
         } else if (a == "--open-param") {

@@ -40,6 +40,8 @@ struct Options {
     std::string timeUrl;        // empty = timeUrl of the assets' settings
     // Reminders: "desktop", "recording" or "none"; empty = desktop with a window, recording headless.
     std::string notifications;
+    // The window's renderer: "auto", "software" or "accelerated".
+    std::string renderer = "auto";
     // What the reminder that started this run carries (its click starts the game with it).
     std::string openParam;
     // Reminder mode: show reminder N with these texts, wait for a click, then exit.

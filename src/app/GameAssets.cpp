@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "game/art/PlanetTheme.h"
 #include "game/art/SoundSynth.h"
 #include "game/controllers/AudioController.h"
 
@@ -24,9 +25,19 @@ GameAssets::~GameAssets() {
     if (music_.valid()) music_.wait();
 }
 
+void GameAssets::PaintAhead() {
+    art.SetPaintAhead(true);
+    // The map shows every planet and its titan: asked for now, they are painted on the worker
+    // and the map's first opening paints none.
+    for (int p = 0; p < game::PlanetTheme::COUNT; ++p) {
+        const std::string n = std::to_string(p);
+        for (const std::string& name : {"planet_" + n, "planet_" + n + "_locked", "cat_p" + n + "_k24"}) art.Get(name);
+    }
+}
+
 void GameAssets::Awake() {
     const engine::Services* services = scene() ? scene()->services() : nullptr;
-    if (services && !services->headless) art.SetPaintAhead(true);
+    if (services && !services->headless) PaintAhead();
     if (!services || !services->audio || !services->audio->audible()) {
         sounds = game::SoundSynth::NamedSilence();
         silentMusic_ = game::SoundSynth::MusicSilence();

@@ -22,6 +22,8 @@ namespace app {
 // named silent clips stand in for them.
 class GameAssets : public engine::Component {
 public:
+    // Pictures painted on a worker ahead of need (a window), the map's among the first.
+    void PaintAhead();
     game::ArtLibrary art;
     // Right after Awake: the silent stand-ins, or nothing until the real clips are made.
     std::vector<engine::AudioClipPtr> sounds;

@@ -38,6 +38,7 @@
 #include "game/field/Field.h"
 #include "game/field/FieldAutomation.h"
 #include "game/field/FieldBuilder.h"
+#include "game/field/MergeListeners.h"
 #include "game/field/FieldOptions.h"
 #include "game/field/GameController.h"
 #include "game/models/SaveCodec.h"
@@ -51,7 +52,7 @@
 #include "game/ui/effects/EffectPrefabs.h"
 #include "game/ui/planet/PlanetLevelUI.h"
 #include "game/ui/windows/GameUI.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "game/ui/windows/WindowPrefabs.h"
 
 namespace app {
@@ -105,6 +106,9 @@ std::string SceneBuilder::Build(engine::Scene& scene, AutomationHooks& hooks) {
     // Each feature wires the components it owns, in the order the scene needs them.
     WalkingAreaWiring::Wire(ctx);
     ProgressWiring::Wire(ctx);
+    // Once the progress step exists: everything a merge sets off, in its order.
+    game::MergeListeners{*ctx.achievements, *ctx.progress, *ctx.audio, *ctx.effects, *ctx.mixing}.Connect(
+        *ctx.field.animalMerger);
     MagnetWiring::Wire(ctx);
     SpaceWiring::Wire(ctx);
     AdsWiring::Wire(ctx);
@@ -162,10 +166,10 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     auto* musicSource = audioNode->AddChild("Music")->AddComponent<engine::AudioSource>();
     musicSource->loop = true;
     auto* audio = ctx.audio = audioNode->AddComponent<game::AudioController>();
+    audio->gameManager = gm;
     audio->_audioSource = effectsSource;
     audio->_musicSource = musicSource;
     audio->clips = assets->sounds;
-    audio->gameManager = gm;
     assets->musicSource = musicSource;
     assets->audioController = audio;
 
@@ -185,7 +189,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     game::MainScreen screen = ctx.screen = game::MainScreenBuilder::Build(scene, *canvas, assets->art, translation);
 
     // The planet's mixing bar and its level-up window.
-    auto* mixing = ctx.mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+    auto* mixing = ctx.mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>(*gm);
     engine::Node* mixingPanel = (screen.mixingBarSlot ? screen.mixingBarSlot : canvas)
                                     ->Instantiate(game::PlanetLevelUI::MixingScalePanel(), game::PlanetLevelUI::PANEL);
     mixing->hooks.playLevelUpSound = [audio] { audio->PlaySound(game::Sounds::LevelUp); };
@@ -209,15 +213,16 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     effectLayer->SetAsLastSibling();
     engine::Node* fullRoom = windows->Instantiate(game::WindowPrefabs::FullRoomWindow(pictures), "FullRoomWindow");
     engine::Node* newAnimalNode = windows->Instantiate(game::WindowPrefabs::NewAnimalWindow(pictures), "NewAnimalWindow");
-    auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWIndow>();
+    auto* newAnimal = ctx.newAnimalWindow = newAnimalNode->GetComponent<game::NewAnimalWindow>();
     newAnimal->_effectController = effects;
     auto* gameUi = ctx.gameUi = scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
     gameUi->fullRoomWindow = fullRoom;
-    gameUi->newAnimalWIndow = newAnimal;
+    gameUi->newAnimalWindow = newAnimal;
     engine::Node* levelWindow = windows->Instantiate(game::PlanetLevelUI::LevelUpWindow(pictures), game::PlanetLevelUI::WINDOW);
     game::PlanetLevelUI::Wire(*mixing, mixingPanel, levelWindow);
 
-    auto* achievements = ctx.achievements = scene.Singleton<game::AchievementController>();
+    auto* achievements = ctx.achievements =
+        scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*gm);
     achievements->achievementButton = screen.achievementsButton;
     achievements->hooks.alarmVisible = [screen](bool visible) { screen.SetAchievementBadge(visible); };
     achievements->hooks.executeAchievement = [effects, screen](engine::Vec3 from, engine::Vec3 to, const game::AchieveData& d) {

@@ -38,7 +38,7 @@ class MissionController;
 class MissionTimerController;
 class SpaceController;
 class MixingScaleController;
-class NewAnimalWIndow;
+class NewAnimalWindow;
 class PediaController;
 class Pool;
 class ShopWindow;
@@ -81,7 +81,7 @@ struct SceneContext {
     // Every window is a child of this node, above the rest of the screen.
     engine::Node* windows = nullptr;
     game::GameUI* gameUi = nullptr;
-    game::NewAnimalWIndow* newAnimalWindow = nullptr;
+    game::NewAnimalWindow* newAnimalWindow = nullptr;
     game::AchievementController* achievements = nullptr;
     game::Field field;
     std::shared_ptr<game::FieldAutomation> fieldAutomation;

@@ -112,7 +112,7 @@ void GameManager::ShowSaveError(const std::string& message) {
     engine::Scene* s = scene();
     engine::Services* services = s ? s->services() : nullptr;
     if (!services || !services->toaster) return;
-    const std::string title = s->Singleton<Translation>()->Get(TranslateKey::not_save);
+    const std::string title = s->Singleton<Translation>().Get(TranslateKey::not_save);
     services->toaster->Show(title + "\n" + message);
 }
 
@@ -167,9 +167,9 @@ std::vector<PlanetModel*> GameManager::GetOpenPlanets() {
     return open;
 }
 
-std::vector<AnimalModel*> GameManager::GetAllAnimalModels() { return GetAllAnimalsModels(PlanetIndex()); }
+std::vector<AnimalModel*> GameManager::GetAllAnimalModels() { return GetAllAnimalModels(PlanetIndex()); }
 
-std::vector<AnimalModel*> GameManager::GetAllAnimalsModels(int planetIndex) {
+std::vector<AnimalModel*> GameManager::GetAllAnimalModels(int planetIndex) {
     PlanetModel* planet = GetPlanet(planetIndex);
     return planet ? planet->GetAnimalModels() : std::vector<AnimalModel*>{};
 }
@@ -177,7 +177,7 @@ std::vector<AnimalModel*> GameManager::GetAllAnimalsModels(int planetIndex) {
 std::vector<AnimalModel*> GameManager::GetAllOpenAnimalModels() { return GetAllOpenAnimalModels(PlanetIndex()); }
 
 std::vector<AnimalModel*> GameManager::GetAllOpenAnimalModels(int planetIndex) {
-    std::vector<AnimalModel*> open = GetAllAnimalsModels(planetIndex);
+    std::vector<AnimalModel*> open = GetAllAnimalModels(planetIndex);
     std::erase_if(open, [](const AnimalModel* m) { return !m->isOpen; });
     return open;
 }
@@ -301,34 +301,23 @@ bool GameManager::canProcess(const CurrencyObject& obj) const {
     return currencyProcess_->canProcess(obj);
 }
 
-namespace {
-
-// A non-number would make the balance unreadable for good, and it is saved.
-bool UsableDelta(double val, const char* what) {
-    if (std::isfinite(val)) return true;
-    Log::Warning(std::string("Ignored a ") + what + " change that is not a number");
-    return false;
-}
-
-}  // namespace
-
 void GameManager::AddCoins(double val) {
-    if (UsableDelta(val, "coin")) gameModel().playerModel.AddCoins(val);
+    gameModel().playerModel.AddCoins(val);
     CoinsAnalytics();
 }
 
 void GameManager::SubCoins(double val) {
-    if (UsableDelta(val, "coin")) gameModel().playerModel.SubCoins(val);
+    gameModel().playerModel.SubCoins(val);
     CoinsAnalytics();
 }
 
 void GameManager::AddGems(double val) {
-    if (UsableDelta(val, "gem")) gameModel().playerModel.AddGems(val);
+    gameModel().playerModel.AddGems(val);
     GemsAnalytics();
 }
 
 void GameManager::SubGames(double val) {
-    if (UsableDelta(val, "gem")) gameModel().playerModel.SubGems(val);
+    gameModel().playerModel.SubGems(val);
     GemsAnalytics();
 }
 
@@ -358,22 +347,22 @@ void GameManager::SetTutorialComplete(bool v) {
 
 // --- merge counters
 
-void GameManager::IncrementMerge() { GetCurrentPlanet().IncrementMerge(); }
+void GameManager::CountDiscoveredKind() { GetCurrentPlanet().CountDiscoveredKind(); }
 
-int GameManager::MergeCount() { return GetCurrentPlanet().mergeCount; }
+int GameManager::DiscoveredKinds() { return GetCurrentPlanet().discoveredKinds; }
 
-int GameManager::FirstPlanetMergeCount() {
+int GameManager::FirstPlanetDiscoveredKinds() {
     PlanetModel* first = GetPlanet(0);
-    return first ? first->mergeCount : 0;
+    return first ? first->discoveredKinds : 0;
 }
 
 // --- model notices
 
 void GameManager::OnNewAnimalOpened(AnimalModel& model) {
     const AnimalData& kind = *model.animalData;
-    if (scene()) Analytics::OpenCat(kind.EngName(*scene()->Singleton<Translation>()), kind.planetIndex);
+    if (scene()) Analytics::OpenCat(kind.EngName(scene()->Singleton<Translation>()), kind.planetIndex);
     if (relay_) relay_->OnNewAnimalOpened(model);
-    if (scene()) scene()->Singleton<AchievementController>()->SetValue(AchieveType::NewKind, 1);
+    if (scene()) scene()->Singleton<AchievementController>().SetValue(AchieveType::NewKind, 1);
 }
 
 void GameManager::OnMissionStart(MissionModel& model) {

@@ -24,7 +24,10 @@ class INotificationChannel;
 // component's Start, and writes the save once the tutorial is complete: each time the
 // application loses focus or is paused, and once a minute of game time while frames run.
 // Every save first stores the trusted clock's reading as the last visit, so the time played
-// is never paid again as time away.
+// is never paid again as time away. The decision that shapes it: it exists before anything
+// else and for as long as the scene, so components that need it take it by reference when the
+// wiring makes them and never test for it; they test IsReady() only where a failed start-up
+// matters.
 //
 // Start-up needs a usable configuration. When it cannot be loaded the manager has no model:
 // IsReady() is false, StartupError() names the file, record and rule, and the model
@@ -89,12 +92,11 @@ public:
     // Ignores an index that is not a planet of the model (logged).
     void SetPlanetIndex(int index);
     PlanetModel& GetCurrentPlanet();
-    PlanetModel& CurrentPlanetModel() { return GetCurrentPlanet(); }
     // Null outside the planet list.
     PlanetModel* GetPlanet(int index);
     std::vector<PlanetModel*> GetOpenPlanets();
     std::vector<AnimalModel*> GetAllAnimalModels();
-    std::vector<AnimalModel*> GetAllAnimalsModels(int planetIndex);
+    std::vector<AnimalModel*> GetAllAnimalModels(int planetIndex);
     std::vector<AnimalModel*> GetAllOpenAnimalModels();
     std::vector<AnimalModel*> GetAllOpenAnimalModels(int planetIndex);
     int GetAllOpenModelsCount();
@@ -153,10 +155,10 @@ public:
     // Stores the value, then tells onTutorialEnd whatever the value.
     void SetTutorialComplete(bool v);
 
-    // --- merge counters (stop at 51)
-    void IncrementMerge();
-    int MergeCount();
-    int FirstPlanetMergeCount();
+    // --- kinds discovered (the unlocks' counter, stops at 51)
+    void CountDiscoveredKind();
+    int DiscoveredKinds();
+    int FirstPlanetDiscoveredKinds();
 
     // ModelEvents
     void OnNewAnimalOpened(AnimalModel& model) override;

@@ -101,7 +101,7 @@ SimPlayer::View Look(App& app, const SimControls& controls) {
     // Only a look at the field needs the field: answering a window or shopping does not.
     view.loadField = [&app] { return app.DumpSection("field"); };
     engine::Scene* scene = &app.scene();
-    engine::PointerInput* input = scene->Singleton<engine::PointerInput>();
+    engine::PointerInput* input = &scene->Provide<engine::PointerInput>();
     // A finger on the middle of a box or a cat reaches it unless something else is on top.
     view.reaches = [input, scene](const nlohmann::json& item, bool box) {
         const engine::Vec2 at{item.value("x", 0.0f), item.value("y", 0.0f)};

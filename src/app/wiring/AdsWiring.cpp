@@ -95,8 +95,7 @@ void AdsWiring::Wire(SceneContext& ctx) {
     auto* mediation = ctx.mediationAds = scene.root().AddChild("MediationAds")->AddComponent<game::MediationAds>(networks);
     mediation->setExecutionOrder(-50);
     scene.root().AddChild("VideoManager")->AddComponent<game::VideoManager>();
-    auto* adController = ctx.adController = scene.root().AddChild("AdController")->AddComponent<game::AdController>();
-    adController->_gameManager = ctx.gm;
+    ctx.adController = scene.root().AddChild("AdController")->AddComponent<game::AdController>(*ctx.gm);
 
     auto* bottom = scene.root().AddChild("BottomPanelController")->AddComponent<game::BottomPanelController>();
     bottom->mediationAds = mediation;

@@ -35,8 +35,7 @@ void BoostersWiring::Wire(SceneContext& ctx) {
             *screen.deliveryBubble, game::BoostersUI::BUBBLE_LABEL, ctx.pictures, "booster_box_time",
             engine::RectTransform::At({1, 1}, {160, 38}, {4, 2}, {0, 1}));
 
-    auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>();
-    boosters->gameManager = ctx.gm;
+    auto* boosters = ctx.boosters = ctx.scene.root().AddChild("BoostersController")->AddComponent<game::BoostersController>(*ctx.gm);
     boosters->_effectController = ctx.effects;
     boosters->groupLabelTemplate = game::WindowPrefabs::GroupLabel(ctx.pictures);
     boosters->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate(ctx.pictures);

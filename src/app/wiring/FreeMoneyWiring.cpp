@@ -44,8 +44,7 @@ void FreeMoneyWiring::Wire(SceneContext& ctx) {
     engine::Node* dialogNode = ctx.windows->Instantiate(game::WindowPrefabs::DialogWindow(ctx.pictures, game::TranslateKey::REWARD), "FreeMoneyDialog");
     auto* dialog = dialogNode->GetComponent<game::DialogWindow>();
 
-    auto* fm = scene.root().AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>();
-    fm->_gameManager = ctx.gm;
+    auto* fm = scene.root().AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>(*ctx.gm);
     fm->_freeGemsBtn = gems.button;
     fm->_freeBoosterBtn = boosterButton;
     fm->_dialogWindow = dialog;

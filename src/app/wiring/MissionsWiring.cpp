@@ -29,7 +29,7 @@ void MissionsWiring::Wire(SceneContext& ctx) {
     ui->currentMissionWindow->catPicture = [gm]() -> std::string {
         // The best cat of the current planet goes on the trip.
         std::string best = "cat_p0_k0";
-        for (game::AnimalModel* a : gm->GetAllAnimalsModels(gm->PlanetIndex()))
+        for (game::AnimalModel* a : gm->GetAllAnimalModels(gm->PlanetIndex()))
             if (a && a->isOpen && a->animalData) best = a->animalData->gameSprite;
         return best;
     };
@@ -47,7 +47,7 @@ void MissionsWiring::Wire(SceneContext& ctx) {
     controller->missionAlarm = missionAlarm;
     controller->missionInSpaceAlarm = mapAlarm;
     controller->requestTime = [&scene](std::function<void(bool, const std::string&)> done) {
-        scene.Singleton<game::InternetTimeManager>()->GetTimeFromInternet(game::GoogleTimeListener(
+        scene.Singleton<game::InternetTimeManager>().GetTimeFromInternet(game::GoogleTimeListener(
             [done](const std::string& date) { done(true, date); }, [done] { done(false, {}); }));
     };
     auto* achievements = ctx.achievements;

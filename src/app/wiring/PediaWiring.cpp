@@ -22,14 +22,12 @@ void PediaWiring::Wire(SceneContext& ctx) {
     WindowWiring::PlaceUnderAlerts(ctx, *statusNode);
 
     engine::Node& root = ctx.scene.root();
-    auto* pedia = ctx.pedia = root.AddChild("PediaController")->AddComponent<game::PediaController>();
-    pedia->gameManager = ctx.gm;
+    auto* pedia = ctx.pedia = root.AddChild("PediaController")->AddComponent<game::PediaController>(*ctx.gm);
     pedia->pediaWindow = pediaNode->GetComponent<game::PediaWindow>();
     pedia->pictureLookup = ctx.pictures;
-    auto* stats = ctx.stats = root.AddChild("StatsController")->AddComponent<game::StatsController>();
-    stats->gameManager = ctx.gm;
+    auto* stats = ctx.stats = root.AddChild("StatsController")->AddComponent<game::StatsController>(*ctx.gm);
     stats->statusWindow = statusNode->GetComponent<game::StatusWindow>();
-    root.AddChild("Stat")->AddComponent<game::Stat>()->gameManager = ctx.gm;
+    root.AddChild("Stat")->AddComponent<game::Stat>(*ctx.gm);
 
     WindowWiring::OnPress(pediaNode->Find("PediaPrevious"), [pedia] { pedia->PreviousPlanet(); });
     WindowWiring::OnPress(pediaNode->Find("PediaNext"), [pedia] { pedia->NextPlanet(); });

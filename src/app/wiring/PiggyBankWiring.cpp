@@ -11,8 +11,7 @@
 namespace app {
 
 void PiggyBankWiring::Wire(SceneContext& ctx) {
-    auto* piggy = ctx.piggyBank = ctx.scene.root().AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>();
-    piggy->gameManager = ctx.gm;
+    auto* piggy = ctx.piggyBank = ctx.scene.root().AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>(*ctx.gm);
     engine::Node* window = ctx.windows->Instantiate(game::PiggyBankUI::Window(ctx.pictures), game::PiggyBankUI::WINDOW);
     piggy->piggyBankWindow = window->GetComponent<game::PiggyBankWindow>();
     // Until the first preload answers, no video: the double button says so.

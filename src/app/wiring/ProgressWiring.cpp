@@ -34,15 +34,13 @@ void ProgressWiring::Wire(SceneContext& ctx) {
         panel->switchRoomButtons.push_back(button);
     }
     auto* switcher = ctx.switchRoomController =
-        ctx.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>();
-    switcher->gameManager = ctx.gm;
+        ctx.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>(*ctx.gm);
     switcher->switchRoomPanel = panel;
     switcher->cameraController = ctx.field.cameraController;
     ctx.field.gameController->switchRoomController = switcher;
 
     // Progress unlocks.
-    auto* progress = ctx.progress = ctx.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
-    progress->gameManager = ctx.gm;
+    auto* progress = ctx.progress = ctx.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*ctx.gm);
     progress->switchRoomController = switcher;
     progress->settingsBtn = screen.feature(Feature::Settings).withAlarm;
     progress->upgradeBtn = screen.feature(Feature::Upgrades).withAlarm;

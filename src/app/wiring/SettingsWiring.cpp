@@ -45,8 +45,7 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     window->achievements = ctx.achievements;
     engine::Node* dialogNode = ctx.windows->Instantiate(game::SettingsPrefabs::LinkDialog(ctx.pictures), "LinkDialog");
 
-    auto* settings = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>();
-    settings->_gameManager = ctx.gm;
+    auto* settings = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>(*ctx.gm);
     settings->_audioController = audio;
     settings->_setingsWindow = window;
     settings->_dialogWindow = dialogNode->GetComponent<game::DialogWindow>();
@@ -69,8 +68,7 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     });
 
     engine::Node* rateNode = ctx.windows->Instantiate(game::SettingsPrefabs::RateUsWindow(ctx.pictures), "RateUsWindow");
-    auto* rateUs = ctx.rateUs = scene.root().AddChild("RateUsController")->AddComponent<game::RateUsController>();
-    rateUs->_gameManager = ctx.gm;
+    auto* rateUs = ctx.rateUs = scene.root().AddChild("RateUsController")->AddComponent<game::RateUsController>(*ctx.gm);
     rateUs->_rateUsWindow = rateNode->GetComponent<game::UIObject>();
     rateUs->AppUrl = addresses.appUrl;
     rateUs->timeManager = ctx.timeManager;

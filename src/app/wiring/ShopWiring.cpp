@@ -18,8 +18,7 @@ void ShopWiring::Wire(SceneContext& ctx) {
     WindowWiring::PlaceUnderAlerts(ctx, *windowNode);
     auto* window = ctx.shopWindow = windowNode->GetComponent<game::ShopWindow>();
 
-    auto* shop = ctx.animalShop = ctx.scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();
-    shop->gameManager = ctx.gm;
+    auto* shop = ctx.animalShop = ctx.scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>(*ctx.gm);
     shop->shopWindow = window;
     shop->animalSpawner = ctx.field.animalSpawner;
     shop->_effectController = ctx.effects;

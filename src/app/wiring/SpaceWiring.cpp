@@ -21,8 +21,7 @@ void SpaceWiring::Wire(SceneContext& ctx) {
     auto* map = mapNode->GetComponent<game::SpaceUi>();
     map->buyPlanetWindow = buyNode->GetComponent<game::BuyPlanetWindow>();
 
-    auto* space = ctx.space = ctx.scene.root().AddChild("SpaceController")->AddComponent<game::SpaceController>();
-    space->gameManager = ctx.gm;
+    auto* space = ctx.space = ctx.scene.root().AddChild("SpaceController")->AddComponent<game::SpaceController>(*ctx.gm);
     space->gameController = ctx.field.gameController;
     space->spaceUi = map;
     space->art = ctx.assets ? &ctx.assets->art : nullptr;

@@ -58,12 +58,10 @@ void TutorialWiring::Wire(SceneContext& ctx) {
     layer->editRect() = engine::RectTransform::Stretch();
     if (ctx.windows) layer->SetSiblingIndex(ctx.windows->GetSiblingIndex());
 
-    auto* controller = ctx.scene.root().AddChild("TutorialController")->AddComponent<game::TutorialController>();
-    controller->_gameManager = ctx.gm;
+    auto* controller = ctx.scene.root().AddChild("TutorialController")->AddComponent<game::TutorialController>(*ctx.gm);
     engine::Node* tutorial = controller->tutorial = ctx.scene.root().AddChild("Tutorial");
 
-    auto* second = tutorial->AddComponent<game::TutorialSecondStep>();
-    second->_gameManager = ctx.gm;
+    auto* second = tutorial->AddComponent<game::TutorialSecondStep>(*ctx.gm);
     second->_buttonsPanel = screen.buttonsPanel;
     second->_switchRoomPanel = screen.switchRoomPanel;
     second->_achiveBtn = screen.achievementsButton;
@@ -73,8 +71,7 @@ void TutorialWiring::Wire(SceneContext& ctx) {
         if (game::KButton* shop = screen.feature(game::MainScreen::Feature::Shop).button)
             shop->button()->onClick.AddPersistentListener([second] { second->ShopOpened(); });
 
-    auto* first = tutorial->AddComponent<game::TutorialFirstStep>();
-    first->_gameManager = ctx.gm;
+    auto* first = tutorial->AddComponent<game::TutorialFirstStep>(*ctx.gm);
     first->_buttonsPanel = screen.buttonsPanel;
     first->_switchRoomPanel = screen.switchRoomPanel;
     first->_animalSpawner = ctx.field.animalSpawner;

@@ -15,8 +15,7 @@ void UpgradeShopWiring::Wire(SceneContext& ctx) {
     engine::Node* windowNode = ctx.windows->Instantiate(game::UpgradePrefabs::Window(ctx.pictures), "UpgradeWindow");
     WindowWiring::PlaceUnderAlerts(ctx, *windowNode);
     auto* shop = ctx.upgradeShop =
-        ctx.scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>();
-    shop->gameManager = ctx.gm;
+        ctx.scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>(*ctx.gm);
     shop->upgradeWindow = windowNode->GetComponent<game::UpgradeWindow>();
     WindowWiring::OnPress(ctx.screen.upgradesButton, [shop] { shop->OpenShop(); });
     ctx.windowOpeners["upgrades"] = [shop] { shop->OpenShop(); };

@@ -48,7 +48,6 @@ Node* Node::Instantiate(const Prefab& prefab, std::string name) {
 void Node::StampChildren(unsigned long long stamp) {
     for (auto& c : children_) {
         c->worldStamp_ = stamp;
-        if (c->stampWatcher_) c->stampWatcher_->Wake();
         if (!c->children_.empty()) c->StampChildren(stamp);
     }
 }

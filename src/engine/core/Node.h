@@ -99,10 +99,6 @@ public:
     // component skip work that depends only on where the node stands. Kept up to date by the
     // writes, so reading it costs no walk up the tree.
     unsigned long long worldStamp() const { return worldStamp_; }
-    // A component woken (Component::Wake) whenever the world stamp moves, so that one that
-    // depends only on where the node stands can sleep meanwhile. One per node; null for none.
-    void setStampWatcher(Component* watcher) { stampWatcher_ = watcher; }
-    Component* stampWatcher() const { return stampWatcher_; }
 
     // --- UI layout
     bool isUI() const { return rect_.has_value(); }
@@ -221,7 +217,6 @@ private:
     void Touch() {
         transformStamp_ = ++transformClock_;
         worldStamp_ = transformStamp_;
-        if (stampWatcher_) stampWatcher_->Wake();
         if (!children_.empty()) StampChildren(transformStamp_);
     }
     // The newest stamp of the chain is this one: the whole subtree takes it.
@@ -247,7 +242,6 @@ private:
     bool unturned_ = true;
     unsigned long long transformStamp_ = 0;
     unsigned long long worldStamp_ = 0;  // the newest transformStamp_ of this node and its ancestors
-    Component* stampWatcher_ = nullptr;
     // The nodes InverseTransformPoint undoes, this one first, while none of them is scaled or
     // turned (count -1 otherwise): kept until the world stamp moves. Their positions are read
     // at each call, as a zero written over a zero of the other sign stamps nothing. Made on

@@ -1,9 +1,14 @@
 #include "engine/core/Scene.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 
@@ -11,6 +16,13 @@ namespace engine {
 size_t Scene::NextTypeSlot() {
     static std::atomic<size_t> next{0};
     return next++;
+}
+
+std::string Scene::MissingSingleton(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return std::string("the scene has no ") + (status == 0 && name ? name.get() : type.name()) +
+           ": the scene's wiring must add it";
 }
 
 Scene::Scene() : root_(std::make_unique<Node>(this, "Root")) {}

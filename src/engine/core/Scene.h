@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -83,13 +84,21 @@ public:
         ++hooksChanges_;
     }
 
-    // The single instance of a component type: found on first use (and remembered), created on
-    // a new node named after the type when the scene has none.
+    // The single instance of a component type that the wiring adds: found on first use and
+    // remembered. A scene without one was wired wrong, so this throws std::logic_error naming
+    // the type instead of making an instance nothing was wired to.
     template <class T>
-    T* Singleton() {
-        if (auto* found = FindObjectOfType<T>()) return found;
+    T& Singleton() {
+        if (auto* found = FindObjectOfType<T>()) return *found;
+        throw std::logic_error(MissingSingleton(typeid(T)));
+    }
+    // An engine service any scene may use without wiring (pointer input, the tween runner):
+    // found, or made on a new node named after the type on first use.
+    template <class T>
+    T& Provide() {
+        if (auto* found = FindObjectOfType<T>()) return *found;
         Node* n = root_->AddChild(typeid(T).name());
-        return n->AddComponent<T>();
+        return *n->AddComponent<T>();
     }
     template <class T>
     T* FindObjectOfType() {
@@ -129,6 +138,7 @@ private:
     friend class Node;
     friend class Component;
     static size_t NextTypeSlot();
+    static std::string MissingSingleton(const std::type_info& type);
     template <class T>
     static size_t TypeSlot() {
         static const size_t slot = NextTypeSlot();

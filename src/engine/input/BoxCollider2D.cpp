@@ -20,7 +20,7 @@ Rect BoxCollider2D::bounds() const {
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const { return bounds().Contains(world); }
 
-void BoxCollider2D::OnEnable() { scene()->Singleton<PointerInput>()->AddCollider(this); }
+void BoxCollider2D::OnEnable() { scene()->Provide<PointerInput>().AddCollider(this); }
 
 void BoxCollider2D::OnDisable() {
     if (auto* input = scene()->FindObjectOfType<PointerInput>()) input->RemoveCollider(this);

@@ -106,10 +106,10 @@ bool Interactable(const Node& node) {
     return true;
 }
 
-int SortingOrderOf(const Node& node) {
+DrawKey SortKeyOf(const Node& node) {
     for (auto& c : node.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) return g->sortingOrder;
-    return 0;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) return g->SortKey();
+    return {0, node.position().z};
 }
 
 }  // namespace
@@ -153,8 +153,9 @@ Node* PointerInput::RaycastField(Vec2 screen) const {
     float bestZ = 0;
     for (auto* col : colliders_) {
         if (!col || !col->isActiveAndEnabled() || col->node()->isUI() || !col->OverlapPoint(world)) continue;
-        int order = SortingOrderOf(*col->node());
-        float z = col->node()->position().z;
+        const DrawKey key = SortKeyOf(*col->node());
+        const int order = key.order;
+        const float z = key.depth;
         // Ties go to the one enabled last.
         if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
             best = col->node();

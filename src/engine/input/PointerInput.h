@@ -21,7 +21,7 @@ class BoxCollider2D;
 // through); when the pointer is over no UI it goes to the topmost field object whose
 // BoxCollider2D holds the world point under the main camera (highest sortingOrder of the
 // node's graphic, then smallest z, then the one enabled last). The pressed handler keeps getting
-// drag and release events wherever the pointer goes. Reach it with scene.Singleton<PointerInput>().
+// drag and release events wherever the pointer goes. Reach it with scene.Provide<PointerInput>().
 class PointerInput : public Component {
 public:
     // Window size in pixels; the drag threshold and canvas mapping follow it.

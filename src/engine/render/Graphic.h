@@ -18,40 +18,19 @@ struct DrawContext {
     float alpha = 1;        // multiplied into colours (canvas groups)
 };
 
+// Where a world graphic stands in the drawing order: by order, then depth (larger further back).
+struct DrawKey {
+    int order = 0;
+    float depth = 0;
+};
+
 // Anything drawn with a colour: world sprites and UI images and labels.
-// World graphics (on non-UI nodes) are drawn by sortingOrder, then z (larger z further back),
-// then scene order; UI graphics after them, in hierarchy order (later siblings on top).
+// World graphics (on non-UI nodes) are drawn by their SortKey (sortingOrder, then z), then
+// scene order; UI graphics after them, in hierarchy order (later siblings on top).
 class Graphic : public Component {
 public:
-    // A component woken whenever the order is written (for a sprite also its picture or size),
-    // so that one that depends on them can sleep meanwhile. One per graphic; null for none.
-    void setWatcher(Component* watcher) { watcher_ = watcher; }
-    Component* watcher() const { return watcher_; }
-
-protected:
-    Component* watcher_ = nullptr;
-
-public:
-    // Read as an int; a write wakes the watcher.
-    class Order_ {
-    public:
-        explicit Order_(Component* const* watcher) : watcher_(watcher) {}
-        Order_(const Order_&) = delete;
-        Order_& operator=(const Order_& other) { return *this = other.value_; }
-        Order_& operator=(int value) {
-            value_ = value;
-            if (*watcher_) (*watcher_)->Wake();
-            return *this;
-        }
-        operator int() const { return value_; }
-
-    private:
-        Component* const* watcher_;
-        int value_ = 0;
-    };
-
     Color color = Color::White();
-    Order_ sortingOrder{&watcher_};
+    int sortingOrder = 0;
     // UI only: whether pointer hits stop at this graphic.
     bool raycastTarget = false;
 
@@ -62,6 +41,15 @@ public:
     // World only: the world rectangle the graphic covers, so the renderer can skip it when it
     // is out of view. False means "unknown, always draw".
     virtual bool WorldBounds(Rect& /*worldRect*/) const { return false; }
+    // UI only: the canvas rectangle outside which the graphic paints nothing (false: not
+    // known), so that one wholly outside its mask is not drawn.
+    virtual bool CanvasBounds(Rect& /*canvasRect*/) const { return false; }
+    // UI only: a canvas rectangle the graphic paints wholly opaque (false: none), so that what
+    // lies under one covering the screen is not drawn.
+    virtual bool OpaqueCanvasRect(Rect& /*canvasRect*/) const { return false; }
+    // World only: the key the renderer sorts by, worked out when it collects the frame's
+    // graphics (input asks the same, so what is drawn on top is what a press reaches).
+    virtual DrawKey SortKey() const;
 };
 
 }  // namespace engine

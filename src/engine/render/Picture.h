@@ -58,6 +58,10 @@ public:
     bool pixelsHeld() const { return ready_.load(std::memory_order_acquire); }
     const std::string& name() const { return name_; }
     uint64_t id() const { return id_; }
+    // Whether every pixel is opaque, once a renderer looked (it does as it takes the pixels):
+    // 1 yes, 0 no, -1 not known yet.
+    int knownOpaque() const { return opaque_.load(std::memory_order_relaxed); }
+    void NoteOpaque(bool opaque) const { opaque_.store(opaque ? 1 : 0, std::memory_order_relaxed); }
 
     // Pixels per world unit when drawn as a sprite (50 by default: a 540x960 window shows
     // 10.8 x 19.2 units).
@@ -86,6 +90,7 @@ private:
     mutable std::atomic<bool> released_{false};
     mutable std::vector<unsigned char> packedBytes_;  // deflated pixels, kept once made
     mutable std::atomic<bool> packed_{false};
+    mutable std::atomic<int> opaque_{-1};
 
     std::vector<uint32_t> MakeLocked() const;  // with paintMutex_ held
 };

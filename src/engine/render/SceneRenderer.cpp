@@ -24,7 +24,9 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer, TextRasterizer* tex
     world_.clear();
     uiRoots_.clear();
     sequence_ = 0;
-    worldDrawn_ = worldCulled_ = uiDrawn_ = 0;
+    worldDrawn_ = worldCulled_ = uiDrawn_ = uiCulled_ = 0;
+    clips_.clear();
+    occluder_ = nullptr;
 
     Camera* camera = Camera::main(scene);
     if (camera && (!camera->node() || camera->node()->isDestroyed())) camera = nullptr;
@@ -38,7 +40,12 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer, TextRasterizer* tex
     float canvasH = scene.canvasSize().y;
     DrawContext ctx{renderer, text, camera, canvasH > 0 ? outH / canvasH : 1.f, outH, 1.f};
 
-    if (camera) {
+    const Vec2 canvas = scene.canvasSize();
+    if (canvas.x > 0 && canvas.y > 0)
+        for (Node* root : uiRoots_) FindOccluder(*root, 1, false, {0, 0, canvas.x, canvas.y});
+    underOccluder_ = occluder_ != nullptr;
+
+    if (camera && !occluder_) {
         std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             if (a.z != b.z) return a.z > b.z;
@@ -88,10 +95,28 @@ void SceneRenderer::CollectGraphics(Node& node, const Rect& view, bool cull) {
             ++worldCulled_;
             continue;
         }
-        float z = node.position().z;
-        if (!std::isfinite(z)) z = 0;  // a NaN would break the sort's ordering
-        world_.push_back({g, g->sortingOrder, z, sequence_});
+        const DrawKey key = g->SortKey();
+        world_.push_back({g, key.order, key.depth, sequence_});
     }
+}
+
+void SceneRenderer::FindOccluder(Node& node, float alpha, bool clipped, const Rect& screen) {
+    if (!node.activeInHierarchy() || node.isDestroyed() || !node.isUI()) return;
+    for (const auto& c : node.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* group = dynamic_cast<AlphaGroup*>(c.get())) alpha *= Clamp01(group->groupAlpha());
+    }
+    if (alpha <= 0) return;
+    for (const auto& c : node.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        Rect r;
+        if (!clipped && alpha >= 1 && g->OpaqueCanvasRect(r) && r.x <= screen.x && r.y <= screen.y &&
+            r.xMax() >= screen.xMax() && r.yMax() >= screen.yMax())
+            occluder_ = g;
+        if (g->ClipsChildren(r)) clipped = true;
+    }
+    for (size_t i = 0; i < node.children().size(); ++i) FindOccluder(*node.children()[i], alpha, clipped, screen);
 }
 
 void SceneRenderer::DrawUi(Node& node, DrawContext& ctx) {
@@ -109,17 +134,32 @@ void SceneRenderer::DrawUi(Node& node, DrawContext& ctx) {
     for (const auto& c : node.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
-        SafeDraw(*g, ctx);
-        ++uiDrawn_;
+        if (g == occluder_) underOccluder_ = false;
+        Rect bounds;
+        if (underOccluder_ || (!clips_.empty() && g->CanvasBounds(bounds) && !bounds.Overlaps(clips_.back()))) {
+            ++uiCulled_;
+        } else {
+            SafeDraw(*g, ctx);
+            ++uiDrawn_;
+        }
         Rect clip;
         if (g->ClipsChildren(clip)) {
             float s = ctx.canvasScale;
             ctx.renderer.PushClip({clip.x * s, ctx.outputHeight - clip.yMax() * s, clip.w * s, clip.h * s});
+            if (!clips_.empty()) {
+                const Rect& outer = clips_.back();
+                const float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
+                clip = {x0, y0, std::max(0.f, std::min(clip.xMax(), outer.xMax()) - x0), std::max(0.f, std::min(clip.yMax(), outer.yMax()) - y0)};
+            }
+            clips_.push_back(clip);
             ++clips;
         }
     }
     for (size_t i = 0; i < node.children().size(); ++i) DrawUi(*node.children()[i], ctx);
-    while (clips-- > 0) ctx.renderer.PopClip();
+    for (; clips > 0; --clips) {
+        ctx.renderer.PopClip();
+        clips_.pop_back();
+    }
     ctx.alpha = outerAlpha;
 }
 

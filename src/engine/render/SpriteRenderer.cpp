@@ -41,6 +41,21 @@ Rect SpriteRenderer::bounds() const {
     return {p.x - box.x / 2, p.y - box.y / 2, box.x, box.y};
 }
 
+int SpriteRenderer::FootOrder(float foot) {
+    if (std::isnan(foot)) foot = 0;
+    // Halves go to the even neighbour (the default rounding mode).
+    return -static_cast<int>(std::nearbyint(100.f * Clamp(foot, -2e7f, 2e7f)));
+}
+
+DrawKey SpriteRenderer::SortKey() const {
+    if (!sortByFoot) return Graphic::SortKey();
+    const Node::Pose pose = node()->WorldPose();
+    const float y = std::isfinite(pose.position.y) ? pose.position.y : 0;
+    const float half = pose.rotation != 0 ? extents().y : std::fabs(localSize().y * pose.lossyScale.y) / 2;
+    // At one order the sprite standing higher is further back.
+    return {onTop ? kOnTopOrder : FootOrder(y - half), (y - 10.f) / 100.f};
+}
+
 bool SpriteRenderer::WorldBounds(Rect& worldRect) const {
     worldRect = bounds();
     return true;

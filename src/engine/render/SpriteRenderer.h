@@ -1,7 +1,4 @@
 #pragma once
-#include <cstddef>
-#include <utility>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Graphic.h"
@@ -13,59 +10,21 @@ namespace engine {
 // picture's pixels / pixelsPerUnit times the node's world scale.
 class SpriteRenderer : public Graphic {
 public:
-    // The picture: read as a PicturePtr; a write wakes the watcher (Graphic's).
-    class Picture_ {
-    public:
-        explicit Picture_(Component* const* watcher) : watcher_(watcher) {}
-        Picture_(const Picture_&) = delete;
-        Picture_& operator=(const Picture_& other) { return *this = other.value_; }
-        Picture_& operator=(PicturePtr picture) {
-            value_ = std::move(picture);
-            if (*watcher_) (*watcher_)->Wake();
-            return *this;
-        }
-        operator const PicturePtr&() const { return value_; }
-        const Picture* get() const { return value_.get(); }
-        const Picture* operator->() const { return value_.get(); }
-        const Picture& operator*() const { return *value_; }
-        explicit operator bool() const { return value_ != nullptr; }
-        friend bool operator==(const Picture_& a, const PicturePtr& b) { return a.value_ == b; }
-        friend bool operator==(const Picture_& a, std::nullptr_t) { return a.value_ == nullptr; }
-
-    private:
-        Component* const* watcher_;
-        PicturePtr value_;
-    };
-    // The size: read as a Vec2 (and its x and y); written only whole, and every write wakes
-    // the watcher.
-    class Size_ {
-    public:
-        explicit Size_(Component* const* watcher) : watcher_(watcher) {}
-        Size_(const Size_&) = delete;
-        Size_& operator=(const Size_& other) { return *this = other.value_; }
-        Size_& operator=(Vec2 value) {
-            value_ = value;
-            if (*watcher_) (*watcher_)->Wake();
-            return *this;
-        }
-        operator const Vec2&() const { return value_; }
-        const Vec2& value() const { return value_; }
-        friend bool operator==(const Size_& a, Vec2 b) { return a.value_ == b; }
-
-    private:
-        Component* const* watcher_;
-        Vec2 value_;
-
-    public:
-        const float& x = value_.x;
-        const float& y = value_.y;
-    };
-
-    Picture_ sprite{&watcher_};
+    PicturePtr sprite;
     bool flipX = false;
     bool flipY = false;
     // Overrides the picture's size in world units when non-zero.
-    Size_ size{&watcher_};
+    Vec2 size{};
+    // Ordered by the height of its foot instead of sortingOrder: lower feet come in front,
+    // and at one height the taller sprite stands behind (things standing on a floor).
+    bool sortByFoot = false;
+    // Sorted by foot, drawn above every foot of a field (one held up by a pointer), below
+    // orders above kOnTopOrder.
+    bool onTop = false;
+    static constexpr int kOnTopOrder = 29000;
+
+    // The order of a sprite whose foot stands at this height.
+    static int FootOrder(float foot);
 
     // Unscaled size in world units.
     Vec2 localSize() const;
@@ -76,6 +35,7 @@ public:
 
     void Draw(DrawContext& ctx) override;
     bool WorldBounds(Rect& worldRect) const override;
+    DrawKey SortKey() const override;
 };
 
 }  // namespace engine

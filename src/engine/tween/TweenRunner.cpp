@@ -12,7 +12,7 @@ TweenRunner::~TweenRunner() {
 
 TweenRunner* TweenRunner::Of(Scene& scene) {
     if (last_ && last_->scene() == &scene && !last_->lifetime().expired()) return last_;
-    last_ = scene.Singleton<TweenRunner>();
+    last_ = &scene.Provide<TweenRunner>();
     return last_;
 }
 

@@ -16,7 +16,7 @@ public:
     TweenRunner() : pool_(std::make_shared<TweenPool>()) {}
     ~TweenRunner() override;
 
-    // scene.Singleton<TweenRunner>(), remembered for the next call: a hop builds four tweens
+    // scene.Provide<TweenRunner>(), remembered for the next call: a hop builds four tweens
     // on the same runner.
     static TweenRunner* Of(Scene& scene);
     // Whether new runners take the full step only (CATORIUM_TWEENS_FULL_STEP_ONLY set, not 0).

@@ -104,10 +104,6 @@ Tween Tweens::Rotate(Node* node, float toDegrees, float duration) {
     return NodeTween(node, TweenProp::Rotation, {toDegrees}, duration);
 }
 
-Tween Tweens::ColorTo(Graphic* graphic, Color to, float duration) {
-    return GraphicTween(graphic, TweenProp::Color, {to.r, to.g, to.b, to.a}, duration);
-}
-
 Tween Tweens::Fade(Graphic* graphic, float toAlpha, float duration) {
     return GraphicTween(graphic, TweenProp::Alpha, {toAlpha}, duration);
 }

@@ -34,7 +34,6 @@ public:
     static Tween Scale(Node* node, Vec3 to, float duration);
     // Local rotation about z, degrees.
     static Tween Rotate(Node* node, float toDegrees, float duration);
-    static Tween ColorTo(Graphic* graphic, Color to, float duration);
     // Alpha only; the colour channels stay as they are.
     static Tween Fade(Graphic* graphic, float toAlpha, float duration);
     // Any float. Use SetTarget to tie it to an object's life.

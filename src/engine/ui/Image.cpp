@@ -43,6 +43,18 @@ Rect Image::DrawRect() const {
     return {r.x + (r.w - w) * pivot.x, r.y + (r.h - h) * pivot.y, w, h};
 }
 
+bool Image::CanvasBounds(Rect& canvasRect) const {
+    canvasRect = DrawRect();
+    return true;
+}
+
+bool Image::OpaqueCanvasRect(Rect& canvasRect) const {
+    if (type == Type::Filled || color.a < 1 || stateTint().a < 1) return false;
+    if (sprite && sprite->knownOpaque() != 1) return false;
+    canvasRect = DrawRect();
+    return true;
+}
+
 void Image::Draw(DrawContext& ctx) {
     Color c = DrawColor(ctx);
     if (c.a <= 0) return;

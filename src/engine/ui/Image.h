@@ -37,6 +37,8 @@ public:
     Rect DrawRect() const;
 
     void Draw(DrawContext& ctx) override;
+    bool CanvasBounds(Rect& canvasRect) const override;
+    bool OpaqueCanvasRect(Rect& canvasRect) const override;
 
     // Triangles of the filled shape inside a canvas rectangle, in output pixels.
     void BuildFill(const Rect& canvasRect, const DrawContext& ctx, Color color, std::vector<Vertex>& vertices,

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
@@ -53,6 +55,14 @@ Vec2 Text::PreferredSize() {
     TextRasterizer* r = s && s->services() ? s->services()->text : nullptr;
     if (!r || text.empty()) return {0, 0};
     return r->Measure(BuildRequest(1));
+}
+
+bool Text::CanvasBounds(Rect& canvasRect) const {
+    // Text may run past its box: sideways without limit, up or down by about a line.
+    const Rect box = node()->VisualCanvasRect();
+    const float grow = std::max(box.h, 64.f);
+    canvasRect = {-1e9f, box.y - grow, 2e9f, box.h + 2 * grow};
+    return true;
 }
 
 void Text::Draw(DrawContext& ctx) {

@@ -33,6 +33,7 @@ public:
     Vec2 PreferredSize();
 
     void Draw(DrawContext& ctx) override;
+    bool CanvasBounds(Rect& canvasRect) const override;
 
 private:
     std::string parsedSource_;

@@ -13,33 +13,31 @@ float AdController::getResetTime() const {
 }
 
 void AdController::Start() {
-    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
     // The delay counts only while no interstitial may show.
     _adTimer = std::make_unique<Timer>(*this, getResetTime(), false, [this] {
         _canShow = true;
         _adTimer->SetIsStop(true);
     });
-    if (_gameManager && _gameManager->IsReady() && _gameManager->TutorialComplete()) ShowBanner();
+    if (_gameManager.IsReady() && _gameManager.TutorialComplete()) ShowBanner();
 }
 
 void AdController::OnEnable() {
-    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
-    if (_gameManager && !subscribed_) {
-        _gameManager->onTutorialEnd.Connect([this] { ShowBanner(); }, this);
+    if (!subscribed_) {
+        _gameManager.onTutorialEnd.Connect([this] { ShowBanner(); }, this);
         subscribed_ = true;
     }
 }
 
 void AdController::OnDisable() {
-    if (_gameManager && subscribed_) _gameManager->onTutorialEnd.DisconnectOwner(this);
+    if (subscribed_) _gameManager.onTutorialEnd.DisconnectOwner(this);
     subscribed_ = false;
 }
 
-bool AdController::NoAds() const { return _gameManager && _gameManager->IsReady() && _gameManager->NoAds(); }
+bool AdController::NoAds() const { return _gameManager.IsReady() && _gameManager.NoAds(); }
 
 void AdController::ShowFullAd() {
     if (NoAds() || !_canShow) return;
-    scene()->Singleton<MediationAds>()->ShowInterstitial();
+    scene()->Singleton<MediationAds>().ShowInterstitial();
     _canShow = false;
     if (_adTimer) {
         _adTimer->SetMaxTimerValue(getResetTime());
@@ -48,9 +46,9 @@ void AdController::ShowFullAd() {
 }
 
 void AdController::ShowBanner() {
-    if (!NoAds()) scene()->Singleton<MediationAds>()->ShowBanner();
+    if (!NoAds()) scene()->Singleton<MediationAds>().ShowBanner();
 }
 
-void AdController::HideBanner() { scene()->Singleton<MediationAds>()->HideBanner(); }
+void AdController::HideBanner() { scene()->Singleton<MediationAds>().HideBanner(); }
 
 }  // namespace game

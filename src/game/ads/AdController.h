@@ -12,7 +12,8 @@ class GameManager;
 // run), shows the banner once the tutorial is done, and honours the player's no-ads flag.
 class AdController : public engine::Component {
 public:
-    GameManager* _gameManager = nullptr;
+    explicit AdController(GameManager& gameManager) : _gameManager(gameManager) {}
+    GameManager& _gameManager;
 
     void Start() override;
     void OnEnable() override;

@@ -13,7 +13,7 @@ MediationAds::MediationAds() = default;
 MediationAds::MediationAds(AdNetworks networks) : networks_(std::move(networks)) {}
 MediationAds::~MediationAds() { DisposeAll(); }
 
-void MediationAds::Awake() { scene()->Singleton<Dispatcher>(); }
+void MediationAds::Awake() { scene()->Provide<Dispatcher>(); }
 
 void MediationAds::Start() { Create(); }
 

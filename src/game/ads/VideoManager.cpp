@@ -37,7 +37,7 @@ void VideoManager::Forget(IVideoLoader* loader) {
 
 bool VideoManager::HasVideo() {
     if (!_instance || !_instance->scene()) return false;
-    return _instance->scene()->Singleton<MediationAds>()->RewardedAdIsLoaded();
+    return _instance->scene()->Singleton<MediationAds>().RewardedAdIsLoaded();
 }
 
 void VideoManager::LoadVideo() {
@@ -57,7 +57,7 @@ void VideoManager::LoadVideo() {
             _loadInProgress = false;
         },
         [] { VideoLoadStart(); });
-    _instance->scene()->Singleton<MediationAds>()->LoadRewardedAd(request);
+    _instance->scene()->Singleton<MediationAds>().LoadRewardedAd(request);
 }
 
 void VideoManager::VideoLoadStart() {

@@ -20,24 +20,19 @@
 
 namespace game {
 
-void AchievementController::Awake() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
-
 void AchievementController::Start() {
     CheckAvaliableAchieves();
     SetValue(AchieveType::OpenGame, 1);
 }
 
 std::vector<AchieveModel>* AchievementController::Models() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    if (!gameManager || !gameManager->IsReady()) return nullptr;
-    return &gameManager->gameModel().achiveModels;
+    if (!gameManager.IsReady()) return nullptr;
+    return &gameManager.gameModel().achiveModels;
 }
 
 const std::vector<AchieveModel>* AchievementController::Models() const {
-    if (!gameManager || !gameManager->IsReady()) return nullptr;
-    return &gameManager->gameModel().achiveModels;
+    if (!gameManager.IsReady()) return nullptr;
+    return &gameManager.gameModel().achiveModels;
 }
 
 const std::vector<size_t>& AchievementController::PositionsOf(AchieveType type, const std::vector<AchieveModel>& models) {
@@ -63,7 +58,7 @@ const std::vector<size_t>& AchievementController::PositionsOf(AchieveType type, 
 
 void AchievementController::SetValue(AchieveType achieveType, int val) {
     std::vector<AchieveModel>* models = Models();
-    if (!models || !gameManager->TutorialComplete()) return;
+    if (!models || !gameManager.TutorialComplete()) return;
     // By position: a completion counts AchievesProgress through this same list before we go
     // on. The positions are read anew after a completion, as that count may have worked them
     // out again; adding to a model changes nothing they are made from.
@@ -173,7 +168,7 @@ void AchievementController::Close() {
 
 void AchievementController::ClearWindow() {
     if (!achievementWindow || !achievementWindow->content || !scene()) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const int n = achievementWindow->content->childCount();
     for (int i = 0; i < n; ++i) pool->Free(PoolObject::ACHIEVE_CELL, achievementWindow->content->child(0));
 }
@@ -183,7 +178,7 @@ void AchievementController::FillWindow() {
     ClearWindow();
     std::vector<AchieveModel>* models = Models();
     if (!models || !achievementWindow || !achievementWindow->content) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const double reward = RewardValue();
     for (AchieveModel* model : GetSortedTask(*models)) {
         if (!model->IsOpen || !model->achieveData) continue;
@@ -214,9 +209,9 @@ void AchievementController::FillWindow() {
 
 void AchievementController::Collect(AchievementCell& cell) {
     AchieveModel* model = cell.achieveModel;
-    if (!model || !model->IsComplete || model->IsReceived || !gameManager) return;
+    if (!model || !model->IsComplete || model->IsReceived) return;
     CurrencyObject& reward = model->GetCurrency(RewardValue());
-    model->IsReceived = gameManager->CurrencyProcess(reward);
+    model->IsReceived = gameManager.CurrencyProcess(reward);
     if (!model->IsReceived) return;
     cell.SetReceivedState();
     if (model->achieveData) Analytics::AchievementGet(model->achieveData->id);

@@ -19,19 +19,23 @@ class AchievementWindow;
 class EffectController;
 class GameManager;
 
-// Counts the game's happenings against the configured achievements. Any feature reaches it as
-// the scene's single instance: scene.Singleton<AchievementController>()->SetValue(type, amount).
-// Nothing is counted until the tutorial is complete.
+// Counts the game's happenings against the configured achievements. Nothing is counted until
+// the tutorial is complete. Happenings that already have a notice are counted from it (a
+// merge, from AnimalMerger::merged through MergeListeners); the others are told directly by
+// the feature where they happen, which reaches it as the scene's single instance:
+// scene.Singleton<AchievementController>().SetValue(type, amount). The wiring adds it; a scene
+// without one is an error, not a place where nothing counts.
 class AchievementController : public engine::Component {
 public:
     // After the main screen's controls: the button hides its badge in its own Start, and the
     // first check here must come later to light it for rewards left from an earlier run.
     static constexpr int EXECUTION_ORDER = 100;
 
-    AchievementController() { setExecutionOrder(EXECUTION_ORDER); }
+    explicit AchievementController(GameManager& gameManager) : gameManager(gameManager) {
+        setExecutionOrder(EXECUTION_ORDER);
+    }
 
-    // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     // The achievements button on the main screen: where the completed badge flies to.
     engine::Node* achievementButton = nullptr;
     AchievementWindow* achievementWindow = nullptr;
@@ -50,7 +54,6 @@ public:
         std::function<void()> playAchievementSound;
     } hooks;
 
-    void Awake() override;
     void Start() override;
 
     void SetValue(AchieveType achieveType, int val);

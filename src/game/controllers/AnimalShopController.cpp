@@ -48,10 +48,9 @@ AnimalShopController::~AnimalShopController() { UnbindBooster(); }
 int AnimalShopController::OfferedCount(int open) { return open > SHOP_DELTA ? open - SHOP_DELTA : 1; }
 
 void AnimalShopController::Start() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    if (!gameManager || !gameManager->IsReady()) return;
-    managerLife_ = gameManager->lifetime();
-    shopBooster = gameManager->GetBooster(BoosterID::DiscountShop);
+    if (!gameManager.IsReady()) return;
+    managerLife_ = gameManager.lifetime();
+    shopBooster = gameManager.GetBooster(BoosterID::DiscountShop);
     BindBooster();
     VideoManager::Add(this, false);
 }
@@ -99,7 +98,7 @@ void AnimalShopController::UpdateShop() { FillShop(); }
 
 void AnimalShopController::ClearShop() {
     if (!shopWindow || !shopWindow->content || !scene()) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const int n = shopWindow->content->childCount();
     for (int i = 0; i < n; ++i) pool->Free(PoolObject::SHOP_CELL, shopWindow->content->child(0));
 }
@@ -107,15 +106,15 @@ void AnimalShopController::ClearShop() {
 void AnimalShopController::FillShop() {
     ClearShop();
     cells.clear();
-    if (!gameManager || !gameManager->IsReady() || !shopWindow || !shopWindow->content) return;
-    PlayerModel& player = gameManager->gameModel().playerModel;
+    if (!gameManager.IsReady() || !shopWindow || !shopWindow->content) return;
+    PlayerModel& player = gameManager.gameModel().playerModel;
     player.coinsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
     player.gemsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
 
-    std::vector<AnimalModel*> all = gameManager->GetCurrentPlanet().GetAnimalModels();
+    std::vector<AnimalModel*> all = gameManager.GetCurrentPlanet().GetAnimalModels();
     const int open = static_cast<int>(std::count_if(all.begin(), all.end(), [](const AnimalModel* m) { return m->isOpen; }));
     const int count = std::min(OfferedCount(open), static_cast<int>(all.size()));
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     _shopVideoCell.Reset(false);
     videoRow_ = nullptr;
     for (int index = count - 1; index >= 0; --index) {
@@ -172,44 +171,44 @@ bool AnimalShopController::CanSpawn(const AnimalData& animalData) {
 void AnimalShopController::updateButtonsCallback(CurrencyValueType, double) { updateButtons(); }
 
 void AnimalShopController::updateButtons() {
-    if (!gameManager || !gameManager->IsReady()) return;
+    if (!gameManager.IsReady()) return;
     const double factor = DiscountFactor();
     for (ShopCellView* cell : cells) {
         if (!cell->animalModel) continue;
         CurrencyObject coins = cell->animalModel->GetCoinsCurrency();
         coins.value *= factor;
-        if (cell->coinButton) cell->coinButton->SetEnable(gameManager->canProcess(coins));
-        if (cell->gemButton) cell->gemButton->SetEnable(gameManager->canProcess(cell->animalModel->GetGemCurrency()));
+        if (cell->coinButton) cell->coinButton->SetEnable(gameManager.canProcess(coins));
+        if (cell->gemButton) cell->gemButton->SetEnable(gameManager.canProcess(cell->animalModel->GetGemCurrency()));
     }
 }
 
 void AnimalShopController::BuyWithCoins(ShopCellView& cell) {
-    if (!cell.animalModel || !cell.animalModel->animalData || !gameManager) return;
+    if (!cell.animalModel || !cell.animalModel->animalData) return;
     AnimalModel& model = *cell.animalModel;
     const AnimalData& data = *model.animalData;
     if (!CanSpawn(data)) return;
     // A copy: scaling the stored price would change it for good.
     CurrencyObject price = model.GetCoinsCurrency();
     price.value *= DiscountFactor();
-    if (gameManager->CurrencyProcess(price)) {
+    if (gameManager.CurrencyProcess(price)) {
         model.IncrPurchaseCountCoins();
         cell.UpdateAfterBuy();
         if (animalSpawner) animalSpawner->SpawnBox(data, false);
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::BuyCat, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyCat, 1);
         AfterPurchase(cell, data, true);
     }
     updateButtons();
 }
 
 void AnimalShopController::BuyWithGems(ShopCellView& cell) {
-    if (!cell.animalModel || !cell.animalModel->animalData || !gameManager) return;
+    if (!cell.animalModel || !cell.animalModel->animalData) return;
     AnimalModel& model = *cell.animalModel;
     const AnimalData& data = *model.animalData;
     if (!CanSpawn(data)) return;
-    if (gameManager->CurrencyProcess(model.GetGemCurrency())) {
+    if (gameManager.CurrencyProcess(model.GetGemCurrency())) {
         model.IncrPurchaseCountGems();
         cell.UpdateAfterBuy();
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::BuyCat, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyCat, 1);
         if (animalSpawner) animalSpawner->SpawnBox(data, false);
         AfterPurchase(cell, data, false);
     }
@@ -218,15 +217,15 @@ void AnimalShopController::BuyWithGems(ShopCellView& cell) {
 
 void AnimalShopController::AfterPurchase(ShopCellView& cell, const AnimalData& data, bool coins) {
     if (_effectController) _effectController->ExecuteBoughtBox(data, cell.node());
-    Translation* translation = scene()->Singleton<Translation>();
-    const PlanetModel& planet = gameManager->GetCurrentPlanet();
+    Translation* translation = &scene()->Singleton<Translation>();
+    const PlanetModel& planet = gameManager.GetCurrentPlanet();
     Analytics::ShopBuy(data.EngName(*translation), coins ? "Coins" : "Gems",
                        planet.planetData ? planet.planetData->name : std::string());
 }
 
 void AnimalShopController::OfferVideo(ShopCellView& cell) {
     if (!cell.animalModel || !cell.animalModel->animalData || !scene()) return;
-    scene()->Singleton<MediationAds>()->ShowRewardedAd(std::make_shared<ShopRewardVideoRequest>(*this, *cell.animalModel));
+    scene()->Singleton<MediationAds>().ShowRewardedAd(std::make_shared<ShopRewardVideoRequest>(*this, *cell.animalModel));
     cell.SetFreeMode(false);
     updateButtons();
 }

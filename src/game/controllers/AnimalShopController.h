@@ -23,6 +23,7 @@ class ShopWindow;
 // the shop discount runs) or gems, and one row that may give its box for a rewarded video.
 class AnimalShopController : public engine::Component, public IVideoLoader {
 public:
+    explicit AnimalShopController(GameManager& gameManager) : gameManager(gameManager) {}
     // Kinds held back from the shop: the three highest the player has reached.
     static constexpr int SHOP_DELTA = 3;
 
@@ -54,7 +55,7 @@ public:
         AnimalModel* _animalModel;
     };
 
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     ShopWindow* shopWindow = nullptr;
     AnimalSpawner* animalSpawner = nullptr;
     BoosterModel* shopBooster = nullptr;

@@ -37,13 +37,13 @@ void BoostersController::OnDisable() {
 }
 
 void BoostersController::FillShop() {
-    if (!gameManager || !gameManager->IsReady() || !boostersWindow || !boostersWindow->content) {
+    if (!gameManager.IsReady() || !boostersWindow || !boostersWindow->content) {
         engine::Log::Error("BoostersController: no game manager or window; the booster window stays empty");
         return;
     }
     engine::Node& content = *boostersWindow->content;
     upgradeTitle = AddGroupLabel(TranslateKey::BUYING_BOOSTERS, content);
-    for (BoosterModel& booster : gameManager->gameModel().boosterModels) {
+    for (BoosterModel& booster : gameManager.gameModel().boosterModels) {
         if (!boosterCellTemplate) break;
         engine::Node* row = content.Instantiate(boosterCellTemplate, "BoosterCell_" + (booster.boosterData ? booster.boosterData->name : std::string()));
         auto* cell = row->GetComponent<BoosterCell>();
@@ -57,7 +57,7 @@ void BoostersController::FillShop() {
         _boostersCells.push_back(cell);
     }
     coinsTitle = AddGroupLabel(TranslateKey::BUYING_GOLD, content);
-    for (ExchangeModel& offer : gameManager->gameModel().exchangeModels) {
+    for (ExchangeModel& offer : gameManager.gameModel().exchangeModels) {
         if (!exchangeCellTemplate) break;
         engine::Node* row = content.Instantiate(exchangeCellTemplate, "ExchangeCell_" + std::to_string(offer.exchangeData ? offer.exchangeData->id : 0));
         auto* cell = row->GetComponent<ExchangeCell>();
@@ -80,7 +80,7 @@ void BoostersController::OpenWindow() {
 }
 
 void BoostersController::UpdateWindow() {
-    if (gameManager && gameManager->IsReady()) ExchangeOffers::UpdateValues(*gameManager);
+    if (gameManager.IsReady()) ExchangeOffers::UpdateValues(gameManager);
     for (ExchangeCell* cell : _exchangeCells) cell->UpdateView();
     for (BoosterCell* cell : _boostersCells) cell->UpdateView();
 }
@@ -98,10 +98,10 @@ void BoostersController::BuyBooster(BoosterModel& booster) {
     }
     std::weak_ptr<int> alive = alive_;
     internetTimeManager->GetTimeFromInternet(GoogleTimeListener([this, alive, model = &booster](const std::string& time) {
-        if (!alive.lock() || !gameManager || !gameManager->IsReady()) return;
+        if (!alive.lock() || !gameManager.IsReady()) return;
         // A second tap may have bought it while this answer travelled.
         if (model->InWork()) return;
-        if (!gameManager->CurrencyProcess(model->GetCurrency())) {
+        if (!gameManager.CurrencyProcess(model->GetCurrency())) {
             OpenWindow();
             return;
         }
@@ -116,8 +116,8 @@ void BoostersController::StartBooster(BoosterModel& booster, const std::string& 
 }
 
 void BoostersController::BuyExchange(ExchangeCell& cell) {
-    if (!cell.exchangeModel || !gameManager || !gameManager->IsReady()) return;
-    if (!ExchangeOffers::Buy(*gameManager, *cell.exchangeModel)) {
+    if (!cell.exchangeModel || !gameManager.IsReady()) return;
+    if (!ExchangeOffers::Buy(gameManager, *cell.exchangeModel)) {
         OpenWindow();
         return;
     }

@@ -20,7 +20,8 @@ class InternetTimeManager;
 // gem-to-coin offers below them. A lack of coins elsewhere opens it at the offers.
 class BoostersController : public UIController {
 public:
-    GameManager* gameManager = nullptr;
+    explicit BoostersController(GameManager& gameManager) : gameManager(gameManager) {}
+    GameManager& gameManager;
     BoostersWindow* boostersWindow = nullptr;
     engine::Prefab boosterCellTemplate;
     engine::Prefab exchangeCellTemplate;

@@ -21,7 +21,7 @@ namespace game {
 template <class T>
 T* EffectController::Take(int kind) {
     try {
-        return scene()->Singleton<Pool>()->Alloc<T>(static_cast<PoolObject>(kind));
+        return scene()->Singleton<Pool>().Alloc<T>(static_cast<PoolObject>(kind));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("EffectController: effect skipped: ") + e.what());
         return nullptr;

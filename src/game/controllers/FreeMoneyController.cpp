@@ -22,24 +22,21 @@ void FreeMoneyController::RewardVideoRequest::OnVideoClose() { VideoManager::Loa
 int64_t FreeMoneyController::GemsReward() { return FBConfig::GetLong(FBConfig::Keys::gems_video_reward); }
 
 void FreeMoneyController::Start() {
-    if (!_gameManager) _gameManager = scene()->FindObjectOfType<GameManager>();
-    if (_gameManager && _gameManager->IsReady()) _coinsBooster = _gameManager->GetBooster(BoosterID::DoubleCoin);
+    if (_gameManager.IsReady()) _coinsBooster = _gameManager.GetBooster(BoosterID::DoubleCoin);
     if (_freeBoosterBtn) _freeBoosterBtn->AddSingleListener([this] { OnFreeBooster(); });
     if (_freeGemsBtn) _freeGemsBtn->AddSingleListener([this] { OnFreeGems(); });
     VideoManager::Add(this, false);
     // A video may have been ready all through the tutorial.
-    if (_gameManager) {
-        managerLife_ = _gameManager->lifetime();
-        _gameManager->onTutorialEnd.Connect([this] { ShowBooster(VideoManager::HasVideo()); }, this);
-    }
+    managerLife_ = _gameManager.lifetime();
+    _gameManager.onTutorialEnd.Connect([this] { ShowBooster(VideoManager::HasVideo()); }, this);
 }
 
 void FreeMoneyController::OnDestroy() {
-    if (_gameManager && !managerLife_.expired()) _gameManager->onTutorialEnd.DisconnectOwner(this);
+    if (!managerLife_.expired()) _gameManager.onTutorialEnd.DisconnectOwner(this);
 }
 
 void FreeMoneyController::ShowBooster(bool val) {
-    if (!_gameManager || !_gameManager->IsReady() || !_gameManager->TutorialComplete()) return;
+    if (!_gameManager.IsReady() || !_gameManager.TutorialComplete()) return;
     if (_freeBoosterBtn) _freeBoosterBtn->node()->SetActive(val && !(_coinsBooster && _coinsBooster->inWork));
     if (_freeGemsBtn) _freeGemsBtn->node()->SetActive(val);
 }
@@ -59,7 +56,7 @@ void FreeMoneyController::OnFreeBooster() {
             auto request = std::make_shared<RewardVideoRequest>("free_booster", [this, life, time] {
                 if (!life.expired()) acceptBoosterReward(time);
             });
-            scene()->Singleton<MediationAds>()->ShowRewardedAd(request);
+            scene()->Singleton<MediationAds>().ShowRewardedAd(request);
         });
     });
     _dialogWindow->Show(boosterIcon, translation ? translation->Get(TranslateKey::Free_booster) : std::string());
@@ -72,7 +69,7 @@ void FreeMoneyController::OnFreeGems() {
         auto request = std::make_shared<RewardVideoRequest>("free_gems", [this, life = lifetime()] {
             if (!life.expired()) acceptGemsReward();
         });
-        scene()->Singleton<MediationAds>()->ShowRewardedAd(request);
+        scene()->Singleton<MediationAds>().ShowRewardedAd(request);
         _dialogWindow->Hide();
     });
     const std::string text = translation ? translation->Get(TranslateKey::Free_gems) : std::string("{0}");
@@ -87,7 +84,7 @@ void FreeMoneyController::acceptBoosterReward(const std::string& time) {
 
 void FreeMoneyController::acceptGemsReward() {
     const int64_t gems = GemsReward();
-    if (_gameManager && _gameManager->IsReady()) _gameManager->AddGems(static_cast<double>(gems));
+    if (_gameManager.IsReady()) _gameManager.AddGems(static_cast<double>(gems));
     HideOffers();
     if (_effectController) _effectController->ExecuteRewardEffect(RewardEffect::GEMS, static_cast<double>(gems));
 }

@@ -22,6 +22,7 @@ class Translation;
 // while the booster runs. Each press asks first in a dialog.
 class FreeMoneyController : public engine::Component, public IVideoLoader {
 public:
+    explicit FreeMoneyController(GameManager& gameManager) : _gameManager(gameManager) {}
     // A video whose reward runs the action given at creation.
     class RewardVideoRequest : public VideoRequest {
     public:
@@ -42,7 +43,7 @@ public:
 
     engine::PicturePtr boosterIcon;
     engine::PicturePtr gemsIcon;
-    GameManager* _gameManager = nullptr;
+    GameManager& _gameManager;
     KButton* _freeBoosterBtn = nullptr;
     KButton* _freeGemsBtn = nullptr;
     DialogWindow* _dialogWindow = nullptr;

@@ -92,11 +92,6 @@ void MissionController::ShowMission() {
     window->Show();
 }
 
-void MissionController::CheckButtonAlarm() {
-    if (!missionAlarm) return;
-    if (!(gameManager->HasActiveMission() && missionAlarm->IsActive())) missionAlarm->SetIsActive(false);
-}
-
 void MissionController::StartMission(MissionModel& model) {
     if (gameManager->HasActiveMission()) {
         engine::Log::Warning("mission: one is already running");

@@ -40,7 +40,6 @@ public:
     void CreateMissionRewards(MissionModel& model);
     void CreateReward(CurrencyObject& reward, const MissionModel& model);
     void ShowMission();
-    void CheckButtonAlarm();
 
     // The row's start button: the mission starts at the trusted time, or not at all.
     void StartMission(MissionModel& model);

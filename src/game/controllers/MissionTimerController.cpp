@@ -123,7 +123,7 @@ void MissionTimerController::MissionTime::Stop() {
 }
 
 void MissionTimerController::MakeCurrent(MissionModel& model, bool atLaunch) {
-    std::string name = model.missionData ? model.missionData->TranslateName(*scene()->Singleton<Translation>()) : "";
+    std::string name = model.missionData ? model.missionData->TranslateName(scene()->Singleton<Translation>()) : "";
     engine::Scene* owner = scene();
     currentMissionTime_ = std::make_unique<MissionTime>(
         model, buttonText, currentMissionWindow, missionAlarm, missionInSpaceAlarm, std::move(name),
@@ -136,7 +136,7 @@ void MissionTimerController::Start() {
     timer_->OnFinish.Connect([this] { CheckMission(); });
     for (MissionModel& model : gameManager->gameModel().missionModels) {
         if (!model.InWork()) continue;
-        std::string name = model.missionData ? model.missionData->TranslateName(*scene()->Singleton<Translation>()) : "";
+        std::string name = model.missionData ? model.missionData->TranslateName(scene()->Singleton<Translation>()) : "";
         engine::Log::Info("CREATE MISSION " + name);
         MakeCurrent(model, true);
     }

@@ -14,15 +14,10 @@
 
 namespace game {
 
-void MixingScaleController::Awake() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
-
 void MixingScaleController::BindPlanet() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    if (!gameManager || !gameManager->IsReady()) return;
-    mixingScaleUpgradeModel = gameManager->GetUpgradeModel(UpgradeType::MixingScale);
-    currentPlanet = &gameManager->GetCurrentPlanet();
+    if (!gameManager.IsReady()) return;
+    mixingScaleUpgradeModel = gameManager.GetUpgradeModel(UpgradeType::MixingScale);
+    currentPlanet = &gameManager.GetCurrentPlanet();
 
     if (mixingScale) {
         mixingScale->SetMaxValue(static_cast<float>(currentPlanet->maxExp));

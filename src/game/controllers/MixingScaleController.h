@@ -21,8 +21,9 @@ class UpgradeModel;
 // and pressing it raises the planet's level (and so its cats' income) and sets a larger target.
 class MixingScaleController : public engine::Component {
 public:
+    explicit MixingScaleController(GameManager& gameManager) : gameManager(gameManager) {}
     // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     // Set by BindPlanet.
     UpgradeModel* mixingScaleUpgradeModel = nullptr;
     PlanetModel* currentPlanet = nullptr;
@@ -40,7 +41,6 @@ public:
         std::function<void()> playLevelUpSound;
     } hooks;
 
-    void Awake() override;
 
     // Binds the bar to the current planet; at scene start and at every field build.
     void BindPlanet();

@@ -16,7 +16,7 @@ engine::PointerInput* NothingToDo::Input() {
 
 AchievementController* NothingToDo::Achievements() {
     if (!achievements_ || achievementsLife_.expired()) {
-        achievements_ = scene()->Singleton<AchievementController>();
+        achievements_ = &scene()->Singleton<AchievementController>();
         achievementsLife_ = achievements_->lifetime();
     }
     return achievements_;

@@ -18,12 +18,11 @@
 namespace game {
 
 void PediaController::Start() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    if (!gameManager || !gameManager->IsReady() || gameManager->gameModel().planetModels.empty()) return;
+    if (!gameManager.IsReady() || gameManager.gameModel().planetModels.empty()) return;
     started_ = true;
-    currentPlanetIndex = gameManager->PlanetIndex();
-    maxPlanetIndex = static_cast<int>(gameManager->gameModel().planetModels.size()) - 1;
-    currentPlanetModel = gameManager->GetPlanet(currentPlanetIndex);
+    currentPlanetIndex = gameManager.PlanetIndex();
+    maxPlanetIndex = static_cast<int>(gameManager.gameModel().planetModels.size()) - 1;
+    currentPlanetModel = gameManager.GetPlanet(currentPlanetIndex);
     Fill();
 }
 
@@ -38,7 +37,7 @@ void PediaController::Fill() {
 void PediaController::AddPediaCell(engine::Node& parent) {
     PediaCell* cell = nullptr;
     try {
-        cell = scene()->Singleton<Pool>()->Alloc<PediaCell>(PoolObject::PEDIA_CELL);
+        cell = scene()->Singleton<Pool>().Alloc<PediaCell>(PoolObject::PEDIA_CELL);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PediaController: no encyclopedia cell: ") + e.what());
         return;
@@ -70,20 +69,20 @@ int PediaController::ClumpPlanetIndex(int index) const {
 }
 
 void PediaController::UpdatePlanetHolder() {
-    if (!gameManager || !gameManager->IsReady()) return;
+    if (!gameManager.IsReady()) return;
     PlanetHolder* holder = pediaWindow ? pediaWindow->planetHolder : nullptr;
     const PictureLookup& pictures = pictureLookup;
     auto show = [&](size_t slot, int index, float size) {
-        PlanetModel* planet = gameManager->GetPlanet(index);
+        PlanetModel* planet = gameManager.GetPlanet(index);
         if (!holder || !holder->buttons[slot] || !planet) return;
         KUtils::SetSpriteIn(*holder->buttons[slot], pictures ? pictures(planet->GetActualSprite()) : nullptr, size);
     };
     show(0, ClumpPlanetIndex(currentPlanetIndex - 1), SIDE_PLANET);
     show(1, currentPlanetIndex, SHOWN_PLANET);
     show(2, ClumpPlanetIndex(currentPlanetIndex + 1), SIDE_PLANET);
-    currentPlanetModel = gameManager->GetPlanet(currentPlanetIndex);
+    currentPlanetModel = gameManager.GetPlanet(currentPlanetIndex);
     if (holder && holder->planetName && currentPlanetModel && currentPlanetModel->planetData)
-        holder->planetName->text = currentPlanetModel->planetData->TranslateName(*scene()->Singleton<Translation>());
+        holder->planetName->text = currentPlanetModel->planetData->TranslateName(scene()->Singleton<Translation>());
 }
 
 void PediaController::UpdateCells() {
@@ -95,8 +94,8 @@ void PediaController::UpdateCells() {
 }
 
 void PediaController::MoveTo(int candidate) {
-    if (!gameManager || !gameManager->IsReady()) return;
-    PlanetModel* planet = gameManager->GetPlanet(candidate);
+    if (!gameManager.IsReady()) return;
+    PlanetModel* planet = gameManager.GetPlanet(candidate);
     if (!planet || !planet->isOpen) return;
     currentPlanetIndex = candidate;
     UpdatePlanetHolder();

@@ -19,11 +19,12 @@ class PlanetModel;
 // The encyclopedia: every kind of a planet, planet by planet, through the open planets.
 class PediaController : public engine::Component {
 public:
+    explicit PediaController(GameManager& gameManager) : gameManager(gameManager) {}
     // Sizes of the planet strip's pictures.
     static constexpr float SIDE_PLANET = 64;
     static constexpr float SHOWN_PLANET = 118;
 
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     PediaWindow* pediaWindow = nullptr;
     std::vector<PediaCell*> pediaCells;
     int currentPlanetIndex = 0;

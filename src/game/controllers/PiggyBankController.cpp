@@ -20,11 +20,11 @@
 namespace game {
 
 std::string PiggyBankController::Text(TranslateKey key) {
-    return scene()->Singleton<Translation>()->Get(key);
+    return scene()->Singleton<Translation>().Get(key);
 }
 
 void PiggyBankController::Start() {
-    if (gameManager && gameManager->IsReady()) piggyBankUpgradeModel = gameManager->GetPiggyBank();
+    if (gameManager.IsReady()) piggyBankUpgradeModel = gameManager.GetPiggyBank();
     if (!piggyBankUpgradeModel) engine::Log::Error("PiggyBankController: no piggy-bank upgrade on the first planet");
     if (piggyBankWindow) {
         if (piggyBankWindow->doubleBtn) Extension::UpdateListener(*piggyBankWindow->doubleBtn, [this] { OnDoubleClick(); });
@@ -78,7 +78,7 @@ void PiggyBankController::OnNormalState() {
     float t = CheckTime(_spendTime);
     if (t < MIN_SPEND_TIME_FOR_CHECK) return;
     CheckAchievement(t);
-    _rewardCoins = gameManager->GetCoinsPerSec() * static_cast<double>(t);
+    _rewardCoins = gameManager.GetCoinsPerSec() * static_cast<double>(t);
     if (piggyBankWindow) {
         if (piggyBankWindow->aboutLabel)
             piggyBankWindow->aboutLabel->text = Text(TranslateKey::Piggy_bank_full_of_coins);
@@ -104,7 +104,7 @@ void PiggyBankController::OnDoubleState() {
 
 void PiggyBankController::CheckAchievement(float t) {
     if (!piggyBankUpgradeModel->IsMaxLevel() || t < CapacitySeconds()) return;
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::FullPiggyBank, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::FullPiggyBank, 1);
 }
 
 void PiggyBankController::ShowCoins() {
@@ -130,7 +130,7 @@ void PiggyBankController::OpenWindow() {
 }
 
 void PiggyBankController::OnDoubleClick() {
-    scene()->Singleton<MediationAds>()->ShowRewardedAd(std::make_shared<PiggyBankRewardVideoRequest>(this));
+    scene()->Singleton<MediationAds>().ShowRewardedAd(std::make_shared<PiggyBankRewardVideoRequest>(this));
 }
 
 void PiggyBankController::OnVideoReward() {
@@ -141,9 +141,9 @@ void PiggyBankController::OnVideoReward() {
 void PiggyBankController::Collect() {
     // A watched video pays double even when the answer that applies it has not come yet.
     if (_isVideoReward) OnDoubleState();
-    if (_rewardCoins > 0 && gameManager && gameManager->IsReady()) {
-        gameManager->AddCoins(_rewardCoins);
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::GetPiggyBank, 1);
+    if (_rewardCoins > 0 && gameManager.IsReady()) {
+        gameManager.AddCoins(_rewardCoins);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::GetPiggyBank, 1);
     }
     // Paid once: the offer is gone until the next refill.
     _rewardCoins = 0;
@@ -152,7 +152,7 @@ void PiggyBankController::Collect() {
 }
 
 void PiggyBankController::RequestNotification() {
-    if (!gameManager || !gameManager->IsReady() || !gameManager->Notification() || !IsOpen()) return;
+    if (!gameManager.IsReady() || !gameManager.Notification() || !IsOpen()) return;
     // Whole hours of capacity: a 2.5-hour bank reminds after 2 hours.
     int seconds = static_cast<int>(std::trunc(piggyBankUpgradeModel->GetValue())) * 3600;
     NotificationsController::RequestPiggyBankNotification(seconds);

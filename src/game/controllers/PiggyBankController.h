@@ -22,6 +22,7 @@ class UpgradeModel;
 // capacity in hours.
 class PiggyBankController : public engine::Component, public IVideoLoader {
 public:
+    explicit PiggyBankController(GameManager& gameManager) : gameManager(gameManager) {}
     static constexpr float MIN_SPEND_TIME_FOR_CHECK = 60;
     static constexpr float WINDOW_DELAY_SECONDS = 5;
 
@@ -39,7 +40,7 @@ public:
     };
 
     PiggyBankWindow* piggyBankWindow = nullptr;
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     UpgradeModel* piggyBankUpgradeModel = nullptr;
 
     double _rewardCoins = 0;

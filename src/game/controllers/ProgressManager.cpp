@@ -17,10 +17,6 @@
 
 namespace game {
 
-void ProgressManager::Awake() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
-
 void ProgressManager::OnEnable() {
     scene()->events().Subscribe<OpenNewAnimal>(this, [this](const OpenNewAnimal& e) { OnOpenNewAnimal(e); });
 }
@@ -28,12 +24,11 @@ void ProgressManager::OnEnable() {
 void ProgressManager::OnDisable() { scene()->events().Unsubscribe<OpenNewAnimal>(this); }
 
 void ProgressManager::OnDestroy() {
-    if (gameManager && !managerLife_.expired()) gameManager->onTutorialEnd.DisconnectOwner(this);
+    if (!managerLife_.expired()) gameManager.onTutorialEnd.DisconnectOwner(this);
 }
 
 bool ProgressManager::Ready() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    return gameManager && gameManager->IsReady();
+    return gameManager.IsReady();
 }
 
 void ProgressManager::StartUp() {
@@ -43,32 +38,32 @@ void ProgressManager::StartUp() {
     }
     if (!tutorialEndBound_) {
         tutorialEndBound_ = true;
-        managerLife_ = gameManager->lifetime();
-        gameManager->onTutorialEnd.Connect(
+        managerLife_ = gameManager.lifetime();
+        gameManager.onTutorialEnd.Connect(
             [this] {
-                if (gameManager->TutorialComplete()) ShowTutorialEndButtons();
+                if (gameManager.TutorialComplete()) ShowTutorialEndButtons();
             },
             this);
     }
-    bubbleAnimalLevel = gameManager->GetUpgradeModel(UpgradeType::CatInBox);
-    magnetTime = gameManager->GetUpgradeModel(UpgradeType::MagnetTime);
-    mixingScale = gameManager->GetUpgradeModel(UpgradeType::MixingScale);
-    piggyBankTime = gameManager->GetUpgradeModel(UpgradeType::PiggyBankTime);
+    bubbleAnimalLevel = gameManager.GetUpgradeModel(UpgradeType::CatInBox);
+    magnetTime = gameManager.GetUpgradeModel(UpgradeType::MagnetTime);
+    mixingScale = gameManager.GetUpgradeModel(UpgradeType::MixingScale);
+    piggyBankTime = gameManager.GetUpgradeModel(UpgradeType::PiggyBankTime);
     InitBtns();
     CheckMainBtns();
-    if (gameManager->TutorialComplete()) ShowTutorialEndButtons();
+    if (gameManager.TutorialComplete()) ShowTutorialEndButtons();
     CheckShopAlarm();
 }
 
 void ProgressManager::InitBtns() {
     if (!Ready() || !switchRoomController) return;
-    const auto& rooms = gameManager->GetCurrentPlanet().roomModels;
+    const auto& rooms = gameManager.GetCurrentPlanet().roomModels;
     for (size_t i = 0; i < rooms.size(); ++i) switchRoomController->InitButton(rooms[i].IsOpen(), static_cast<int>(i));
 }
 
 void ProgressManager::CheckMainBtns() {
     if (openMainButtons == MAX_BTN_COUNT || !Ready()) return;
-    const int n = gameManager->FirstPlanetMergeCount();
+    const int n = gameManager.FirstPlanetDiscoveredKinds();
     struct Entry {
         ObjectWithAlarm* button;
         int threshold;
@@ -94,7 +89,7 @@ void ProgressManager::Unlock(UpgradeModel* upgrade) {
 
 void ProgressManager::CheckUpgrades() {
     if (!Ready()) return;
-    const int n = gameManager->MergeCount();
+    const int n = gameManager.DiscoveredKinds();
     if (n == bubbleAnimalLevelOpen) Unlock(bubbleAnimalLevel);
     if (n == magnetTimeOpen) Unlock(magnetTime);
     if (n == mixingScaleOpen) Unlock(mixingScale);
@@ -104,7 +99,7 @@ void ProgressManager::CheckUpgrades() {
 
 void ProgressManager::CheckRooms() {
     if (!Ready()) return;
-    auto& rooms = gameManager->GetCurrentPlanet().roomModels;
+    auto& rooms = gameManager.GetCurrentPlanet().roomModels;
     for (size_t i = 0; i < rooms.size(); ++i) {
         RoomModel& room = rooms[i];
         if (room.IsOpen() || !room.HasOpenModels()) continue;
@@ -113,14 +108,14 @@ void ProgressManager::CheckRooms() {
             switchRoomController->TurnOnButton(static_cast<int>(i));
             switchRoomController->ShowAlarm(static_cast<int>(i));
         }
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::FinalRoom, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::FinalRoom, 1);
     }
 }
 
 void ProgressManager::CheckShopAlarm() {
     if (!Ready() || !shopAlarm) return;
     int open = 0;
-    for (AnimalModel* model : gameManager->GetCurrentPlanet().GetAnimalModels())
+    for (AnimalModel* model : gameManager.GetCurrentPlanet().GetAnimalModels())
         if (model && model->isOpen) ++open;
     // From here on the shop offers at least two kinds.
     shopAlarm->SetIsActive(open > Balance::SHOP_DELTA + 1);
@@ -129,9 +124,9 @@ void ProgressManager::CheckShopAlarm() {
 void ProgressManager::Process() {
     CheckRooms();
     if (Ready()) {
-        Analytics::Income(gameManager->GetCoinsPerSec());
-        Analytics::GemsAmount(gameManager->Gems());
-        Analytics::MoneyAmount(gameManager->Coins());
+        Analytics::Income(gameManager.GetCoinsPerSec());
+        Analytics::GemsAmount(gameManager.Gems());
+        Analytics::MoneyAmount(gameManager.Coins());
     }
     CountMergeForRating();
 }
@@ -147,7 +142,7 @@ void ProgressManager::ShowTutorialEndButtons() {
 
 void ProgressManager::OnOpenNewAnimal(const OpenNewAnimal&) {
     if (!Ready()) return;
-    if (gameManager->MergeCount() <= 50) gameManager->IncrementMerge();
+    if (gameManager.DiscoveredKinds() <= 50) gameManager.CountDiscoveredKind();
     CheckUpgrades();
     CheckMainBtns();
     CheckShopAlarm();

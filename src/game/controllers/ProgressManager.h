@@ -14,10 +14,13 @@ class UpgradeModel;
 struct OpenNewAnimal;
 
 // Opens the game up as kinds are discovered: the main-screen buttons, the upgrades of the
-// current planet and the rooms, and keeps the cat shop's badge up to date. Reached as the
-// scene's single instance: scene.Singleton<ProgressManager>().
+// current planet and the rooms, and keeps the cat shop's badge up to date. Everything here
+// follows the planets' counts of discovered kinds (saved as "mergeCount"), never the merges
+// themselves; a merge only opens rooms and reports the balances (Process, through the merge
+// notice). Reached as the scene's single instance: scene.Singleton<ProgressManager>().
 class ProgressManager : public engine::Component {
 public:
+    explicit ProgressManager(GameManager& gameManager) : gameManager(gameManager) {}
     static constexpr int MAX_BTN_COUNT = 4;
     // Counts of discovered kinds. The buttons follow the first planet and stay once earned
     // (>=); an upgrade unlocks on the discovery that reaches its count on the current planet (=).
@@ -30,8 +33,7 @@ public:
     static constexpr int mixingScaleOpen = 10;
     static constexpr int bubbleAnimalLevelOpen = 12;
 
-    // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     SwitchRoomController* switchRoomController = nullptr;
     // Counts each merge towards the rating prompt; none, no prompt.
     RateUsController* rateUsController = nullptr;
@@ -54,7 +56,6 @@ public:
 
     int openMainButtons = 0;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -60,7 +60,7 @@ void RateUsController::OnTimeReceived(const std::string& date) {
 }
 
 void RateUsController::Process() {
-    if (!_gameManager || !_gameManager->IsReady() || _gameManager->RateUS() || !_goodDay) return;
+    if (!_gameManager.IsReady() || _gameManager.RateUS() || !_goodDay) return;
     if (++mergeCount < mergeForShow) return;
     if (_rateUsWindow) _rateUsWindow->Show();
     _goodDay = false;
@@ -77,14 +77,14 @@ void RateUsController::OkListener() {
         browser->Open(AppUrl);
     else
         engine::Log::Warning("RateUsController: no store address or no browser; nothing opened");
-    if (_gameManager && _gameManager->IsReady()) _gameManager->SetRateUS(true);
+    if (_gameManager.IsReady()) _gameManager.SetRateUS(true);
     if (_rateUsWindow) _rateUsWindow->Hide();
-    Analytics::SendEvent(Analytics::Events::rating_yes);
+    Analytics::RatingYes();
 }
 
 void RateUsController::NoListener() {
     if (_rateUsWindow) _rateUsWindow->Hide();
-    Analytics::SendEvent(Analytics::Events::rating_no);
+    Analytics::RatingNo();
 }
 
 }  // namespace game

@@ -13,9 +13,10 @@ class UIObject;
 // and never again once the player said yes. Without trusted time in a run it never asks.
 class RateUsController : public engine::Component {
 public:
+    explicit RateUsController(GameManager& gameManager) : _gameManager(gameManager) {}
     static constexpr const char* LAST_SHOW_DATE_KEY = "LAST_SHOW_DATE_KEY";
 
-    GameManager* _gameManager = nullptr;
+    GameManager& _gameManager;
     UIObject* _rateUsWindow = nullptr;
     // Found in the scene when left unset; without one there is no trusted time.
     InternetTimeManager* timeManager = nullptr;

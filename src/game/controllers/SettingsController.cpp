@@ -14,9 +14,9 @@
 namespace game {
 
 void SettingsController::Start() {
-    if (!_gameManager || !_gameManager->IsReady()) return;
-    bool audio = _gameManager->Audio(), music = _gameManager->Music();
-    if (_setingsWindow) _setingsWindow->ShowSettings(music, audio, _gameManager->Notification());
+    if (!_gameManager.IsReady()) return;
+    bool audio = _gameManager.Audio(), music = _gameManager.Music();
+    if (_setingsWindow) _setingsWindow->ShowSettings(music, audio, _gameManager.Notification());
     if (_audioController) {
         _audioController->AudioMute(!audio);
         _audioController->MusicMute(!music);
@@ -24,17 +24,17 @@ void SettingsController::Start() {
 }
 
 void SettingsController::OnMusicCheckBoxChanged(bool val) {
-    if (_gameManager) _gameManager->SetMusic(val);
+    _gameManager.SetMusic(val);
     if (_audioController) _audioController->MusicMute(!val);
 }
 
 void SettingsController::OnAudioCheckBoxChanged(bool val) {
-    if (_gameManager) _gameManager->SetAudio(val);
+    _gameManager.SetAudio(val);
     if (_audioController) _audioController->AudioMute(!val);
 }
 
 void SettingsController::OnNotificationCheckBoxChanged(bool val) {
-    if (_gameManager) _gameManager->SetNotification(val);
+    _gameManager.SetNotification(val);
 }
 
 void SettingsController::OpenUrl(const std::string& url) const {
@@ -50,22 +50,22 @@ void SettingsController::MoreGames() {
     if (!_dialogWindow) return;
     _dialogWindow->SetGet([this] {
         _dialogWindow->Hide();
-        Analytics::SendEvent(Analytics::Events::open_more_games_url);
+        Analytics::OpenMoreGamesUrl();
         OpenUrl(SiteUrl);
     });
-    _dialogWindow->Show(games, scene()->Singleton<Translation>()->Get(TranslateKey::VisitSite));
-    Analytics::SendEvent(Analytics::Events::menu_more_games);
+    _dialogWindow->Show(games, scene()->Singleton<Translation>().Get(TranslateKey::VisitSite));
+    Analytics::MenuMoreGames();
 }
 
 void SettingsController::OpenAppUrl() {
     if (!_dialogWindow) return;
     _dialogWindow->SetGet([this] {
         _dialogWindow->Hide();
-        Analytics::SendEvent(Analytics::Events::open_like_url);
+        Analytics::OpenLikeUrl();
         OpenUrl(AppUrl);
     });
-    _dialogWindow->Show(like, scene()->Singleton<Translation>()->Get(TranslateKey::VisitStore));
-    Analytics::SendEvent(Analytics::Events::menu_like);
+    _dialogWindow->Show(like, scene()->Singleton<Translation>().Get(TranslateKey::VisitStore));
+    Analytics::MenuLike();
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ class SettingsWindow;
 // confirms in the dialog.
 class SettingsController : public engine::Component {
 public:
-    GameManager* _gameManager = nullptr;
+    explicit SettingsController(GameManager& gameManager) : _gameManager(gameManager) {}
+    GameManager& _gameManager;
     AudioController* _audioController = nullptr;
     SettingsWindow* _setingsWindow = nullptr;
     DialogWindow* _dialogWindow = nullptr;

@@ -26,12 +26,8 @@ std::string PlanetName(const PlanetModel& planet) { return planet.planetData ? p
 
 }  // namespace
 
-void SpaceController::Awake() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
-
 void SpaceController::Show() {
-    if (!gameManager || !gameManager->IsReady() || !spaceUi) return;
+    if (!gameManager.IsReady() || !spaceUi) return;
     if (!covering_) {
         covering_ = true;
         levelText_ = planetLevelLabel ? planetLevelLabel->text.str() : std::string();
@@ -45,14 +41,14 @@ void SpaceController::Show() {
 }
 
 void SpaceController::UpdateViews() {
-    if (!gameManager || !gameManager->IsReady() || !spaceUi) return;
-    auto& planets = gameManager->gameModel().planetModels;
+    if (!gameManager.IsReady() || !spaceUi) return;
+    auto& planets = gameManager.gameModel().planetModels;
     for (size_t i = 0; i < planets.size() && i < spaceUi->planetViews.size(); ++i) {
         PlanetUi* view = spaceUi->planetViews[i];
         if (!view) continue;
         PlanetModel* planet = &planets[i];
         view->SetModel(*planet);
-        view->CheckCurrentPlanet(gameManager->PlanetIndex());
+        view->CheckCurrentPlanet(gameManager.PlanetIndex());
         if (!view->planetButton) continue;
         view->planetButton->AddSingleListener([this, planet] {
             if (planet->isOpen) {
@@ -68,12 +64,12 @@ void SpaceController::UpdateViews() {
 }
 
 void SpaceController::BuyPlanet(PlanetModel& planet) {
-    if (!gameManager || !gameManager->IsReady() || planet.isOpen) return;
-    if (!gameManager->currencyProcess().Process(planet.buyCurrencyObject)) {
+    if (!gameManager.IsReady() || planet.isOpen) return;
+    if (!gameManager.currencyProcess().Process(planet.buyCurrencyObject)) {
         scene()->events().Raise(NeedCoins{});
         return;
     }
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::BuyPlanet, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::BuyPlanet, 1);
     planet.isOpen = true;
     Analytics::PlanetBuy(PlanetName(planet));
     if (spaceUi && spaceUi->buyPlanetWindow) spaceUi->buyPlanetWindow->Hide();
@@ -90,7 +86,7 @@ void SpaceController::GoToPlanet(PlanetModel& planet) {
 void SpaceController::SwitchTo(PlanetModel& planet) {
     pending_ = nullptr;
     Analytics::PlanetSelect(PlanetName(planet));
-    if (planet.planetData) gameManager->SetPlanetIndex(planet.planetData->index);
+    if (planet.planetData) gameManager.SetPlanetIndex(planet.planetData->index);
     // The field build shows the level bar of the planet arrived at.
     covering_ = false;
     if (gameController) gameController->CreateView();
@@ -108,9 +104,9 @@ void SpaceController::Update(float) {
         return;
     }
     // While the map is open, the planets the player may go to next.
-    if (!gameManager || !gameManager->IsReady()) return;
-    for (const PlanetModel& planet : gameManager->gameModel().planetModels)
-        if (planet.planetData && planet.planetData->index != gameManager->PlanetIndex())
+    if (!gameManager.IsReady()) return;
+    for (const PlanetModel& planet : gameManager.gameModel().planetModels)
+        if (planet.planetData && planet.planetData->index != gameManager.PlanetIndex())
             if (!PaintAhead(planet.planetData->index)) return;
 }
 

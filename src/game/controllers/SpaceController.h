@@ -20,11 +20,12 @@ class SpaceUi;
 // The map: shows every planet, sells the locked ones and takes the player to another.
 class SpaceController : public engine::Component {
 public:
+    explicit SpaceController(GameManager& gameManager) : gameManager(gameManager) {}
     // Milliseconds of painting a frame may spend on the pictures of a planet to come.
     static constexpr double PAINT_BUDGET_MS = 6;
 
     // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     GameController* gameController = nullptr;
     SpaceUi* spaceUi = nullptr;
     // The main screen's level label and bar, which the map covers.
@@ -33,7 +34,6 @@ public:
     // Paints the next planet's pictures ahead, a slice a frame; null: nothing to paint.
     ArtLibrary* art = nullptr;
 
-    void Awake() override;
     void Update(float dt) override;
 
     void Show();

@@ -10,8 +10,8 @@
 namespace game {
 
 std::string Stat::RoomText(int roomIndex) {
-    if (!gameManager || !gameManager->IsReady()) return {};
-    PlanetModel& planet = gameManager->GetCurrentPlanet();
+    if (!gameManager.IsReady()) return {};
+    PlanetModel& planet = gameManager.GetCurrentPlanet();
     if (roomIndex < 0 || roomIndex >= static_cast<int>(planet.roomModels.size())) return {};
     RoomModel& room = planet.roomModels[static_cast<size_t>(roomIndex)];
     std::string text = "In room " + std::to_string(roomIndex) + "\n---ANIMALS---\n";
@@ -24,9 +24,8 @@ std::string Stat::RoomText(int roomIndex) {
 }
 
 void Stat::ShowStat() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-    if (!gameManager || !gameManager->IsReady()) return;
-    const int rooms = static_cast<int>(gameManager->GetCurrentPlanet().roomModels.size());
+    if (!gameManager.IsReady()) return;
+    const int rooms = static_cast<int>(gameManager.GetCurrentPlanet().roomModels.size());
     for (int r = 0; r < rooms; ++r) engine::Log::Info(RoomText(r));
 }
 

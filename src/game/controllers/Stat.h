@@ -10,7 +10,8 @@ class GameManager;
 // A debugging aid: writes what each room of the current planet holds to the log.
 class Stat : public engine::Component {
 public:
-    GameManager* gameManager = nullptr;
+    explicit Stat(GameManager& gameManager) : gameManager(gameManager) {}
+    GameManager& gameManager;
 
     void ShowStat();
     // One room's text as ShowStat writes it.

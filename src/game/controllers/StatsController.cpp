@@ -11,10 +11,10 @@
 namespace game {
 
 std::string StatsController::StatusText() {
-    if (!gameManager || !gameManager->IsReady()) return {};
-    Translation* translation = scene()->Singleton<Translation>();
+    if (!gameManager.IsReady()) return {};
+    Translation* translation = &scene()->Singleton<Translation>();
     std::string text;
-    for (PlanetModel& planet : gameManager->gameModel().planetModels) {
+    for (PlanetModel& planet : gameManager.gameModel().planetModels) {
         if (!planet.isOpen || !planet.planetData) continue;
         text += colorOpen + planet.planetData->TranslateName(*translation) + colorClose + alignOpen + "\n";
         for (RoomModel& room : planet.roomModels)
@@ -34,9 +34,9 @@ void StatsController::Show() {
 
 void StatsController::FillRows() {
     statusWindow->ClearRows();
-    if (!gameManager || !gameManager->IsReady()) return;
-    Translation* translation = scene()->Singleton<Translation>();
-    for (PlanetModel& planet : gameManager->gameModel().planetModels) {
+    if (!gameManager.IsReady()) return;
+    Translation* translation = &scene()->Singleton<Translation>();
+    for (PlanetModel& planet : gameManager.gameModel().planetModels) {
         if (!planet.isOpen || !planet.planetData) continue;
         statusWindow->AddTitle(planet.planetData->nameKey);
         for (RoomModel& room : planet.roomModels)

@@ -11,12 +11,13 @@ class StatusWindow;
 // The statistics window: for each open planet, the kinds the player owns and how many.
 class StatsController : public engine::Component {
 public:
+    explicit StatsController(GameManager& gameManager) : gameManager(gameManager) {}
     static constexpr const char* colorOpen = "<color=\"yellow\">";
     static constexpr const char* colorClose = "</color>";
     static constexpr const char* alignOpen = "<align=\"left\">";
     static constexpr const char* alignClose = "</align>";
 
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     StatusWindow* statusWindow = nullptr;
 
     void Show();

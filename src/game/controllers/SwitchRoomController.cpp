@@ -10,22 +10,18 @@
 
 namespace game {
 
-void SwitchRoomController::Awake() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
-
 void SwitchRoomController::Start() { AddButtonListeners(); }
 
 void SwitchRoomController::AddButtonListeners() {
-    if (listenersAdded_ || !switchRoomPanel || !gameManager || !gameManager->IsReady()) return;
+    if (listenersAdded_ || !switchRoomPanel || !gameManager.IsReady()) return;
     listenersAdded_ = true;
-    const auto& rooms = gameManager->GetCurrentPlanet().roomModels;
+    const auto& rooms = gameManager.GetCurrentPlanet().roomModels;
     for (size_t i = 0; i < rooms.size(); ++i) {
         const int index = static_cast<int>(i);
         SwitchRoomButton* button = switchRoomPanel->InitButton(rooms[i].IsOpen(), index);
         if (!button) continue;
         button->AddSingleListener([this, button, index] {
-            scene()->Singleton<AudioController>()->PlaySound(Sounds::Open);
+            scene()->Singleton<AudioController>().PlaySound(Sounds::Open);
             SwitchRoomTo(button, index);
         });
     }
@@ -38,8 +34,8 @@ void SwitchRoomController::SwitchRoomTo(SwitchRoomButton* button, int roomIndex)
         switchRoomPanel->SetSelectedBtn(button);
     }
     std::string planet;
-    if (gameManager && gameManager->IsReady() && gameManager->GetCurrentPlanet().planetData)
-        planet = gameManager->GetCurrentPlanet().planetData->name;
+    if (gameManager.IsReady() && gameManager.GetCurrentPlanet().planetData)
+        planet = gameManager.GetCurrentPlanet().planetData->name;
     Analytics::ZoneChange(roomIndex, planet);
 }
 

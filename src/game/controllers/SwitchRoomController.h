@@ -12,14 +12,14 @@ class SwitchRoomPanel;
 // by index, so one set of buttons serves every planet.
 class SwitchRoomController : public engine::Component {
 public:
+    explicit SwitchRoomController(GameManager& gameManager) : gameManager(gameManager) {}
     // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     SwitchRoomPanel* switchRoomPanel = nullptr;
     CameraController* cameraController = nullptr;
     // Seconds the marker takes to slide to a button.
     float indicatorSpeed = 0.25f;
 
-    void Awake() override;
     void Start() override;
 
     void AddButtonListeners();

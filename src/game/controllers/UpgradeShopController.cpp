@@ -30,10 +30,6 @@ const char* TypeName(UpgradeType type) {
 
 }  // namespace
 
-void UpgradeShopController::Start() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
-
 void UpgradeShopController::OpenShop() {
     ClearShop();
     FillShop();
@@ -46,19 +42,19 @@ void UpgradeShopController::OpenShop() {
 
 void UpgradeShopController::ClearShop() {
     if (!upgradeWindow || !upgradeWindow->content || !scene()) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     const int n = upgradeWindow->content->childCount();
     for (int i = 0; i < n; ++i) pool->Free(PoolObject::UPGRADE_CELL, upgradeWindow->content->child(0));
 }
 
 void UpgradeShopController::FillShop() {
     cells.clear();
-    if (!gameManager || !gameManager->IsReady() || !upgradeWindow || !upgradeWindow->content) return;
-    PlayerModel& player = gameManager->gameModel().playerModel;
+    if (!gameManager.IsReady() || !upgradeWindow || !upgradeWindow->content) return;
+    PlayerModel& player = gameManager.gameModel().playerModel;
     player.coinsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
     player.gemsChanged = [this](CurrencyValueType t, double v) { updateButtonsCallback(t, v); };
-    Pool* pool = scene()->Singleton<Pool>();
-    for (UpgradeModel& model : gameManager->GetCurrentPlanet().upgradeModels) {
+    Pool* pool = &scene()->Singleton<Pool>();
+    for (UpgradeModel& model : gameManager.GetCurrentPlanet().upgradeModels) {
         if (!model.isAvailable || !model.upgradeData) continue;
         UpgradeCellView* cell = nullptr;
         try {
@@ -83,26 +79,26 @@ void UpgradeShopController::FillShop() {
 }
 
 void UpgradeShopController::updateButtons() {
-    if (!gameManager || !gameManager->IsReady()) return;
+    if (!gameManager.IsReady()) return;
     for (UpgradeCellView* cell : cells) {
         if (!cell->upgradeModel || !cell->buyButton) continue;
         UpgradeModel& model = *cell->upgradeModel;
-        cell->buyButton->SetEnable(!model.IsMaxLevel() && gameManager->canProcess(model.GetCurrency()));
+        cell->buyButton->SetEnable(!model.IsMaxLevel() && gameManager.canProcess(model.GetCurrency()));
     }
 }
 
 void UpgradeShopController::updateButtonsCallback(CurrencyValueType, double) { updateButtons(); }
 
 void UpgradeShopController::Buy(UpgradeCellView& cell) {
-    if (!cell.upgradeModel || !gameManager) return;
+    if (!cell.upgradeModel) return;
     UpgradeModel& model = *cell.upgradeModel;
     if (model.IsMaxLevel()) return;
-    if (gameManager->CurrencyProcess(model.GetCurrency())) {
+    if (gameManager.CurrencyProcess(model.GetCurrency())) {
         model.Upgrade();
         cell.UpdateView();
         CheckUpgradeForAchieve(model);
         const char* currency = model.GetCurrency().valueType == CurrencyValueType::Gems ? "Gems" : "Coins";
-        const PlanetModel& planet = gameManager->GetCurrentPlanet();
+        const PlanetModel& planet = gameManager.GetCurrentPlanet();
         Analytics::UpgradeBuy(model.upgradeData ? model.upgradeData->name : std::string(), currency,
                               planet.planetData ? planet.planetData->name : std::string());
     }
@@ -110,10 +106,10 @@ void UpgradeShopController::Buy(UpgradeCellView& cell) {
 }
 
 void UpgradeShopController::CheckUpgradeForAchieve(const UpgradeModel& upgradeModel) {
-    auto* achievements = scene()->Singleton<AchievementController>();
+    auto* achievements = &scene()->Singleton<AchievementController>();
     achievements->SetValue(AchieveType::BuyUpgrade, 1);
     if (!upgradeModel.IsMaxLevel()) return;
-    const int planet = gameManager->PlanetIndex();
+    const int planet = gameManager.PlanetIndex();
     // A fifth planet would have no achievement of its own; nothing to count then.
     if (planet >= 0 && planet < static_cast<int>(achieveTypesForUpgrades.size()))
         achievements->SetValue(achieveTypesForUpgrades[static_cast<size_t>(planet)], 1);

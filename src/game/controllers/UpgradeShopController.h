@@ -18,16 +18,16 @@ class UpgradeWindow;
 // or gems, counted towards the achievements.
 class UpgradeShopController : public engine::Component {
 public:
+    explicit UpgradeShopController(GameManager& gameManager) : gameManager(gameManager) {}
     // Indexed by the planet: the achievement of an upgrade maxed out there.
     static constexpr std::array<AchieveType, 4> achieveTypesForUpgrades = {
         AchieveType::MaxUpgradeFirstPlanet, AchieveType::MaxUpgradeSecondPlanet, AchieveType::MaxUpgradeThirdPlanet,
         AchieveType::MaxUpgradeFourthPlanet};
 
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     UpgradeWindow* upgradeWindow = nullptr;
     std::vector<UpgradeCellView*> cells;
 
-    void Start() override;
 
     void OpenShop();
     void ClearShop();

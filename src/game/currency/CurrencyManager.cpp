@@ -9,17 +9,6 @@
 
 namespace game {
 
-namespace {
-
-bool UsableAmount(const CurrencyObject& obj) {
-    if (std::isfinite(obj.value) && obj.value >= 0) return true;
-    engine::Log::Warning("Refused a currency amount of " + std::to_string(obj.value) + " (type " +
-                         std::to_string(static_cast<int>(obj.valueType)) + ")");
-    return false;
-}
-
-}  // namespace
-
 CurrencyManager::CurrencyManager(GameManager& gameManager)
     : _gameManager(gameManager), _playerModel(gameManager.gameModel().playerModel) {}
 
@@ -60,27 +49,19 @@ bool CurrencyManager::OnSell(const CurrencyObject& obj) {
 }
 
 bool CurrencyManager::OnBuyCoins(const CurrencyObject& obj) {
-    if (!UsableAmount(obj) || !_playerModel.HasCoins(obj.value)) return false;
-    _playerModel.SubCoins(obj.value);
-    return true;
+    return _playerModel.SubCoins(obj.value);
 }
 
 bool CurrencyManager::OnBuyGems(const CurrencyObject& obj) {
-    if (!UsableAmount(obj) || !_playerModel.HasGems(obj.value)) return false;
-    _playerModel.SubGems(obj.value);
-    return true;
+    return _playerModel.SubGems(obj.value);
 }
 
 bool CurrencyManager::OnSellCoins(const CurrencyObject& obj) {
-    if (!UsableAmount(obj)) return false;
-    _playerModel.AddCoins(obj.value);
-    return true;
+    return _playerModel.AddCoins(obj.value);
 }
 
 bool CurrencyManager::OnSellGems(const CurrencyObject& obj) {
-    if (!UsableAmount(obj)) return false;
-    _playerModel.AddGems(obj.value);
-    return true;
+    return _playerModel.AddGems(obj.value);
 }
 
 bool CurrencyManager::OnSellEnemy(const CurrencyObject& /*obj*/) {

@@ -11,7 +11,8 @@ class PlayerModel;
 // its amount. Nothing here reports to analytics or raises game events: callers decide what
 // a refusal means.
 //
-// An amount that is negative or not a number is refused (false, logged): applied, it would
+// An amount that is negative or not a number is refused (false, logged) by the wallet's one
+// door, PlayerModel's four balance operations, which these steps go through: applied, it would
 // turn a price into a gift or make the wallet unreadable.
 class CurrencyManager {
 public:

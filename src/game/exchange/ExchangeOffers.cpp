@@ -31,7 +31,7 @@ bool ExchangeOffers::Buy(GameManager& gameManager, ExchangeModel& offer) {
     std::string id;
     if (offer.exchangeData) {
         engine::Scene* scene = gameManager.scene();
-        id = scene ? offer.exchangeData->EngName(*scene->Singleton<Translation>()) : offer.exchangeData->name;
+        id = scene ? offer.exchangeData->EngName(scene->Singleton<Translation>()) : offer.exchangeData->name;
     }
     Analytics::ExchangerBuy(id);
     return true;

@@ -8,11 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameManager.h"
-#include "game/controllers/AchievementController.h"
-#include "game/controllers/AudioController.h"
 #include "game/controllers/EffectController.h"
-#include "game/controllers/MixingScaleController.h"
-#include "game/controllers/ProgressManager.h"
 #include "game/data/Balance.h"
 #include "game/events/AnimalDrop.h"
 #include "game/events/RoomIsFull.h"
@@ -33,7 +29,7 @@ void AnimalMerger::OnDisable() { scene()->events().Unsubscribe<AnimalDrop>(this)
 
 AnimalView* AnimalMerger::FindPartner(AnimalView& dropped) {
     const AnimalData* kind = dropped.animalData();
-    RoomView* room = gameView && kind ? gameView->Room(kind->roomIndex) : nullptr;
+    RoomView* room = kind ? gameView.Room(kind->roomIndex) : nullptr;
     if (!room) return nullptr;
     animalViews = room->animalViews;
     if (dropped.spriteRenderer) {
@@ -51,82 +47,74 @@ AnimalView* AnimalMerger::FindPartner(AnimalView& dropped) {
 
 void AnimalMerger::OnAnimalDrop(const AnimalDrop& e) {
     AnimalView* dropped = e.animalView;
-    if (!dropped || !dropped->animalModel || !gameManager) return;
+    if (!dropped || !dropped->animalModel) return;
     // Read before the merge hands the view back to the pool.
     AnimalModel* model = dropped->animalModel;
     const engine::Vec2 at = dropped->node()->position().xy();
     if (AnimalView* partner = FindPartner(*dropped)) {
-        if (dropped->kindIndex() < Balance::MAX_ANIMAL_INDEX) Merge(*dropped, *partner);
-        else MergeTitan(*dropped, *partner);
-        scene()->Singleton<AudioController>()->PlaySound(Sounds::CatVorbel);
-        if (effectController) effectController->ExecutePuff(at);
-        if (mixingScaleController) mixingScaleController->Mixing();
+        const AnimalData* made = dropped->kindIndex() < Balance::MAX_ANIMAL_INDEX ? Merge(*dropped, *partner)
+                                                                                  : MergeTitan(*dropped, *partner);
+        merged.Emit(AnimalsMerged{made, at, false});
     }
-    gameManager->gameModel().playerModel.AddCoins(model->Income());
+    gameManager.gameModel().playerModel.AddCoins(model->Income());
 }
 
-void AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
+const AnimalData* AnimalMerger::Merge(AnimalView& first, AnimalView& second) {
     const AnimalData* kind = first.animalData();
-    if (!kind || !gameManager || !animalSpawner) return;
+    if (!kind) return nullptr;
     const int next = kind->index + 1;
     const int targetRoom = next / Balance::ANIMALS_PER_ROOM;
-    const AnimalData* newKind = gameManager->GetAnimalData(next);
-    RoomView* room = gameView ? gameView->Room(targetRoom) : nullptr;
+    const AnimalData* newKind = gameManager.GetAnimalData(next);
+    RoomView* room = gameView.Room(targetRoom);
     if (!newKind || !room) {
         engine::Log::Error("AnimalMerger: kind " + std::to_string(next) + " has no place on this planet");
-        return;
+        return nullptr;
     }
     engine::Vec2 position = room->GetOpenPoint();
     const engine::Vec3 from = first.node()->position();
     if (kind->roomIndex == targetRoom) {
         position = KUtils::MiddlePoint(from, second.node()->position());
     } else {
-        if (!CanSpawn(*newKind)) return;
+        if (!CanSpawn(*newKind)) return nullptr;
         if (effectController) effectController->ExecuteFlyCat(from.xy(), *newKind);
     }
     // Keep both cats when the new one could not be counted.
-    if (!animalSpawner->SpawnAnimal(*newKind, position)) return;
-    gameManager->RemoveAnimal(*first.animalModel);
+    if (!animalSpawner.SpawnAnimal(*newKind, position)) return nullptr;
+    gameManager.RemoveAnimal(*first.animalModel);
     first.Remove();
-    gameManager->RemoveAnimal(*second.animalModel);
+    gameManager.RemoveAnimal(*second.animalModel);
     second.Remove();
-    ProcessAndAchievementCheck();
+    return newKind;
 }
 
-void AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
+const AnimalData* AnimalMerger::MergeTitan(AnimalView& first, AnimalView& second) {
     const AnimalData* kind = first.animalData();
-    if (!kind || !gameManager || !animalSpawner) return;
-    const AnimalData* titan = gameManager->GetAnimalData(kind->index + 1);
+    if (!kind) return nullptr;
+    const AnimalData* titan = gameManager.GetAnimalData(kind->index + 1);
     if (!titan) {
         engine::Log::Error("AnimalMerger: the planet has no titan after kind " + std::to_string(kind->index));
-        return;
+        return nullptr;
     }
     const engine::Vec2 from = first.node()->position().xy();
-    gameManager->RemoveAnimal(*first.animalModel);
+    gameManager.RemoveAnimal(*first.animalModel);
     first.Remove();
-    gameManager->RemoveAnimal(*second.animalModel);
+    gameManager.RemoveAnimal(*second.animalModel);
     second.Remove();
-    animalSpawner->SpawnGod(*titan);
+    animalSpawner.SpawnGod(*titan);
     if (effectController) effectController->ExecuteFlyCat(from, *titan);
-    ProcessAndAchievementCheck();
+    return titan;
 }
 
 void AnimalMerger::MagnetMerge(AnimalView& first, AnimalView& second) {
     const engine::Vec2 at = first.node()->position().xy();
-    Merge(first, second);
-    scene()->Singleton<AudioController>()->PlaySound(Sounds::CatVorbel);
-    if (effectController) effectController->ExecutePuff(at);
+    const AnimalData* made = Merge(first, second);
+    merged.Emit(AnimalsMerged{made, at, true});
 }
 
 bool AnimalMerger::CanSpawn(const AnimalData& animalData) {
-    if (animalSpawner && animalSpawner->CanSpawnAnimal(animalData)) return true;
+    if (animalSpawner.CanSpawnAnimal(animalData)) return true;
     scene()->events().Raise(RoomIsFull{});
     return false;
-}
-
-void AnimalMerger::ProcessAndAchievementCheck() {
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::MergeAnimal, 1);
-    scene()->Singleton<ProgressManager>()->Process();
 }
 
 }  // namespace game

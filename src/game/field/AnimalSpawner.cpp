@@ -24,7 +24,7 @@
 
 namespace game {
 
-AnimalSpawner::AnimalSpawner() = default;
+AnimalSpawner::AnimalSpawner(GameManager& gameManager) : gameManager(gameManager) {}
 AnimalSpawner::~AnimalSpawner() = default;
 
 void AnimalSpawner::Start() {
@@ -52,23 +52,23 @@ void AnimalSpawner::UnbindBooster() {
         bubbleBoosterModel->onEnd.DisconnectOwner(this);
     }
     if (boxUpgradeModel && !managerLife_.expired()) boxUpgradeModel->onUpgrade.Clear();
-    if (tutorialBound_ && !managerLife_.expired()) gameManager->onTutorialEnd.DisconnectOwner(this);
+    if (tutorialBound_ && !managerLife_.expired()) gameManager.onTutorialEnd.DisconnectOwner(this);
 }
 
 void AnimalSpawner::Init() {
-    if (!gameManager || !gameManager->IsReady()) {
+    if (!gameManager.IsReady()) {
         engine::Log::Error("AnimalSpawner: no game manager to bind to");
         return;
     }
-    managerLife_ = gameManager->lifetime();
+    managerLife_ = gameManager.lifetime();
     if (gameView) rooms = gameView->roomViews;
-    boxUpgradeModel = gameManager->GetUpgradeModel(UpgradeType::BoxTime);
+    boxUpgradeModel = gameManager.GetUpgradeModel(UpgradeType::BoxTime);
     if (boxUpgradeModel) boxUpgradeModel->onUpgrade = [this] { OnBoxTimeUpgrade(); };
-    boxAnimalLevelModel = gameManager->GetUpgradeModel(UpgradeType::CatInBox);
+    boxAnimalLevelModel = gameManager.GetUpgradeModel(UpgradeType::CatInBox);
     const float interval = boxUpgradeModel ? boxUpgradeModel->GetValue() : 10.f;
     spawnTimer = std::make_unique<Timer>(*this, interval, false, [this] { SpawnMainBox(); });
     if (!tutorialBound_) {
-        gameManager->onTutorialEnd.Connect([this] { RunTimerWhileAllowed(); }, this);
+        gameManager.onTutorialEnd.Connect([this] { RunTimerWhileAllowed(); }, this);
         tutorialBound_ = true;
     }
     RunTimerWhileAllowed();
@@ -76,16 +76,16 @@ void AnimalSpawner::Init() {
 
 void AnimalSpawner::RunTimerWhileAllowed() {
     // No box on the timer before the tutorial is complete, nor while the first room is full.
-    if (spawnTimer) spawnTimer->SetIsStop(firstRoomFull_ || !gameManager->TutorialComplete());
+    if (spawnTimer) spawnTimer->SetIsStop(firstRoomFull_ || !gameManager.TutorialComplete());
 }
 
 void AnimalSpawner::InitBooster() {
-    if (!gameManager || !gameManager->IsReady()) return;
+    if (!gameManager.IsReady()) return;
     if (bubbleBoosterModel) {
         bubbleBoosterModel->onStart.DisconnectOwner(this);
         bubbleBoosterModel->onEnd.DisconnectOwner(this);
     }
-    bubbleBoosterModel = gameManager->GetBooster(BoosterID::BoxTime);
+    bubbleBoosterModel = gameManager.GetBooster(BoosterID::BoxTime);
     if (!bubbleBoosterModel) return;
     bubbleBoosterModel->onStart.Connect([this] { SetSpawnTime(); }, this);
     bubbleBoosterModel->onEnd.Connect([this] { SetSpawnTime(); }, this);
@@ -115,7 +115,7 @@ void AnimalSpawner::OnBoxTimeUpgrade() {
 void AnimalSpawner::SpawnMainBox() {
     int kind = 0;
     if (boxAnimalLevelModel && boxAnimalLevelModel->IsOpen()) kind = static_cast<int>(boxAnimalLevelModel->GetValue());
-    const AnimalData* data = gameManager->GetAnimalData(kind);
+    const AnimalData* data = gameManager.GetAnimalData(kind);
     if (!data) {
         engine::Log::Error("AnimalSpawner: the CatInBox upgrade names kind " + std::to_string(kind) +
                            ", which the planet does not have");
@@ -133,12 +133,12 @@ RoomView* AnimalSpawner::RoomFor(const AnimalData& animalData) const {
 }
 
 BoxView* AnimalSpawner::PlaceBox(RoomView& room, const AnimalData& animalData) {
-    BoxModel* model = gameManager->AddBox(animalData);
+    BoxModel* model = gameManager.AddBox(animalData);
     if (!model) {
         engine::Log::Error("AnimalSpawner: kind " + std::to_string(animalData.index) + " has no box count");
         return nullptr;
     }
-    auto* view = scene()->Singleton<Pool>()->Alloc<BoxView>(PoolObject::BOX);
+    auto* view = scene()->Singleton<Pool>().Alloc<BoxView>(PoolObject::BOX);
     const engine::Vec2 point = room.GetOpenPoint();
     view->SetModel(*model);
     room.AddBox(*view, point);
@@ -170,10 +170,10 @@ void AnimalSpawner::OnOpenBox(const OpenBox& e) {
     // Without a cat to show for it the box stays counted and comes back at the next rebuild.
     if (!SpawnAnimal(*model.animalData, at.xy())) return;
     if (box->IsMission()) {
-        gameManager->RemoveMissionBox(model);
+        gameManager.RemoveMissionBox(model);
         if (_effectController) _effectController->ExecuteMissionBoxPuff(at);
     } else {
-        gameManager->RemoveBox(model);
+        gameManager.RemoveBox(model);
         if (_effectController) _effectController->ExecuteBoxPuff(at.xy());
     }
 }
@@ -181,12 +181,12 @@ void AnimalSpawner::OnOpenBox(const OpenBox& e) {
 AnimalView* AnimalSpawner::SpawnAnimal(const AnimalData& animalData, engine::Vec2 position) {
     RoomView* room = RoomFor(animalData);
     if (!room) return nullptr;
-    AnimalModel* model = gameManager->AddAnimal(animalData);
+    AnimalModel* model = gameManager.AddAnimal(animalData);
     if (!model) {
         engine::Log::Error("AnimalSpawner: kind " + std::to_string(animalData.index) + " is not on the current planet");
         return nullptr;
     }
-    auto* view = scene()->Singleton<Pool>()->Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
+    auto* view = scene()->Singleton<Pool>().Alloc<SimpleAnimalView>(PoolObject::ANIMAL);
     view->SetModel(*model);
     room->AddAnimal(*view, position, true);
     return view;
@@ -195,7 +195,7 @@ AnimalView* AnimalSpawner::SpawnAnimal(const AnimalData& animalData, engine::Vec
 void AnimalSpawner::SpawnGod(const AnimalData& animalData) {
     RoomView* room = RoomFor(animalData);
     if (!room) return;
-    AnimalModel* model = gameManager->AddAnimal(animalData);
+    AnimalModel* model = gameManager.AddAnimal(animalData);
     if (!model) {
         engine::Log::Error("AnimalSpawner: the titan is not on the current planet");
         return;
@@ -204,10 +204,10 @@ void AnimalSpawner::SpawnGod(const AnimalData& animalData) {
     for (AnimalView* existing : room->animalViews)
         if ((view = dynamic_cast<GodView*>(existing))) break;
     if (!view) {
-        view = scene()->Singleton<Pool>()->Alloc<GodView>(PoolObject::GOD);
+        view = scene()->Singleton<Pool>().Alloc<GodView>(PoolObject::GOD);
         room->AddAnimal(*view, room->bounds.Center(), true);
         view->SetModel(*model);
-        scene()->Singleton<AchievementController>()->SetValue(AchieveType::OpenGodAnimal, 1);
+        scene()->Singleton<AchievementController>().SetValue(AchieveType::OpenGodAnimal, 1);
     }
     view->UpdateCount();
 }
@@ -218,7 +218,7 @@ bool AnimalSpawner::CanSpawnAnimal(const AnimalData& animalData) {
 }
 
 BoxView* AnimalSpawner::SpawnTutorialBox() {
-    const AnimalData* kind = gameManager ? gameManager->GetAnimalData(0) : nullptr;
+    const AnimalData* kind = gameManager.GetAnimalData(0);
     if (!kind) return nullptr;
     RoomView* room = RoomFor(*kind);
     return room ? PlaceBox(*room, *kind) : nullptr;

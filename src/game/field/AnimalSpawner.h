@@ -25,10 +25,12 @@ struct FirstRoomIsFull;
 struct OpenBox;
 
 // Puts new things on the field: a box on a timer, the cat out of an opened box, and every
-// cat and titan view that comes into a room while the game runs.
+// cat and titan view that comes into a room while the game runs. Every view that joins a room
+// comes through here, so the model's counts and the views on the field never disagree: a view
+// is placed only once its kind was counted.
 class AnimalSpawner : public engine::Component {
 public:
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     GameView* gameView = nullptr;
     std::vector<RoomView*> rooms;
     UpgradeModel* boxUpgradeModel = nullptr;
@@ -38,7 +40,7 @@ public:
     EffectController* _effectController = nullptr;
     engine::Image* bubbleFillImage = nullptr;
 
-    AnimalSpawner();
+    explicit AnimalSpawner(GameManager& gameManager);
     ~AnimalSpawner() override;
 
     void Start() override;

@@ -13,7 +13,6 @@
 #include "game/models/AnimalModel.h"
 #include "game/pool/Pool.h"
 #include "game/utils/KUtils.h"
-#include "game/field/ZSort.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ void AnimalView::OnEnable() {
     Init();
     _isMagnet = false;
     _isDrag = false;
-    if (auto* sort = node()->GetComponent<ZSort>()) sort->SetOnTop(false);
+    if (spriteRenderer) spriteRenderer->onTop = false;
     Resume();
 }
 
@@ -77,7 +76,8 @@ void AnimalView::SetIsMagnet(bool value) {
 
 void AnimalView::SetIsDrag(bool value) {
     _isDrag = value;
-    if (auto* sort = node()->GetComponent<ZSort>()) sort->SetOnTop(value);
+    // A dragged cat is drawn over the others; let go, it is sorted by its foot again.
+    if (spriteRenderer) spriteRenderer->onTop = value;
     if (value) Stop();
     else Resume();
 }
@@ -91,12 +91,12 @@ void AnimalView::OnPointerUp(engine::PointerEventData&) {
 void AnimalView::MouseUpEvent() { scene()->events().Raise(AnimalDrop{this}); }
 
 void AnimalView::UpdateAchievement() {
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::TapOnAnimal, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::TapOnAnimal, 1);
 }
 
 void AnimalView::Remove() {
     RoomView* room = roomView;
-    scene()->Singleton<Pool>()->Free(poolKind(), node());
+    scene()->Singleton<Pool>().Free(poolKind(), node());
     if (room) room->RemoveAnimal(*this);
 }
 

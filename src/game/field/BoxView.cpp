@@ -46,14 +46,14 @@ void BoxView::SetPosition(engine::Vec2 position) {
 
 void BoxView::Remove() {
     RoomView* room = roomView;
-    scene()->Singleton<Pool>()->Free(PoolObject::BOX, node());
+    scene()->Singleton<Pool>().Free(PoolObject::BOX, node());
     if (room) room->RemoveBox(*this);
 }
 
 void BoxView::OnPointerDown(engine::PointerEventData&) {
     scene()->events().Raise(OpenBox{this});
     Remove();
-    scene()->Singleton<AudioController>()->PlaySound(Sounds::OpenBox);
+    scene()->Singleton<AudioController>().PlaySound(Sounds::OpenBox);
 }
 
 void BoxView::Reset() {

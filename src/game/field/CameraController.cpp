@@ -62,7 +62,7 @@ void CameraController::ShowRoom(int newIndex) {
     const engine::Vec3 target = room[static_cast<size_t>(newIndex)]->node()->position();
     camNode->setPosition({target.x, target.y, camNode->position().z});
     currentIndex = newIndex;
-    scene()->Singleton<AchievementController>()->SetValue(AchieveType::SwitchRoom, 1);
+    scene()->Singleton<AchievementController>().SetValue(AchieveType::SwitchRoom, 1);
 }
 
 void CameraController::ScaleBack(engine::Node& back) {

@@ -42,7 +42,7 @@ std::string FieldAutomation::CheckRoom(int room, RoomView*& view) const {
 }
 
 std::string FieldAutomation::PressPoint(const engine::Node& target, const std::string& what, engine::Vec2& out) const {
-    auto* input = scene_.Singleton<engine::PointerInput>();
+    auto* input = &scene_.Provide<engine::PointerInput>();
     // The field first: it is a short list, while the interface check walks the whole canvas,
     // and a covered target is probed at many points on every frame it is retried.
     auto reaches = [&](engine::Vec2 screen) {
@@ -84,7 +84,7 @@ std::string FieldAutomation::TapBox(int room, int index) {
     engine::Node& box = *view->boxViews[static_cast<size_t>(index)]->node();
     engine::Vec2 at;
     if (auto error = PressPoint(box, "box " + Where(room, index), at); !error.empty()) return error;
-    auto* input = scene_.Singleton<engine::PointerInput>();
+    auto* input = &scene_.Provide<engine::PointerInput>();
     input->Down(kPointerId, at);
     input->Up(kPointerId, at);
     return {};
@@ -97,7 +97,7 @@ std::string FieldAutomation::TapCat(int room, int index) {
     engine::Node& cat = *view->animalViews[static_cast<size_t>(index)]->node();
     engine::Vec2 at;
     if (auto error = PressPoint(cat, "cat " + Where(room, index), at); !error.empty()) return error;
-    auto* input = scene_.Singleton<engine::PointerInput>();
+    auto* input = &scene_.Provide<engine::PointerInput>();
     input->Down(kPointerId, at);
     input->Up(kPointerId, at);
     return {};
@@ -115,7 +115,7 @@ std::string FieldAutomation::DragCat(int room, int from, int to) {
     // Held off its centre, the cat's centre still lands on the other one.
     const engine::Vec2 end = ScreenPosition(view->animalViews[static_cast<size_t>(to)]->node()->position()) +
                              (start - ScreenPosition(cat.position()));
-    auto* input = scene_.Singleton<engine::PointerInput>();
+    auto* input = &scene_.Provide<engine::PointerInput>();
     input->Down(kPointerId, start);
     for (int step = 1; step <= kDragSteps; ++step) {
         const float t = static_cast<float>(step) / kDragSteps;

@@ -25,7 +25,6 @@
 #include "game/field/RoomView.h"
 #include "game/field/SimpleAnimalView.h"
 #include "game/field/WorldLabel.h"
-#include "game/field/ZSort.h"
 #include "game/pool/Pool.h"
 
 namespace game {
@@ -47,22 +46,20 @@ void EnsurePoolRecord(Pool& pool, const GameData* data, PoolObject kind, int fal
 }  // namespace
 
 void FieldBuilder::BuildCat(engine::Node& node, const PictureLookup& pictures) {
-    node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::SpriteRenderer>()->sortByFoot = true;
     node.AddComponent<engine::BoxCollider2D>();
     node.AddComponent<MakeCoins>();
-    auto* moving = node.AddComponent<AnimalMoving>();
+    node.AddComponent<AnimalMoving>();
     node.AddComponent<ObjectDragging>();
-    node.AddComponent<ZSort>()->positionTween = &moving->moveTween;
     // Last: it looks up the parts above when it wakes.
     node.AddComponent<SimpleAnimalView>()->pictures = pictures;
 }
 
 void FieldBuilder::BuildTitan(engine::Node& node, const PictureLookup& pictures) {
-    node.AddComponent<engine::SpriteRenderer>();
+    node.AddComponent<engine::SpriteRenderer>()->sortByFoot = true;
     node.AddComponent<engine::BoxCollider2D>();
     node.AddComponent<MakeCoins>();
     node.AddComponent<GodMoving>();
-    node.AddComponent<ZSort>();
     auto* label = node.AddChild("Count")->AddComponent<WorldLabel>();
     label->sortingOrder = kLabelOrder;
     node.AddComponent<GodView>()->pictures = pictures;
@@ -70,10 +67,9 @@ void FieldBuilder::BuildTitan(engine::Node& node, const PictureLookup& pictures)
 
 void FieldBuilder::BuildBox(engine::Node& node, const PictureLookup& pictures) {
     auto* sprite = node.AddComponent<engine::SpriteRenderer>();
+    sprite->sortByFoot = true;
     node.AddComponent<engine::BoxCollider2D>();
-    auto* zsort = node.AddComponent<ZSort>();
     auto* view = node.AddComponent<BoxView>();
-    zsort->positionTween = &view->flyTween;
     view->boxSprite = {FieldPictures::Box(pictures, false), FieldPictures::Box(pictures, true)};
     sprite->sprite = view->boxSprite[0];
 }
@@ -88,7 +84,7 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.cameraController = camera->node()->AddComponent<CameraController>();
     field.cameraController->cam = camera;
 
-    Pool* pool = scene.Singleton<Pool>();
+    Pool* pool = &scene.Singleton<Pool>();
     EnsurePoolRecord(*pool, data, PoolObject::ANIMAL, 16);
     EnsurePoolRecord(*pool, data, PoolObject::BOX, 4);
     EnsurePoolRecord(*pool, data, PoolObject::GOD, 1);
@@ -132,21 +128,16 @@ Field FieldBuilder::Build(engine::Scene& scene, GameManager& gameManager, FieldO
     field.gameView->roomViews = field.rooms;
     field.cameraController->room = field.rooms;
 
-    field.animalSpawner = field.root->AddChild("AnimalSpawner")->AddComponent<AnimalSpawner>();
-    field.animalSpawner->gameManager = &gameManager;
+    field.animalSpawner = field.root->AddChild("AnimalSpawner")->AddComponent<AnimalSpawner>(gameManager);
     field.animalSpawner->gameView = field.gameView;
     field.animalSpawner->bubbleFillImage = options.bubbleFillImage;
     field.animalSpawner->_effectController = options.effectController;
 
-    field.animalMerger = field.root->AddChild("AnimalMerger")->AddComponent<AnimalMerger>();
-    field.animalMerger->gameManager = &gameManager;
-    field.animalMerger->gameView = field.gameView;
-    field.animalMerger->animalSpawner = field.animalSpawner;
+    field.animalMerger =
+        field.root->AddChild("AnimalMerger")->AddComponent<AnimalMerger>(*field.gameView, gameManager, *field.animalSpawner);
     field.animalMerger->effectController = options.effectController;
-    field.animalMerger->mixingScaleController = options.mixingScaleController;
 
-    field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>();
-    field.gameController->gameManager = &gameManager;
+    field.gameController = field.root->AddChild("GameController")->AddComponent<GameController>(gameManager);
     field.gameController->animalSpawner = field.animalSpawner;
     field.gameController->gameView = field.gameView;
     field.gameController->cameraController = field.cameraController;

@@ -24,25 +24,25 @@
 
 namespace game {
 
-GameController::GameController() {
+GameController::GameController(GameManager& gameManager) : gameManager(gameManager) {
     // After the spawner's own start-up binding, so the field build binds last.
     setExecutionOrder(100);
 }
 
 void GameController::Start() {
-    if (!gameManager || !gameManager->IsReady()) {
+    if (!gameManager.IsReady()) {
         engine::Log::Error("GameController: the game manager is not set up; no field is built");
         return;
     }
-    if (coinLabel) coinLabel->text = GameUtils::FormatPrice(gameManager->Coins(), true);
-    boosterModel = gameManager->GetBooster(BoosterID::DoubleCoin);
+    if (coinLabel) coinLabel->text = GameUtils::FormatPrice(gameManager.Coins(), true);
+    boosterModel = gameManager.GetBooster(BoosterID::DoubleCoin);
     CreateView();
     StartRoutine(AddWorldCoins());
 }
 
 void GameController::Update(float) {
-    if (!gemsUi || !gameManager || !gameManager->IsReady()) return;
-    const double gems = gameManager->Gems();
+    if (!gemsUi || !gameManager.IsReady()) return;
+    const double gems = gameManager.Gems();
     const auto bits = std::bit_cast<std::uint64_t>(gems);
     // Formatted again only when the balance moved or someone else wrote the label.
     if (!gemsWritten_ || bits != gemsBits_ || gemsUi->text != gemsText_) {
@@ -52,7 +52,7 @@ void GameController::Update(float) {
         gemsUi->text = gemsText_;
     }
     // The label is all this step keeps: asleep until the balance or the label changes.
-    gameManager->gameModel().playerModel.WakeOnGemsChange(this);
+    gameManager.gameModel().playerModel.WakeOnGemsChange(this);
     gemsUi->text.WakeOnChange(this);
     Sleep();
 }
@@ -77,19 +77,19 @@ void GameController::OnOpenNewAnimal(const OpenNewAnimal& e) {
 }
 
 void GameController::CreateView() {
-    if (!gameManager || !gameManager->IsReady()) return;
+    if (!gameManager.IsReady()) return;
     if (animalSpawner) animalSpawner->Init();
     if (mixingScaleController) mixingScaleController->BindPlanet();
-    scene()->Singleton<ProgressManager>()->StartUp();
+    scene()->Singleton<ProgressManager>().StartUp();
     if (magnetController) magnetController->BindPlanet();
     if (switchRoomController) switchRoomController->SwitchToFirstRoom();
     else if (cameraController) cameraController->ShowRoom(0);
-    if (gameView) gameView->CreateView(gameManager->GetCurrentPlanet());
+    if (gameView) gameView->CreateView(gameManager.GetCurrentPlanet());
 }
 
 void GameController::AddCoins(double val) {
-    gameManager->gameModel().playerModel.AddCoins(val);
-    if (coinLabel) coinLabel->text = GameUtils::FormatPrice(gameManager->Coins(), true);
+    gameManager.gameModel().playerModel.AddCoins(val);
+    if (coinLabel) coinLabel->text = GameUtils::FormatPrice(gameManager.Coins(), true);
 }
 
 void GameController::SetCoinsPerSecond(double coins) {
@@ -97,7 +97,7 @@ void GameController::SetCoinsPerSecond(double coins) {
     const auto bits = std::bit_cast<std::uint64_t>(coins);
     if (perSecondWritten_ && bits == perSecondBits_ && coinPerSecUi->text == perSecondText_) return;
     perSecondText_ = GameUtils::FormatPrice(coins, true) + "<size=20> " +
-                     scene()->Singleton<Translation>()->Get(TranslateKey::Coins_per_second) + "</size>";
+                     scene()->Singleton<Translation>().Get(TranslateKey::Coins_per_second) + "</size>";
     perSecondAmount_ = coins;
     perSecondBits_ = bits;
     perSecondWritten_ = true;
@@ -105,11 +105,11 @@ void GameController::SetCoinsPerSecond(double coins) {
 }
 
 void GameController::AddOpenCatReward() {
-    if (gameManager) gameManager->AddGems(static_cast<double>(FBConfig::GetLong(FBConfig::Keys::open_cat_reward)));
+    gameManager.AddGems(static_cast<double>(FBConfig::GetLong(FBConfig::Keys::open_cat_reward)));
 }
 
 void GameController::PayWorldCoins() {
-    double amount = gameManager->GetCoinsPerSec();
+    double amount = gameManager.GetCoinsPerSec();
     if (boosterModel && boosterModel->isActive) amount *= 2;
     AddCoins(amount);
     SetCoinsPerSecond(amount);

@@ -24,14 +24,16 @@ class SwitchRoomController;
 struct OpenNewAnimal;
 
 // Pays the idle income once a second, builds the field for the current planet and keeps the
-// coin, income and gem labels of the main screen up to date.
+// coin, income and gem labels of the main screen up to date. The income goes in through the
+// player model's checked door, like the tap coins of a merge: only the game manager's own
+// wallet operations report balances to analytics.
 class GameController : public engine::Component {
 public:
 
     engine::Text* coinLabel = nullptr;
     engine::Text* coinPerSecUi = nullptr;
     engine::Text* gemsUi = nullptr;
-    GameManager* gameManager = nullptr;
+    GameManager& gameManager;
     AnimalSpawner* animalSpawner = nullptr;
     GameView* gameView = nullptr;
     CameraController* cameraController = nullptr;
@@ -42,7 +44,7 @@ public:
     SwitchRoomController* switchRoomController = nullptr;
     GameUI* gameUi = nullptr;
 
-    GameController();
+    explicit GameController(GameManager& gameManager);
 
     void Start() override;
     void Update(float dt) override;

@@ -101,7 +101,7 @@ void MagnetController::SwitchMagnetActive() {
 
 void MagnetController::ShowState() {
     if (magnetButtonLabel)
-        magnetButtonLabel->text = scene()->Singleton<Translation>()->Get(labelOn_ ? TranslateKey::ON : TranslateKey::OFF);
+        magnetButtonLabel->text = scene()->Singleton<Translation>().Get(labelOn_ ? TranslateKey::ON : TranslateKey::OFF);
 }
 
 std::pair<AnimalView*, AnimalView*> MagnetController::FindPair(const std::vector<AnimalView*>& views) {

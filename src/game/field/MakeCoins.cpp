@@ -33,11 +33,11 @@ void MakeCoins::CreatePopup() {
     try {
         if (!Seen()) {
             // Nobody would see it; the pool still lends a copy for as long as the pop-up lives.
-            scene()->Singleton<Pool>()->Hold<PopUpActor>(PoolObject::POPUP,
+            scene()->Singleton<Pool>().Hold<PopUpActor>(PoolObject::POPUP,
                                                          {PopUpActor::FADE_DELAY, PopUpActor::FADE_TIME});
             return;
         }
-        auto* popup = scene()->Singleton<Pool>()->Alloc<PopUpActor>(PoolObject::POPUP);
+        auto* popup = scene()->Singleton<Pool>().Alloc<PopUpActor>(PoolObject::POPUP);
         popup->node()->setPosition(node()->position());
         const double income = animalModel->Income();
         // Compared bit for bit: a zero of either sign has its own text.

@@ -209,7 +209,7 @@ bool RoomView::IsFull() {
 }
 
 void RoomView::ClearRoom() {
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     // Straight back to the pool: no fullness test while the room empties.
     for (AnimalView* view : animalViews) pool->Free(view->poolKind(), view->node());
     for (BoxView* view : boxViews) pool->Free(PoolObject::BOX, view->node());
@@ -219,7 +219,7 @@ void RoomView::ClearRoom() {
 
 void RoomView::FillRoom() {
     if (!roomModel) return;
-    Pool* pool = scene()->Singleton<Pool>();
+    Pool* pool = &scene()->Singleton<Pool>();
     for (AnimalModel& model : roomModel->animalModels) {
         if (!model.animalData) continue;
         if (model.animalData->isGod) {

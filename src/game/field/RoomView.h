@@ -63,7 +63,6 @@ public:
     bool IsFull();
     // Cats and boxes together reach the capacity, and the capacity is not 1 (a titan room).
     bool CountsAsFull() const;
-    bool HasAnimals() const { return !animalViews.empty() || !boxViews.empty(); }
     int Capacity() const;
 
     void ClearRoom();

@@ -91,12 +91,12 @@ int GameModel::Init(const GameData& data) {
 
     // Values that decode but contradict the configuration.
     const int planets = static_cast<int>(planetModels.size());
-    if (playerModel._planetIndex < 0 || playerModel._planetIndex >= planets ||
-        !planetModels[static_cast<size_t>(playerModel._planetIndex)].isOpen) {
-        if (playerModel._planetIndex != 0)
-            engine::Log::Warning("Saved planet index " + std::to_string(playerModel._planetIndex) +
+    const int planet = playerModel.PlanetIndex();
+    if (planet < 0 || planet >= planets || !planetModels[static_cast<size_t>(planet)].isOpen) {
+        if (planet != 0)
+            engine::Log::Warning("Saved planet index " + std::to_string(planet) +
                                  " is not an open planet: showing planet 0");
-        playerModel._planetIndex = 0;
+        playerModel.SetPlanetIndex(0);
     }
     int roomsCut = 0;
     for (size_t p = 0; p < planetModels.size(); ++p)

@@ -15,7 +15,9 @@ namespace game {
 class ModelEvents;
 
 // The whole changeable state of a player's game. Components keep pointers into it, so it
-// lives behind a pointer and is never copied or moved once handed out.
+// lives behind a pointer and is never copied or moved once handed out. Its lists are matched
+// to the configuration by position, never by name; which fields are saved is written down
+// once, in SaveFields.
 class GameModel {
 public:
     // An empty model for the save decoder to fill; Init links it.

@@ -37,8 +37,8 @@ void PlanetModel::Init(const PlanetData& data) {
     }
 }
 
-void PlanetModel::IncrementMerge() {
-    if (mergeCount < MAX_MERGE_COUNT) ++mergeCount;
+void PlanetModel::CountDiscoveredKind() {
+    if (discoveredKinds < MAX_DISCOVERED_KINDS) ++discoveredKinds;
 }
 
 bool PlanetModel::HasTitan() const {

@@ -11,7 +11,7 @@ namespace game {
 
 class PlanetModel {
 public:
-    static constexpr int MAX_MERGE_COUNT = 51;
+    static constexpr int MAX_DISCOVERED_KINDS = 51;
 
     PlanetModel() = default;
     explicit PlanetModel(const PlanetData& data);
@@ -20,8 +20,8 @@ public:
     // recomputes the planet's price.
     void Init(const PlanetData& data);
 
-    // Stops at 51.
-    void IncrementMerge();
+    // One more kind discovered while this planet was on screen; stops at 51.
+    void CountDiscoveredKind();
     bool HasTitan() const;
     AnimalModel* GetTitan();
     const std::string& GetActualSprite() const;
@@ -38,7 +38,8 @@ public:
     double currentExp = 0;
     double maxExp = 0;
     CurrencyObject buyCurrencyObject{CurrencyValueType::Coins, CurrencyActionType::Buy, 0};
-    int mergeCount = 0;
+    // The kinds discovered on this planet, which unlock features; saved as "mergeCount".
+    int discoveredKinds = 0;
 };
 
 }  // namespace game

@@ -8,7 +8,10 @@
 
 namespace game {
 
-// Wallet, settings and flags of the player.
+// Wallet, settings and flags of the player. The balances are private and change only through
+// AddCoins, SubCoins, AddGems and SubGems, which check every amount, so no caller (the game
+// manager, the currency steps, the merger's tap coins, the idle income) can save a balance
+// that is not a number; the saved fields are read and written through SaveFields.
 class PlayerModel {
 public:
     PlayerModel() = default;
@@ -20,11 +23,14 @@ public:
     double Coins() const { return _coins; }
     double Gems() const { return _gems; }
 
-    void AddCoins(double val);
-    void AddGems(double val);
-    // Only when the balance covers val; otherwise nothing changes and nobody is told.
-    void SubCoins(double val);
-    void SubGems(double val);
+    // The wallet's only door: every change of a balance comes through these four, which refuse
+    // an amount that is not a finite number from 0 up (it would be saved and stay for good),
+    // log the refusal and return false. Sub* also refuse what the balance does not cover, and
+    // tell nobody then.
+    bool AddCoins(double val);
+    bool AddGems(double val);
+    bool SubCoins(double val);
+    bool SubGems(double val);
     bool HasCoins(double val) const { return val <= _coins; }
     bool HasGems(double val) const { return val <= _gems; }
     void CallCoinsChanged();
@@ -54,6 +60,9 @@ public:
     engine::Callback<CurrencyValueType, double> coinsChanged;
     engine::Callback<CurrencyValueType, double> gemsChanged;
 
+private:
+    friend struct SaveFields;
+
     // Saved fields.
     double _coins = 0;
     double _gems = 0;
@@ -66,7 +75,6 @@ public:
     bool _tutorialComplete = false;
     bool _rateUs = false;
 
-private:
     engine::WakeList gemsWatchers_;
 };
 

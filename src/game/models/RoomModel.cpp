@@ -45,13 +45,6 @@ BoxModel* RoomModel::GetBoxModel(const AnimalData& data) {
     return nullptr;
 }
 
-std::vector<AnimalModel*> RoomModel::GetAllOpenModelsInRoom() {
-    std::vector<AnimalModel*> open;
-    for (AnimalModel& m : animalModels)
-        if (m.isOpen) open.push_back(&m);
-    return open;
-}
-
 bool RoomModel::HasOpenModels() const {
     for (const AnimalModel& m : animalModels)
         if (m.isOpen) return true;

@@ -22,7 +22,6 @@ public:
     // The model of that very record, or null (logged).
     AnimalModel* GetAnimalModel(const AnimalData& data);
     BoxModel* GetBoxModel(const AnimalData& data);
-    std::vector<AnimalModel*> GetAllOpenModelsInRoom();
     bool HasOpenModels() const;
 
     const RoomData* roomData = nullptr;

@@ -8,7 +8,11 @@
 
 namespace game {
 
-// The save file's encoding: JSON keyed by the saved field names (docs/save-format.md).
+// The save file's encoding: JSON keyed by the saved field names (docs/save-format.md). The
+// fields come from one table, SaveFields; the writer streams them without building a document
+// (saves happen at every focus loss), the dump builds the same document as JSON, and the reader
+// applies the parser's events straight to the models, lenient field by field so that one
+// damaged value never costs the player the rest of the game.
 class SaveCodec {
 public:
     static constexpr int FORMAT_VERSION = 1;

@@ -12,7 +12,7 @@ TranslateText::TranslateText(TranslateKey key, LabelSetter label) : translateKey
 
 Translation* TranslateText::translation() {
     if (!translation_) {
-        if (engine::Scene* s = scene()) translation_ = s->Singleton<Translation>();
+        if (engine::Scene* s = scene()) translation_ = &s->Singleton<Translation>();
     }
     return translation_;
 }

@@ -7,7 +7,7 @@ namespace game {
 
 void TutorialController::Start() {
     if (!tutorial) return;
-    const bool complete = !_gameManager || !_gameManager->IsReady() || _gameManager->TutorialComplete();
+    const bool complete = !_gameManager.IsReady() || _gameManager.TutorialComplete();
     tutorial->SetActive(!complete);
 }
 

@@ -15,9 +15,11 @@ public:
     // Before the steps' own start, so a finished tutorial never begins.
     static constexpr int EXECUTION_ORDER = -100;
 
-    TutorialController() { setExecutionOrder(EXECUTION_ORDER); }
+    explicit TutorialController(GameManager& gameManager) : _gameManager(gameManager) {
+        setExecutionOrder(EXECUTION_ORDER);
+    }
 
-    GameManager* _gameManager = nullptr;
+    GameManager& _gameManager;
     // Holds the steps.
     engine::Node* tutorial = nullptr;
 

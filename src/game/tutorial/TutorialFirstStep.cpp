@@ -65,7 +65,7 @@ void TutorialFirstStep::Update(float dt) {
         _tutorialHand->SetWorldPosition({step.x, step.y, 0});
         if (engine::Vec2::Distance(step, to) < 0.1f) Follow();
     }
-    if (_gameManager && _gameManager->IsReady() && _gameManager->MergeCount() > 0) Finish();
+    if (_gameManager.IsReady() && _gameManager.DiscoveredKinds() > 0) Finish();
 }
 
 void TutorialFirstStep::Finish() {

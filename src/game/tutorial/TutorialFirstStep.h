@@ -23,9 +23,11 @@ public:
 
     enum class Phase { FirstBox, SecondBox, Merge, Done };
 
-    TutorialFirstStep() { setExecutionOrder(EXECUTION_ORDER); }
+    explicit TutorialFirstStep(GameManager& gameManager) : _gameManager(gameManager) {
+        setExecutionOrder(EXECUTION_ORDER);
+    }
 
-    GameManager* _gameManager = nullptr;
+    GameManager& _gameManager;
     engine::Node* _buttonsPanel = nullptr;
     engine::Node* _switchRoomPanel = nullptr;
     AnimalSpawner* _animalSpawner = nullptr;

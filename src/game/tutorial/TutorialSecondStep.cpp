@@ -58,7 +58,7 @@ bool TutorialSecondStep::ShopShown() const { return shopOpened_ || (_shopWindow 
 void TutorialSecondStep::Update(float) {
     if (!waiting_ || !ShopShown()) return;
     waiting_ = false;
-    if (_gameManager) _gameManager->SetTutorialComplete(true);
+    _gameManager.SetTutorialComplete(true);
     ShowChildren(_switchRoomPanel, true);
     StopRoutine(_lastRoutine);
     if (_tutorialHand) _tutorialHand->node()->Destroy();

@@ -15,7 +15,8 @@ class TutorialHand;
 // open, whichever way it was opened.
 class TutorialSecondStep : public engine::Component {
 public:
-    GameManager* _gameManager = nullptr;
+    explicit TutorialSecondStep(GameManager& gameManager) : _gameManager(gameManager) {}
+    GameManager& _gameManager;
     engine::Node* _buttonsPanel = nullptr;
     TutorialHand* _tutorialHand = nullptr;
     // The cat shop's window. Until there is one, pressing the shop button counts as opening it.

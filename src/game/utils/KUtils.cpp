@@ -38,11 +38,6 @@ void KUtils::SetSpriteIn(engine::Image& image, engine::PicturePtr sprite) {
     SetSpriteIn(image, std::move(sprite), size.x, size.y);
 }
 
-bool KUtils::BlockTouch(engine::Scene& scene) {
-    auto* input = scene.FindObjectOfType<engine::PointerInput>();
-    return input && input->IsPointerOverUI(1);
-}
-
 uint64_t KUtils::LocalTicks() {
     using namespace std::chrono;
     auto now = system_clock::now();

@@ -53,7 +53,6 @@ public:
     static void SnapTo(engine::ScrollRect& scrollRect, const engine::Node& target);
 
     // True while the first touch is over a UI element, so field input should ignore it.
-    static bool BlockTouch(engine::Scene& scene);
 
     // A clock-based pick, not a random draw: every call within one 100 ns tick gets the same
     // element. Throws std::invalid_argument on an empty list.

@@ -161,10 +161,13 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadValues) {
     EXPECT_EQ(reminder.options.reminderText, "X");
     EXPECT_EQ(reminder.options.openParam, "missions");
     EXPECT_EQ(ok.options.showReminder, -1);
+    EXPECT_EQ(ok.options.renderer, "auto");
+    EXPECT_EQ(app::ParseCommandLine({"--renderer", "software"}).options.renderer, "software");
 
     for (auto bad : std::vector<std::vector<std::string>>{
              {"--size", "720"}, {"--size", "0x0"}, {"--fixed-dt", "-1"}, {"--frames", "x"}, {"--bogus"}, {"--data-dir"},
-             {"--notifications", "loud"}, {"--show-reminder", "-3"}, {"--show-reminder", "10x"}, {"--open-param"}}) {
+             {"--notifications", "loud"}, {"--show-reminder", "-3"}, {"--show-reminder", "10x"}, {"--open-param"},
+             {"--renderer", "opengl"}, {"--renderer"}}) {
         EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
     }
     // Below a millisecond a script's waits take millions of frames.

@@ -96,7 +96,7 @@ protected:
         Steps(3);
     }
     std::vector<std::string> Windows() { return game_->Dump()["windows"].get<std::vector<std::string>>(); }
-    engine::PointerInput& input() { return *game_->scene().Singleton<engine::PointerInput>(); }
+    engine::PointerInput& input() { return game_->scene().Provide<engine::PointerInput>(); }
     fs::path dir_;
     std::unique_ptr<app::App> game_;
 };

@@ -3,6 +3,7 @@
 // other, no text spilling out of its box, nothing of the field under the interface. Findings
 // are texts naming the nodes, so a failing test says what to move.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +85,22 @@ public:
                     found.push_back(Path(n) + " '" + text + "' needs " + Describe({0, 0, size.x, size.y}) + ", has " +
                                     Describe(box));
             }
+        });
+        return found;
+    }
+
+    // Shown labels under `root` that share a role (their node's name: the rows of a list are
+    // copies of one row) and yet are drawn at different font sizes.
+    static std::vector<std::string> RolesOfMixedSizes(engine::Node& root) {
+        std::map<std::string, std::pair<const engine::Node*, float>> first;
+        std::vector<std::string> found;
+        Walk(root, [&](engine::Node& n) {
+            auto* label = n.GetComponent<engine::Text>();
+            if (!label || !n.activeInHierarchy() || label->text.empty()) return;
+            auto [it, fresh] = first.emplace(n.name(), std::pair{&n, label->fontSize});
+            if (!fresh && std::abs(it->second.second - label->fontSize) > 0.01f)
+                found.push_back(Path(n) + " is drawn at " + std::to_string(label->fontSize) + ", " +
+                                Path(*it->second.first) + " at " + std::to_string(it->second.second));
         });
         return found;
     }

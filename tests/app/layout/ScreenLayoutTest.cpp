@@ -38,13 +38,15 @@
 #include "game/ui/planet/PlanetLevelUpWindow.h"
 #include "game/controllers/AchievementController.h"
 #include "game/controllers/AnimalShopController.h"
+#include "game/controllers/BoostersController.h"
+#include "game/controllers/MissionController.h"
 #include "game/controllers/PediaController.h"
 #include "game/controllers/PiggyBankController.h"
 #include "game/ui/piggybank/PiggyBankWindow.h"
 #include "engine/ui/Button.h"
 #include "game/controllers/StatsController.h"
 #include "game/controllers/UpgradeShopController.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "app/layout/LayoutChecker.h"
 
 namespace {
@@ -85,7 +87,7 @@ const std::vector<WindowCase>& Windows() {
         {"NewAnimalWindow",
          {"TitleLabel", "Name", "Icon", "RewardButton"},
          [](engine::Node& window, game::GameManager& gm) {
-             window.GetComponent<game::NewAnimalWIndow>()->Show(*gm.GetAnimalData(0));
+             window.GetComponent<game::NewAnimalWindow>()->Show(*gm.GetAnimalData(0));
          }},
         {"PlanetLevelUpWindow",
          {"TitleLabel", "PlanetLevelUpClose", "PlanetSprite", "NameLabel", "NewLevelLabel", "DescLabel", "LastPercent",
@@ -118,6 +120,14 @@ const std::vector<WindowCase>& Windows() {
         {"StatusWindow", {"TitleLabel", "CloseButton", "List"},
          [](engine::Node& window, game::GameManager&) {
              window.scene()->FindObjectOfType<game::StatsController>()->Show();
+         }},
+        {"MissionUI", {"TitleLabel", "CloseButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::MissionController>()->Open();
+         }},
+        {"BoostersWindow", {"TitleLabel", "CloseButton"},
+         [](engine::Node& window, game::GameManager&) {
+             window.scene()->FindObjectOfType<game::BoostersController>()->OpenWindow();
          }},
         {"SettingsWindow",
          {"TitleLabel", "CloseButton", "MusicLabel", "MusicToggle", "AudioLabel", "AudioToggle", "NotificationLabel",
@@ -359,6 +369,8 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
     auto* translation = scene().FindObjectOfType<game::Translation>();
     GetParam().lang == std::string("ru") ? translation->SetRu() : translation->SetEng();
     ShowBanner(kBanner);
+    // Every window's title at the size of the first window's title.
+    std::pair<std::string, float> firstTitle;
     for (const WindowCase& w : Windows()) {
         SCOPED_TRACE(w.window);
         engine::Node& window = Named(w.window);
@@ -379,6 +391,14 @@ TEST_P(ScreenLayout, WindowsKeepTheirPartsApartAndTheirTextsFit) {
         // The panel whole, above the banner's strip.
         Expect(checker_->Outside({FindNamed(window, "Panel")}, {0, bannerTop_, canvas.x, canvas.y - bannerTop_}));
         Expect(checker_->TextsThatDoNotFit(window));
+        Expect(checker_->RolesOfMixedSizes(window));
+        // The level-up window still has a frame of its own, whose ribbon takes its title on two lines.
+        const bool ownFrame = w.window == std::string("PlanetLevelUpWindow");
+        if (engine::Node* title = FindNamed(window, "TitleLabel"); title && title->activeInHierarchy() && !ownFrame) {
+            const float size = title->GetComponent<engine::Text>()->fontSize;
+            if (firstTitle.first.empty()) firstTitle = {w.window, size};
+            EXPECT_EQ(size, firstTitle.second) << w.window << "'s title is drawn at another size than " << firstTitle.first << "'s";
+        }
         Shoot(w.window);
         window.SetActive(false);
     }

@@ -1,5 +1,6 @@
 // The renderer's shortcuts (whole pixels, copies made at the drawn size and tint, 9-slices
-// drawn once) must leave the game's picture as SDL draws it call by call.
+// drawn once, compositing with pixman) must leave the game's picture as SDL draws it call by
+// call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/offscreen/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -116,13 +120,42 @@ TEST_P(FrameReference, ShortcutsKeepThePicture) {
     // draws from them.
     for (int frame = 1; frame <= 3; ++frame) {
         Difference d = Compare(Draw(false, name + "-" + std::to_string(frame)), reference, GetParam().width, GetParam().height);
-        EXPECT_LT(d.meanChannel, 1.0) << "frame " << frame;
+        // Pixman rounds its blends where SDL's blitter truncates, about a level on every
+        // blended pixel: a dimmed window over the field moves the mean near 1.
+        EXPECT_LT(d.meanChannel, 1.25) << "frame " << frame;
         // A missing icon would be about 2 % of a 540 x 960 frame.
         EXPECT_LT(d.farShare, 0.002) << "frame " << frame;
     }
     auto* sdl = dynamic_cast<engine::SdlRenderer*>(game_->offscreenRenderer());
     ASSERT_NE(sdl, nullptr);
     EXPECT_GT(sdl->cachedCopies(), 0);
+}
+
+// Drawing only what changed leaves every frame as drawing it whole does, bit for bit: the
+// field moving on (hops, squashes, pop-ups, boxes flying in) under the interface.
+TEST_P(FrameReference, DrawingWhatChangedKeepsEveryFrame) {
+    if (GetParam().window) game_->scene().root().Find("FullRoomWindow")->SetActive(true);
+    ASSERT_TRUE(game_->RenderOffscreen());
+    auto* damaged = dynamic_cast<engine::SdlRenderer*>(game_->offscreenRenderer());
+    ASSERT_NE(damaged, nullptr);
+    auto whole = engine::OffscreenTarget::Create(damaged->width(), damaged->height());
+    ASSERT_TRUE(whole);
+    whole->renderer().setDamageTracking(false);
+    engine::SceneRenderer wholeScene;
+    // The same history for both, so that their copies come on the same frames.
+    wholeScene.Render(game_->scene(), whole->renderer(), game_->scene().services()->text);
+    long long partial = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game_->Step();
+        ASSERT_TRUE(game_->RenderOffscreen());
+        wholeScene.Render(game_->scene(), whole->renderer(), game_->scene().services()->text);
+        if (damaged->damagedPixels() < static_cast<long long>(damaged->width()) * damaged->height()) ++partial;
+        int differ = 0;
+        for (int y = 0; y < damaged->height(); ++y)
+            for (int x = 0; x < damaged->width(); ++x) differ += damaged->ReadPixel(x, y) != whole->renderer().ReadPixel(x, y);
+        ASSERT_EQ(differ, 0) << "frame " << frame;
+    }
+    EXPECT_GT(partial, 100) << "most frames redraw only a part";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FrameReference,

@@ -24,6 +24,7 @@
 #include "game/controllers/UpgradeShopController.h"
 #include "game/models/GameModel.h"
 #include "game/ui/lists/TextFitter.h"
+#include "../layout/LayoutChecker.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ protected:
                 << label->PreferredSize().y << ")";
         }
         EXPECT_GE(checked, 2) << windowName << ": the title and at least one more label";
+        // With every kind open, the longest name of a role decides the size of all its rows.
+        for (const std::string& mixed : layout::LayoutChecker::RolesOfMixedSizes(*window))
+            ADD_FAILURE() << windowName << ": " << mixed;
     }
     fs::path dir_;
     std::unique_ptr<app::App> game_;

@@ -159,7 +159,7 @@ TEST_F(FirstLaunch, BoxesMergeAndShopEndTheTutorialAndOnlyThenTheGameSaves) {
 
     ASSERT_EQ(Do("drag-cat 0 0 1"), "");
     EXPECT_EQ(Manager().GetCurrentPlanet().roomModels[0].animalModels[1].count, 1);
-    EXPECT_EQ(Manager().MergeCount(), 1);
+    EXPECT_EQ(Manager().DiscoveredKinds(), 1);
     EXPECT_EQ(Phase(), "merge") << "the second step begins at the next update";
     Frames(1);
     EXPECT_EQ(Phase(), "shop");

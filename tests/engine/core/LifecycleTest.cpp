@@ -271,66 +271,6 @@ TEST_F(LifecycleTest, ASleeperIsCalledAgainOnlyOnceWoken) {
     EXPECT_EQ(trace, (std::vector<std::string>{"early:Update", "waker:Update", "early:Update", "waker:Update"}));
 }
 
-// A node's stamp watcher sleeps until the node or an ancestor is moved. Woken by a write in the
-// Update step, it is called in that step when it comes later than the writer, else from the next
-// frame, as it would have seen the move had it stayed awake.
-TEST_F(LifecycleTest, AStampWatcherIsWokenByMovesInStepOrder) {
-    struct Mover : Tracer {
-        using Tracer::Tracer;
-        Node* target = nullptr;
-        Component* watched = nullptr;
-        void Update(float) override {
-            Rec(scene()->UpdatePassed(*watched) ? "Update(after)" : "Update(before)");
-            if (target) target->setLocalPosition(target->localPosition() + engine::Vec3{1, 0, 0});
-            target = nullptr;
-        }
-    };
-    struct Watcher : Tracer {
-        using Tracer::Tracer;
-        void Update(float) override {
-            Rec("Update");
-            Sleep();
-        }
-    };
-    Scene scene;
-    Node* room = scene.root().AddChild("room");
-    Node* cat = room->AddChild("cat");
-    auto* early = scene.root().AddChild("e")->AddComponent<Mover>("early", -1);
-    auto* watcher = cat->AddComponent<Watcher>("watcher");
-    auto* late = scene.root().AddChild("l")->AddComponent<Mover>("late", 1);
-    early->watched = late->watched = watcher;
-    cat->setStampWatcher(watcher);
-    scene.Frame(0.016f);
-    EXPECT_TRUE(scene.UpdatePassed(*watcher));  // between frames
-    const std::vector<std::string> idle{"early:Update(before)", "late:Update(after)"};
-    const std::vector<std::string> woken{"early:Update(before)", "watcher:Update", "late:Update(after)"};
-    trace.clear();
-    scene.Frame(0.016f);
-    EXPECT_EQ(trace, idle);
-
-    trace.clear();
-    early->target = cat;
-    scene.Frame(0.016f);
-    EXPECT_EQ(trace, woken);
-
-    trace.clear();
-    late->target = room;  // an ancestor
-    scene.Frame(0.016f);
-    scene.Frame(0.016f);
-    std::vector<std::string> expected = idle;
-    expected.insert(expected.end(), woken.begin(), woken.end());
-    EXPECT_EQ(trace, expected);
-
-    trace.clear();
-    cat->setLocalScale(2.f);  // between frames
-    cat->setLocalRotation(0);  // the same value: no move
-    scene.Frame(0.016f);
-    scene.Frame(0.016f);
-    expected = woken;
-    expected.insert(expected.end(), idle.begin(), idle.end());
-    EXPECT_EQ(trace, expected);
-}
-
 // Leaving and coming back inside its own call (asleep and woken, disabled and enabled) is no
 // reason to be called a second time in the same step.
 TEST_F(LifecycleTest, OneBackOnTheListInItsOwnCallIsNotCalledTwice) {
@@ -394,12 +334,24 @@ TEST_F(LifecycleTest, FocusReachesEnabledComponentsInExecutionOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"a:Unfocus", "b:Unfocus"}));
 }
 
-TEST_F(LifecycleTest, SingletonIsFoundOrCreatedOnce) {
+// What the wiring must add is found, never made; an engine service is made once on need.
+TEST_F(LifecycleTest, SingletonIsFoundOrFailsNamingTheTypeAndProvideMakesOnce) {
     struct Service : Component {};
+    struct Wired : Component {};
     Scene scene;
-    auto* first = scene.Singleton<Service>();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(scene.Singleton<Service>(), first);
+    try {
+        scene.Singleton<Wired>();
+        ADD_FAILURE() << "a missing singleton was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Wired"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(scene.FindObjectsOfType<Wired>().empty());
+    auto* wired = scene.root().AddChild("w")->AddComponent<Wired>();
+    EXPECT_EQ(&scene.Singleton<Wired>(), wired);
+
+    auto* first = &scene.Provide<Service>();
+    EXPECT_EQ(&scene.Provide<Service>(), first);
+    EXPECT_EQ(&scene.Singleton<Service>(), first);
     EXPECT_EQ(scene.FindObjectsOfType<Service>().size(), 1u);
     first->node()->Destroy();
     EXPECT_EQ(scene.FindObjectOfType<Service>(), nullptr);
@@ -422,7 +374,7 @@ TEST_F(LifecycleTest, TeardownDestroysEachComponentOnceAndHidesTheDestroyed) {
     };
     {
         Scene scene;
-        scene.Singleton<Service>();  // found once, so its slot is filled before the teardown
+        scene.Provide<Service>();  // found once, so its slot is filled before the teardown
         Node* a = scene.root().AddChild("a");
         a->AddComponent<Tracer>("t1");
         a->AddChild("b")->AddComponent<Tracer>("t2");

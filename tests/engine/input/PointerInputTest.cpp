@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         scene.root().AddChild("Camera")->AddComponent<Camera>();
-        input = scene.Singleton<PointerInput>();
+        input = &scene.Provide<PointerInput>();
         input->SetViewport(540, 960);
         canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = RectTransform::Stretch();
@@ -161,7 +161,7 @@ TEST_F(PointerInputTest, FieldHitPicksSortingOrderThenNearestZ) {
         first->setLocalPosition({0, 0, c.zA});
         first->AddComponent<Box>(false, c.orderA);
         first->AddComponent<BoxCollider2D>();
-        auto* in = s.Singleton<PointerInput>();
+        auto* in = &s.Provide<PointerInput>();
         Node* second = s.root().AddChild("b");
         second->setLocalPosition({0, 0, c.zB});
         second->AddComponent<Box>(false, c.orderB);

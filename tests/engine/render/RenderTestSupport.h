@@ -43,6 +43,17 @@ public:
         if (clips) canvasRect = node()->CanvasRect();
         return clips;
     }
+    // Tells the renderer where it paints, and that it paints it opaque, as images do.
+    bool bounded = false;
+    bool CanvasBounds(engine::Rect& canvasRect) const override {
+        if (bounded) canvasRect = node()->CanvasRect();
+        return bounded;
+    }
+    bool OpaqueCanvasRect(engine::Rect& canvasRect) const override {
+        if (!bounded || color.a < 1) return false;
+        canvasRect = node()->CanvasRect();
+        return true;
+    }
 };
 
 }  // namespace rendertest

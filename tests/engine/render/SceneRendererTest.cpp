@@ -72,10 +72,6 @@ protected:
     SceneRenderer renderer;
 };
 
-// A sprite's size is written whole, through the write that tells its watcher.
-static_assert(!std::is_assignable_v<decltype((std::declval<engine::SpriteRenderer&>().size.x)), float>,
-              "size.x must not compile as a write");
-
 TEST_F(SceneRendererTest, SpritesLandWhereTheCameraPutsThem) {
     Sprite("red", {1, 2, 0}, kRed);  // 1x1 unit, centre at pixel (320, 380)
     renderer.Render(scene, target->renderer(), nullptr);
@@ -118,6 +114,52 @@ TEST_F(SceneRendererTest, WorldOrderIsSortingOrderThenDepthThenSceneOrder) {
             s->sortingOrder = i == 0 ? c.firstOrder : c.secondOrder;
         }
         EXPECT_TRUE(Near(Draw(270, 480), c.onTop)) << Hex(Draw(270, 480));
+        holder->Destroy();
+    }
+}
+
+struct FootCase {
+    float foot;
+    int order;
+};
+
+class FootOrder : public ::testing::TestWithParam<FootCase> {};
+
+TEST_P(FootOrder, LowerFeetComeInFront) { EXPECT_EQ(SpriteRenderer::FootOrder(GetParam().foot), GetParam().order); }
+
+// Halves go to the even neighbour; what is not a height stands at 0.
+INSTANTIATE_TEST_SUITE_P(Feet, FootOrder,
+                         ::testing::Values(FootCase{1.00f, -100}, FootCase{1.01f, -101}, FootCase{0.125f, -12},
+                                           FootCase{0.375f, -38}, FootCase{-2.5f, 250}, FootCase{NAN, 0},
+                                           FootCase{1e30f, -2000000000}));
+
+// Sprites standing on a floor: the key comes from where each stands as the frame is drawn,
+// whatever their sortingOrder or place in the scene says.
+TEST_F(SceneRendererTest, SpritesSortedByFootPutLowerFeetInFront) {
+    struct Case {
+        const char* what;
+        Vec3 first;   // red, 1x1 unit unless tall
+        Vec3 second;  // blue
+        bool firstTall;
+        uint32_t onTop;
+    };
+    const Case cases[] = {
+        {"lower foot in front though added first", {0, -0.2f, 0}, {0, 0, 0}, false, kRed},
+        {"higher foot behind though added last", {0, 0, 0}, {0, 0.3f, 0}, false, kRed},
+        {"same foot: the taller one stands behind", {0, 0.5f, 0}, {0, 0, 0}, true, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* holder = scene.root().AddChild("holder");
+        for (int i = 0; i < 2; ++i) {
+            Node* n = holder->AddChild(i == 0 ? "first" : "second");
+            n->setLocalPosition(i == 0 ? c.first : c.second);
+            auto* s = n->AddComponent<SpriteRenderer>();
+            s->sprite = Picture::Solid(50, i == 0 && c.firstTall ? 100 : 50, i == 0 ? kRed : kBlue);
+            s->sortingOrder = i == 0 ? -50 : 50;  // not read
+            s->sortByFoot = true;
+        }
+        EXPECT_TRUE(Near(Draw(270, 470), c.onTop)) << Hex(Draw(270, 470));
         holder->Destroy();
     }
 }
@@ -201,6 +243,69 @@ TEST_F(SceneRendererTest, MasksClipTheirSubtreeAndNest) {
     EXPECT_TRUE(Near(out.ReadPixel(10, 950), kGreen)) << "the clip ends with the subtree";
 }
 
+// Rows of a list below its mask, or scrolled above it, are not drawn at all; one the mask's
+// edge cuts is, and so is a graphic that does not say where it paints.
+TEST_F(SceneRendererTest, UiGraphicsWhollyOutsideTheirMaskAreNotDrawn) {
+    Node* canvas = scene.root().AddChild("Canvas");
+    canvas->editRect() = RectTransform::Stretch();
+    auto* mask = Fill(*canvas, "mask", {100, 100, 200, 200}, 0xFFFFFF);
+    mask->clips = true;
+    struct Row {
+        Rect rect;
+        bool bounded;
+        bool drawn;
+    };
+    const Row rows[] = {
+        // Placed in the mask's own rectangle, 200 x 200.
+        {{20, 20, 100, 40}, true, true},     // inside
+        {{20, 180, 100, 40}, true, true},    // cut by the top edge
+        {{20, 200, 100, 40}, true, false},   // touches the edge only
+        {{20, -400, 100, 40}, true, false},  // far below
+        {{20, 600, 100, 40}, false, true},   // outside, bounds not known
+    };
+    for (const Row& row : rows) Fill(*mask->node(), "row", row.rect, 0x0000FF)->bounded = row.bounded;
+    Fill(*canvas, "after", {0, 0, 50, 50}, 0x00FF00)->bounded = true;  // outside any mask: drawn
+    renderer.Render(scene, target->renderer(), nullptr);
+    EXPECT_EQ(renderer.uiCulled(), 2);
+    EXPECT_EQ(renderer.uiDrawn(), 1 + 3 + 1);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(150, 820), kBlue));
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(10, 950), kGreen));
+}
+
+// Under the last graphic that paints the whole screen opaque nothing is drawn, the world
+// included; what comes after it is. A translucent or partial cover hides nothing.
+TEST_F(SceneRendererTest, NothingUnderAnOpaqueScreenIsDrawn) {
+    Sprite("cat", {0, 0, 0}, kRed);
+    Node* canvas = scene.root().AddChild("Canvas");
+    canvas->editRect() = RectTransform::Stretch();
+    Fill(*canvas, "hud", {0, 0, 540, 100}, 0x00FF00)->bounded = true;
+    auto* screen = Fill(*canvas, "screen", {0, 0, 540, 960}, 0xFFFFFF);
+    screen->bounded = true;
+    Fill(*canvas, "button", {0, 0, 50, 50}, 0x0000FF)->bounded = true;
+
+    renderer.Render(scene, target->renderer(), nullptr);
+    EXPECT_TRUE(renderer.occluded());
+    EXPECT_EQ(renderer.worldDrawn(), 0);
+    EXPECT_EQ(renderer.uiCulled(), 1);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(270, 480), kWhite));
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(10, 950), kBlue));
+
+    struct Case {
+        const char* what;
+        Rect rect;
+        float alpha;
+    };
+    const Case hidesNothing[] = {{"translucent", {0, 0, 540, 960}, 0.5f}, {"short of the top", {0, 0, 540, 950}, 1}};
+    for (const Case& c : hidesNothing) {
+        screen->color.a = c.alpha;
+        screen->node()->editRect() = RectTransform::At({0, 0}, {c.rect.w, c.rect.h}, {c.rect.x, c.rect.y}, {0, 0});
+        renderer.Render(scene, target->renderer(), nullptr);
+        EXPECT_FALSE(renderer.occluded()) << c.what;
+        EXPECT_EQ(renderer.worldDrawn(), 1) << c.what;
+        EXPECT_EQ(renderer.uiCulled(), 0) << c.what;
+    }
+}
+
 TEST_F(SceneRendererTest, AlphaGroupsFadeTheirSubtree) {
     Node* canvas = scene.root().AddChild("Canvas");
     canvas->editRect() = RectTransform::Stretch();
@@ -223,7 +328,18 @@ TEST_F(SceneRendererTest, SteadyFramesUploadNothing) {
     EXPECT_EQ(target->renderer().uploadsLastFrame(), 2);
     renderer.Render(scene, target->renderer(), nullptr);
     EXPECT_EQ(target->renderer().uploadsLastFrame(), 0);
-    EXPECT_EQ(target->renderer().drawCalls(), 2);
+    // Nothing changed: nothing is drawn, and the surface still holds the picture.
+    EXPECT_EQ(target->renderer().drawCalls(), 0);
+    EXPECT_EQ(target->renderer().damagedPixels(), 0);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(270, 480), kRed));
+
+    // A move damages where the sprite was and where it is, 50 x 50 pixels each.
+    scene.root().Find("b")->setLocalPosition({2, 2, 0});
+    renderer.Render(scene, target->renderer(), nullptr);
+    EXPECT_EQ(target->renderer().damagedPixels(), 2 * 50 * 50);
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(320, 430), kBackground)) << "where b was";
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(370, 380), kBlue)) << "where b is";
+    EXPECT_TRUE(Near(target->renderer().ReadPixel(270, 480), kRed));
 }
 
 TEST_F(SceneRendererTest, BrokenGraphicsDoNotStopTheFrame) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,58 @@ TEST_F(SdlRendererTest, ClipsNestByIntersectionAndUnwind) {
     EXPECT_TRUE(Near(out().ReadPixel(20, 50), kBlue));
     EXPECT_TRUE(Near(out().ReadPixel(20, 70), 0xFF000000)) << "still inside the first clip";
     EXPECT_TRUE(Near(out().ReadPixel(95, 5), kGreen));
+}
+
+// The pixman compositor against SDL's own blitter, draw by draw: each look over a grey
+// background, on the first frame (scaled as it comes) and once its copy is made.
+TEST(PixmanCompositing, DrawsEachLookAsSdlDoes) {
+    // A soft disc: opaque middle, translucent rim, transparent corners.
+    std::vector<uint32_t> px(24 * 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const float d = std::hypot(x - 11.5f, y - 11.5f);
+            const uint32_t a = d < 7 ? 255 : d < 12 ? static_cast<uint32_t>(255 * (12 - d) / 5) : 0;
+            px[static_cast<size_t>(y * 24 + x)] = a << 24 | 0xE0A040;
+        }
+    auto disc = std::make_shared<Picture>(24, 24, std::move(px), "disc");
+    struct Look {
+        const char* what;
+        std::function<void(SdlRenderer&)> draw;
+    };
+    const Look looks[] = {
+        {"own size", [&](SdlRenderer& r) { r.DrawPicture(*disc, {10, 10, 24, 24}, Color::White()); }},
+        {"tinted", [&](SdlRenderer& r) { r.DrawPicture(*disc, {10, 10, 24, 24}, {1, 0.2f, 0.2f, 0.6f}); }},
+        {"scaled and flipped", [&](SdlRenderer& r) { r.DrawPicture(*disc, {5, 5, 40, 31}, Color::White(), 0, true, true); }},
+        {"sliced", [&](SdlRenderer& r) { r.DrawSliced(*disc, {2, 3, 60, 40}, {8, 8, 8, 8}, {6, 6, 6, 6}, {0.5f, 1, 1, 0.9f}); }},
+        {"translucent fill", [&](SdlRenderer& r) { r.FillRect({7, 9, 30, 20}, {0.1f, 0.8f, 0.3f, 0.45f}); }},
+        {"clipped", [&](SdlRenderer& r) {
+             r.PushClip({12, 12, 10, 30});
+             r.DrawPicture(*disc, {10, 10, 24, 24}, Color::White());
+             r.PopClip();
+         }},
+    };
+    auto composited = OffscreenTarget::Create(70, 50), blitted = OffscreenTarget::Create(70, 50);
+    ASSERT_TRUE(composited && blitted);
+    blitted->renderer().setCompositing(false);
+    for (const Look& look : looks)
+        for (int frame = 0; frame < 3; ++frame) {
+            for (auto* t : {composited.get(), blitted.get()}) {
+                t->renderer().BeginFrame(Color::Rgb(0x606060));
+                look.draw(t->renderer());
+                t->renderer().EndFrame();
+            }
+            ASSERT_TRUE(composited->renderer().compositing());
+            ASSERT_FALSE(blitted->renderer().compositing());
+            int worst = 0;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 70; ++x) {
+                    const uint32_t a = composited->renderer().ReadPixel(x, y), b = blitted->renderer().ReadPixel(x, y);
+                    for (int shift = 0; shift < 24; shift += 8)
+                        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+                }
+            // SDL truncates where pixman rounds: up to 3 levels at translucent edges.
+            EXPECT_LE(worst, frame == 0 && std::string(look.what) != "own size" ? 24 : 3) << look.what << ", frame " << frame;
+        }
 }
 
 TEST_F(SdlRendererTest, TexturesAreCachedAndEvictedWhenUnused) {

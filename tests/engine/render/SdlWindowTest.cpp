@@ -39,6 +39,31 @@ protected:
     std::unique_ptr<SdlWindow> window;
 };
 
+TEST(SoftwareRasterizer, IsKnownByItsRendererString) {
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Mesa X11 swrast", "Software Rasterizer"})
+        EXPECT_TRUE(SdlWindow::IsSoftwareRasterizer(name)) << name;
+    for (const char* name : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2", "AMD Radeon RX 6600", ""})
+        EXPECT_FALSE(SdlWindow::IsSoftwareRasterizer(name)) << name;
+}
+
+// Asked for, the software renderer composites straight into the window's own surface.
+TEST(SdlWindowSoftware, CompositesIntoTheWindowSurface) {
+    SdlWindow::Options options;
+    options.fitToScreen = false;
+    options.renderer = SdlWindow::RendererChoice::Software;
+    auto window = SdlWindow::Create(options);
+    if (!window) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SdlRenderer& r = window->renderer();
+    auto picture = Picture::Solid(20, 20, kRed);
+    r.CaptureNextFrame();
+    r.BeginFrame(Color::Black());
+    r.DrawPicture(*picture, {30, 40, 20, 20}, Color::White());
+    r.EndFrame();
+    EXPECT_TRUE(r.compositing());
+    EXPECT_TRUE(Near(r.ReadPixel(35, 45), kRed)) << Hex(r.ReadPixel(35, 45));
+    EXPECT_TRUE(Near(r.ReadPixel(25, 45), 0xFF000000)) << Hex(r.ReadPixel(25, 45));
+}
+
 TEST_F(SdlWindowTest, FramesAskedForAreReadBackAfterPresenting) {
     EXPECT_EQ(window->pixelWidth(), 540);
     EXPECT_EQ(window->pixelHeight(), 960);

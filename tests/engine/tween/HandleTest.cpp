@@ -61,7 +61,7 @@ TEST_F(HandleTest, RebuiltTweensReuseFreedRecords) {
         seen.push_back(hop.id());
     }
     for (const TweenId& id : seen) EXPECT_LT(id.index, 9u);  // three records a hop, two hops alive at once
-    EXPECT_EQ(scene.Singleton<TweenRunner>()->activeCount(), 1);
+    EXPECT_EQ(scene.Provide<TweenRunner>().activeCount(), 1);
 }
 
 // Parts keep the timing they had when their sequence started, and a sequence cannot hold

@@ -307,7 +307,7 @@ TEST_F(TweenTest, KillAllFindsTargetsAfterManyOthersCameAndWent) {
     EXPECT_FALSE(Tweens::IsTweening(gone[8]));
     EXPECT_EQ(Tweens::KillAll(gone[7]), 1);
     EXPECT_EQ(Tweens::KillAll(node), 1);
-    EXPECT_EQ(scene.Singleton<TweenRunner>()->activeCount(), 0);
+    EXPECT_EQ(scene.Provide<TweenRunner>().activeCount(), 0);
 }
 
 TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
@@ -353,7 +353,7 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
 // alone, and none is touched after it.
 TEST_F(TweenTest, KillingEverythingFromACallbackStopsTheRestOfTheStep) {
     Node* other = scene.root().AddChild("other");
-    auto* runner = scene.Singleton<TweenRunner>();
+    auto* runner = &scene.Provide<TweenRunner>();
     Tween first = Tweens::DelayedCall(scene, 0.1f, [&] { runner->KillEverything(); });
     Tween later = Tweens::MoveX(other, 5, 1).SetEase(Ease::Linear);
     scene.Frame(0.1f);  // ASan reports a tween used after it was dropped
@@ -369,7 +369,7 @@ TEST_F(TweenTest, KillingEverythingFromACallbackStopsTheRestOfTheStep) {
 // are not counted again, and the new ones play on.
 TEST_F(TweenTest, KillAllSurvivesACompletionThatClearsTheRunner) {
     Node* other = scene.root().AddChild("other");
-    auto* runner = scene.Singleton<TweenRunner>();
+    auto* runner = &scene.Provide<TweenRunner>();
     Tween fresh;
     Tweens::MoveX(node, 4, 1).OnComplete([&] {
         runner->KillEverything();

@@ -13,7 +13,7 @@ class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        input = scene.Singleton<engine::PointerInput>();
+        input = &scene.Provide<engine::PointerInput>();
         input->SetViewport(540, 960);
         canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = engine::RectTransform::Stretch();

@@ -32,8 +32,7 @@ struct PacedAds {
         root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
         mediation = root.AddChild("MediationAds")->AddComponent<game::MediationAds>(adsfix::Networks(admob.get(), yandex.get()));
         mediation->setExecutionOrder(-50);
-        ads = root.AddChild("AdController")->AddComponent<game::AdController>();
-        ads->_gameManager = game->manager;
+        ads = root.AddChild("AdController")->AddComponent<game::AdController>(*game->manager);
         window = root.AddChild("ShopWindow")->AddComponent<game::UIObjectWithFullAd>();
         window->Hide();
     }

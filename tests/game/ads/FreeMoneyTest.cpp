@@ -59,8 +59,7 @@ struct FreeMoneyScene {
         canvas->editRect() = engine::RectTransform::Stretch();
         dialog = canvas->Instantiate(game::WindowPrefabs::DialogWindow(nullptr), "FreeMoneyDialog")
                      ->GetComponent<game::DialogWindow>();
-        fm = root.AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>();
-        fm->_gameManager = game->manager;
+        fm = root.AddChild("FreeMoneyController")->AddComponent<game::FreeMoneyController>(*game->manager);
         fm->_freeBoosterBtn = Offer(*canvas, "FreeBoosterButton");
         fm->_freeGemsBtn = Offer(*canvas, "FreeMoneyButton");
         fm->_dialogWindow = dialog;

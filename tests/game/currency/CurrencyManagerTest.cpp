@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 
 #include "game/currency/RecordingSink.h"
 #include "game/data/CurrencyObjectData.h"
 #include "game/manager/GameFixture.h"
 #include "game/services/Analytics.h"
+#include "support/Wallet.h"
 
 using fixture::Game;
 using game::CurrencyActionType;
@@ -59,8 +62,8 @@ TEST(CurrencyManager, AppliesPricesAndRewardsToTheWallet) {
         Game g;
         g.Populate(0, 0, 2);
         auto& player = g.model().playerModel;
-        player._coins = c.coins;
-        player._gems = c.gems;
+        testwallet::SetCoins(player, c.coins);
+        testwallet::SetGems(player, c.gems);
         int coinCalls = 0, gemCalls = 0;
         player.coinsChanged = [&](CurrencyValueType type, double v) {
             EXPECT_EQ(type, Coins);
@@ -81,6 +84,39 @@ TEST(CurrencyManager, AppliesPricesAndRewardsToTheWallet) {
         EXPECT_EQ(gemCalls, c.gemsAfter != c.gems ? 1 : 0) << c.what;
         EXPECT_EQ(MissionBoxes(g), c.boxes) << c.what;
     }
+}
+
+// Every way into the wallet goes through its one door: an amount that is not a finite number
+// from 0 up changes no balance and tells nobody, whoever passes it.
+TEST(Wallet, EveryDoorRefusesWhatIsNotAnAmount) {
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Door {
+        const char* name;
+        std::function<void(Game&, double)> pass;
+    };
+    const Door doors[] = {
+        {"PlayerModel.AddCoins", [](Game& g, double v) { g.model().playerModel.AddCoins(v); }},
+        {"PlayerModel.SubCoins", [](Game& g, double v) { g.model().playerModel.SubCoins(v); }},
+        {"PlayerModel.AddGems", [](Game& g, double v) { g.model().playerModel.AddGems(v); }},
+        {"PlayerModel.SubGems", [](Game& g, double v) { g.model().playerModel.SubGems(v); }},
+        {"GameManager.AddCoins", [](Game& g, double v) { g.manager->AddCoins(v); }},
+        {"GameManager.SubCoins", [](Game& g, double v) { g.manager->SubCoins(v); }},
+        {"GameManager.AddGems", [](Game& g, double v) { g.manager->AddGems(v); }},
+        {"GameManager.SubGames", [](Game& g, double v) { g.manager->SubGames(v); }},
+        {"a coin reward", [](Game& g, double v) { g.manager->CurrencyProcess(CurrencyObject(Coins, Sell, v)); }},
+        {"a gem price", [](Game& g, double v) { g.manager->CurrencyProcess(CurrencyObject(Gems, Buy, v)); }},
+    };
+    for (const Door& door : doors)
+        for (double bad : {nan, inf, -inf, -1.0}) {
+            Game g;
+            int told = 0;
+            g.model().playerModel.coinsChanged = [&](CurrencyValueType, double) { ++told; };
+            g.model().playerModel.gemsChanged = [&](CurrencyValueType, double) { ++told; };
+            door.pass(g, bad);
+            EXPECT_EQ(g.manager->Coins(), 100) << door.name << " " << bad;
+            EXPECT_EQ(g.manager->Gems(), 50) << door.name << " " << bad;
+            EXPECT_EQ(told, 0) << door.name << " " << bad;
+        }
 }
 
 TEST(CurrencyManager, RewardBoxGoesToTheHighOpenKindOnItsPlanet) {

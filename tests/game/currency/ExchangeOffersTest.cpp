@@ -7,6 +7,7 @@
 #include "game/manager/GameFixture.h"
 #include "game/services/Analytics.h"
 #include "game/services/Translation.h"
+#include "support/Wallet.h"
 
 using fixture::Game;
 using game::ExchangeOffers;
@@ -36,13 +37,13 @@ TEST(ExchangeOffers, BuyingTakesGemsGivesCoinsAndReports) {
     ExchangeOffers::UpdateValues(*g.manager);
     auto& offer = g.model().exchangeModels[0];
 
-    g.model().playerModel._gems = 58;
+    testwallet::SetGems(g.model().playerModel, 58);
     EXPECT_FALSE(ExchangeOffers::Buy(*g.manager, offer));
     EXPECT_EQ(g.manager->Gems(), 58);
     EXPECT_EQ(g.manager->Coins(), 100);
     EXPECT_TRUE(sink->events.empty());
 
-    g.model().playerModel._gems = 60;
+    testwallet::SetGems(g.model().playerModel, 60);
     EXPECT_TRUE(ExchangeOffers::Buy(*g.manager, offer));
     EXPECT_EQ(g.manager->Gems(), 1);
     EXPECT_EQ(g.manager->Coins(), 18100);
@@ -52,14 +53,14 @@ TEST(ExchangeOffers, BuyingTakesGemsGivesCoinsAndReports) {
     ASSERT_EQ(sink->events[0].second.size(), 1u);
     EXPECT_EQ(sink->events[0].second[0].name, "id");
     const std::string engName =
-        g.scene.Singleton<game::Translation>()->Get(game::TranslateKey::Handful_of_gold, "en");
+        g.scene.Singleton<game::Translation>().Get(game::TranslateKey::Handful_of_gold, "en");
     EXPECT_EQ(std::get<std::string>(sink->events[0].second[0].value), engName);
     game::Analytics::SetSink(nullptr);
 }
 
 TEST(ExchangeOffers, WithNoCatsTheGemsAreStillTaken) {
     Game g;
-    g.model().playerModel._gems = 200;
+    testwallet::SetGems(g.model().playerModel, 200);
     ExchangeOffers::UpdateValues(*g.manager);
     auto& offer = g.model().exchangeModels[1];
     EXPECT_EQ(offer.SellValue(), 0);

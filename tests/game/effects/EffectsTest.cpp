@@ -47,7 +47,7 @@ struct EffectScene {
         engine::Log::SetEcho(false);
         services.headless = true;
         scene.setServices(&services);
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
         scene.root().AddChild("Main Camera")->AddComponent<engine::Camera>();
         for (const char* name : {"icon_coins", "icon_gems", "icon_mission_box", "icon_cat_box", "cat_0_7", "achieve_x"})
             art[name] = engine::Picture::Solid(8, 8, 0xffffffff, name);
@@ -126,7 +126,7 @@ TEST(Effects, EveryEffectGoesBackToThePoolWhenDone) {
         EXPECT_EQ(s.pool->IdleCount(c.kind), 1u) << name << " did not come back";
         EXPECT_EQ(s.pool->node()->childCount(), 7) << name;
     }
-    EXPECT_EQ(s.scene.Singleton<engine::TweenRunner>()->activeCount(), 0);
+    EXPECT_EQ(s.scene.Provide<engine::TweenRunner>().activeCount(), 0);
 }
 
 TEST(Effects, MergePuffStandsOnTheMergePoint) {

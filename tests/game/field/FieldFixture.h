@@ -18,9 +18,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "game/controllers/AchievementController.h"
 #include "game/controllers/AudioController.h"
 #include "game/controllers/EffectController.h"
 #include "game/controllers/MixingScaleController.h"
+#include "game/controllers/ProgressManager.h"
 #include "game/data/AchieveData.h"
 #include "game/events/FirstRoomIsFull.h"
 #include "game/events/RoomIsFull.h"
@@ -33,11 +35,13 @@
 #include "game/field/FieldBuilder.h"
 #include "game/field/GameController.h"
 #include "game/field/GameView.h"
+#include "game/field/MergeListeners.h"
 #include "game/field/RoomView.h"
 #include "game/models/AnimalModel.h"
 #include "game/models/AchieveModel.h"
 #include "game/models/BoxModel.h"
 #include "game/pool/Pool.h"
+#include "game/services/Translation.h"
 #include "game/ui/effects/EffectPrefabs.h"
 #include "game/ui/effects/FlyCat.h"
 
@@ -73,8 +77,11 @@ public:
 
         camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
         camera->setViewport(viewportW, viewportH);
-        input = scene.Singleton<engine::PointerInput>();
+        input = &scene.Provide<engine::PointerInput>();
         input->SetViewport(viewportW, viewportH);
+        // The single instances the field reaches; templates registered before Build() stay.
+        scene.root().AddChild("Translation")->AddComponent<game::Translation>();
+        pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
 
         scene.events().Subscribe<game::RoomIsFull>(this, [this](const game::RoomIsFull&) { ++rec.roomIsFull; });
         scene.events().Subscribe<game::FirstRoomIsFull>(
@@ -92,7 +99,6 @@ public:
     // and runs the first frame, which builds the rooms from the model. Build() alone leaves
     // the first frame to the test, for references set between the two.
     void Build() {
-        auto* pool = scene.Singleton<game::Pool>();
         // Templates a fixture registered before the build stay; the configuration fills the rest.
         for (const auto& record : manager->gameData().poolDatas) {
             bool registered = false;
@@ -113,7 +119,7 @@ public:
             clip->samples.assign(100, 0);
             audio->clips.push_back(clip);
         }
-        mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>();
+        mixing = scene.root().AddChild("MixingScaleController")->AddComponent<game::MixingScaleController>(*manager);
 
         game::FieldOptions options;
         options.pictures = Pictures();
@@ -121,6 +127,13 @@ public:
         options.mixingScaleController = mixing;
         if (configure) configure(options);
         field = game::FieldBuilder::Build(scene, *manager, std::move(options));
+        // A test that wires its own keeps it.
+        achievements = scene.FindObjectOfType<game::AchievementController>();
+        if (!achievements)
+            achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
+        progress = scene.FindObjectOfType<game::ProgressManager>();
+        if (!progress) progress = scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*manager);
+        game::MergeListeners{*achievements, *progress, *audio, *effects, *mixing}.Connect(*field.animalMerger);
         automation = std::make_unique<game::FieldAutomation>(scene, field);
     }
     void Start() {
@@ -209,6 +222,9 @@ public:
     game::EffectController* effects = nullptr;
     game::AudioController* audio = nullptr;
     game::MixingScaleController* mixing = nullptr;
+    game::Pool* pool = nullptr;
+    game::AchievementController* achievements = nullptr;
+    game::ProgressManager* progress = nullptr;
     std::vector<engine::Node*> roomButtons;
     Recorder rec;
     // Changes the options before the field is built.

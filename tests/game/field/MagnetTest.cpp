@@ -196,7 +196,7 @@ TEST(Magnet, TheToggleStopsAndResumesTheRechargeAndALevelSwitchesItBackOn) {
     EXPECT_FLOAT_EQ(m.magnet->magnetTimer->MaxTimerValue(), m.Upgrade().GetValue());
     EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Off") << "the label waits for the next toggle";
     // It follows a language switch at once.
-    f.scene.Singleton<game::Translation>()->SetRu();
+    f.scene.Singleton<game::Translation>().SetRu();
     EXPECT_EQ(m.magnet->magnetButtonLabel->text, "Выкл");
 }
 

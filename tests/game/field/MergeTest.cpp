@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -125,6 +128,30 @@ TEST_P(MergeIntoNextRoom, NeedsSpaceThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Room1, MergeIntoNextRoom, ::testing::Bool());
+
+// The merge is counted before the player hears and sees it and before the scale moves: an
+// achievement it completes sounds first, as when the merger made these calls itself.
+TEST(Merge, CountsComeBeforeTheSoundThePuffAndTheScale) {
+    FieldScene f;
+    f.manager->SetTutorialComplete(true);
+    f.Populate(0, 2);
+    f.Start();
+    std::vector<std::string> seenAtCount;
+    f.achievements->hooks.playAchievementSound = [&] {
+        seenAtCount.push_back("sounds " + std::to_string(f.Played(game::Sounds::CatVorbel)) + ", puffs " +
+                              std::to_string(f.Playing<game::PuffFx>().size()) + ", scale " +
+                              std::to_string(f.Planet().currentExp));
+    };
+    f.Place(f.Cat(0, 0), 0, 0);
+    f.Place(f.Cat(0, 1), 1, 0);
+
+    ASSERT_EQ(f.automation->DragCat(0, 0, 1), "");
+
+    EXPECT_EQ(seenAtCount, std::vector<std::string>{"sounds 0, puffs 0, scale 0.000000"});
+    EXPECT_EQ(f.Played(game::Sounds::CatVorbel), 1);
+    EXPECT_EQ(f.Playing<game::PuffFx>().size(), 1u);
+    EXPECT_DOUBLE_EQ(f.Planet().currentExp, 1);
+}
 
 TEST(Merge, SameRoomMergeAtTheMidpointNeedsNoSpace) {
     FieldScene f;
@@ -258,7 +285,7 @@ TEST(Drag, TheDraggedCatIsDrawnOverEveryOtherAndBackInItsRowWhenLetGo) {
     f.Place(back, bounds.X(), bounds.MaxY());
     f.Place(front, bounds.X() + bounds.Width(), bounds.Y());
     f.Frame();
-    auto order = [](game::AnimalView& v) -> int { return v.node()->GetComponent<engine::SpriteRenderer>()->sortingOrder; };
+    auto order = [](game::AnimalView& v) -> int { return v.node()->GetComponent<engine::SpriteRenderer>()->SortKey().order; };
     ASSERT_LT(order(back), order(front));
 
     const engine::Vec2 start = f.automation->ScreenPosition(back.node()->position());

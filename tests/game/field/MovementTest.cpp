@@ -16,10 +16,9 @@
 #include "game/field/AnimalMoving.h"
 #include "game/field/FieldFixture.h"
 #include "game/ui/windows/GameUI.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "game/ui/windows/WindowPrefabs.h"
 #include "game/field/GodMoving.h"
-#include "game/field/ZSort.h"
 #include "game/models/BoosterModel.h"
 #include "game/utils/GameUtils.h"
 
@@ -27,37 +26,36 @@ using fieldtest::FieldScene;
 
 namespace {
 
-struct SortCase {
-    float foot;
-    int order;
-};
-
-class ZSortOrder : public ::testing::TestWithParam<SortCase> {};
-
-TEST_P(ZSortOrder, LowerFeetComeInFront) { EXPECT_EQ(game::ZSort::SortingOrderFor(GetParam().foot), GetParam().order); }
-
-// Halves go to the even neighbour.
-INSTANTIATE_TEST_SUITE_P(Feet, ZSortOrder,
-                         ::testing::Values(SortCase{1.00f, -100}, SortCase{1.01f, -101}, SortCase{0.125f, -12},
-                                           SortCase{0.375f, -38}, SortCase{-2.5f, 250}));
-
-TEST(ZSort, LayersCatsOnTheFieldByHeight) {
+TEST(FieldLayering, CatsStandInFrontOfThoseWhoseFeetAreHigher) {
     FieldScene f;
     f.Populate(0, 2);
     f.Start();
     f.Place(f.Cat(0, 0), -2, 1.00f);
     f.Place(f.Cat(0, 1), 2, 1.01f);
-    f.Frame();
-    auto* lower = f.Cat(0, 0).spriteRenderer;
-    auto* upper = f.Cat(0, 1).spriteRenderer;
+    const engine::DrawKey lower = f.Cat(0, 0).spriteRenderer->SortKey();
+    const engine::DrawKey upper = f.Cat(0, 1).spriteRenderer->SortKey();
     // The sprites are 1.6 units high.
-    EXPECT_EQ(lower->sortingOrder, -20);
-    EXPECT_EQ(lower->sortingOrder - upper->sortingOrder, 1);
-    EXPECT_NEAR(f.Cat(0, 0).node()->position().z, (1.00f - 10) / 100, 1e-6f);
+    EXPECT_EQ(lower.order, -20);
+    EXPECT_EQ(lower.order - upper.order, 1);
+    EXPECT_NEAR(lower.depth, (1.00f - 10) / 100, 1e-6f);
 }
 
-// The layering of a sprite that stands still is kept; each way a sprite's place or size can
-// change must bring it up to date in the next frame, as if it were worked out anew.
+TEST(FieldLayering, ADraggedCatIsDrawnOverTheOthersUntilLetGo) {
+    FieldScene f;
+    f.Populate(0, 1);
+    f.Start();
+    game::AnimalView& cat = f.Cat(0, 0);
+    f.Place(cat, 0, 3);
+    const int byFoot = cat.spriteRenderer->SortKey().order;
+    cat.SetIsDrag(true);
+    EXPECT_EQ(cat.spriteRenderer->SortKey().order, engine::SpriteRenderer::kOnTopOrder);
+    EXPECT_GT(engine::SpriteRenderer::kOnTopOrder, engine::SpriteRenderer::FootOrder(-100)) << "above a foot far down";
+    cat.SetIsDrag(false);
+    EXPECT_EQ(cat.spriteRenderer->SortKey().order, byFoot);
+}
+
+// The key is worked out from where the sprite stands when asked: each way a sprite's place or
+// size can change shows in it at once, with no frame between.
 struct Relayer {
     const char* what;
     std::function<void(FieldScene&, game::AnimalView&)> change;
@@ -65,35 +63,26 @@ struct Relayer {
 
 void PrintTo(const Relayer& r, std::ostream* os) { *os << r.what; }
 
-class ZSortAfterAChange : public ::testing::TestWithParam<Relayer> {};
+class FieldLayeringAfterAChange : public ::testing::TestWithParam<Relayer> {};
 
-// A lone cat kept still (so only the change under test moves it), placed, layered, and its
-// ZSort off the step list until a change wakes it.
-game::AnimalView& StillLayeredCat(FieldScene& f) {
+TEST_P(FieldLayeringAfterAChange, ShowsAtOnce) {
+    FieldScene f;
     f.Populate(0, 1);
     f.Start();
     game::AnimalView& cat = f.Cat(0, 0);
     cat.Stop();
     f.Place(cat, 0.5f, 1.25f);
     f.Frame();
-    f.Frame();
-    return cat;
-}
-
-TEST_P(ZSortAfterAChange, MatchesALayeringDoneFromScratch) {
-    FieldScene f;
-    game::AnimalView& cat = StillLayeredCat(f);
-    ASSERT_TRUE(cat.node()->GetComponent<game::ZSort>()->asleep());
     GetParam().change(f, cat);
-    f.Frame();
     const engine::Vec3 p = cat.node()->position();
     const float foot = p.y - cat.spriteRenderer->extents().y;
-    EXPECT_EQ(cat.spriteRenderer->sortingOrder, game::ZSort::SortingOrderFor(foot)) << GetParam().what;
-    EXPECT_FLOAT_EQ(p.z, (p.y - game::ZSort::sizeY) / 100) << GetParam().what;
+    const engine::DrawKey key = cat.spriteRenderer->SortKey();
+    EXPECT_EQ(key.order, engine::SpriteRenderer::FootOrder(foot)) << GetParam().what;
+    EXPECT_FLOAT_EQ(key.depth, (p.y - 10) / 100) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, ZSortAfterAChange,
+    Changes, FieldLayeringAfterAChange,
     ::testing::Values(
         Relayer{"moved down", [](FieldScene& f, game::AnimalView& c) { f.Place(c, 0.5f, -2.f); }},
         Relayer{"squashed", [](FieldScene&, game::AnimalView& c) { c.node()->setLocalScale({1.2f, 0.5f, 1}); }},
@@ -116,134 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
-
-TEST(ZSort, RemovedAsleepItLeavesNothingWatching) {
-    FieldScene f;
-    game::AnimalView& cat = StillLayeredCat(f);
-    auto* zsort = cat.node()->GetComponent<game::ZSort>();
-    ASSERT_TRUE(zsort->asleep());
-    cat.node()->RemoveComponent(zsort);
-    f.Frame();
-    EXPECT_EQ(cat.node()->stampWatcher(), nullptr);
-    EXPECT_EQ(cat.spriteRenderer->watcher(), nullptr);
-    f.Place(cat, 1, 1);
-    cat.spriteRenderer->sortingOrder = 5;
-    f.Frame();
-    EXPECT_EQ(cat.spriteRenderer->sortingOrder, 5);
-}
-
-// However the ancestors stand, a layered sprite ends up with the bits of the plain walk: the
-// order from WorldPose and the depth written through setPosition.
-struct AncestorShape {
-    const char* what;
-    std::vector<engine::Vec3> offsets;  // outermost first
-    engine::Vec3 scale{1, 1, 1};        // of the outermost
-    float turn = 0;                     // of the outermost
-    engine::Vec3 local;
-    engine::Vec3 root{};  // the scene root's own offset, the last one added
-};
-
-void PrintTo(const AncestorShape& s, std::ostream* os) { *os << s.what; }
-
-class ZSortUnderAncestors : public ::testing::TestWithParam<AncestorShape> {};
-
-engine::Node* BuildChain(engine::Scene& scene, const AncestorShape& shape) {
-    engine::Node* n = &scene.root();
-    n->setLocalPosition(shape.root);
-    for (size_t i = 0; i < shape.offsets.size(); ++i) {
-        n = n->AddChild("level");
-        n->setLocalPosition(shape.offsets[i]);
-        if (i == 0) {
-            n->setLocalScale(shape.scale);
-            n->setLocalRotation(shape.turn);
-        }
-    }
-    engine::Node* leaf = n->AddChild("sprite");
-    leaf->setLocalPosition(shape.local);
-    auto* sprite = leaf->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = engine::Picture::Solid(40, 90, 0xffffffff);
-    return leaf;
-}
-
-TEST_P(ZSortUnderAncestors, GivesTheBitsOfTheWalk) {
-    engine::Scene sorted, walked;
-    engine::Node* leaf = BuildChain(sorted, GetParam());
-    auto* zsort = leaf->AddComponent<game::ZSort>();
-    engine::Node* reference = BuildChain(walked, GetParam());
-    auto* refSprite = reference->GetComponent<engine::SpriteRenderer>();
-
-    for (int step = 0; step < 3; ++step) {
-        // The second step moves the sprite, the third its outermost ancestor.
-        if (step == 1)
-            for (engine::Node* n : {leaf, reference}) n->setLocalPosition(n->localPosition() + engine::Vec3{0.25f, -1.5f, 0});
-        if (step == 2)
-            for (engine::Node* n : {leaf, reference}) {
-                engine::Node* top = n;
-                while (top->parent()->parent()) top = top->parent();
-                top->setLocalPosition(top->localPosition() + engine::Vec3{0, 2, 0});
-            }
-        zsort->Update(0);
-        const engine::Node::Pose pose = reference->WorldPose();
-        const float half = pose.rotation != 0 ? refSprite->extents().y
-                                              : std::fabs(refSprite->localSize().y * pose.lossyScale.y) / 2;
-        refSprite->sortingOrder = game::ZSort::SortingOrderFor(pose.position.y - half);
-        const float z = (pose.position.y - game::ZSort::sizeY) / 100.f;
-        if (!(z == pose.position.z)) reference->setPosition({pose.position.x, pose.position.y, z});
-
-        EXPECT_EQ(leaf->GetComponent<engine::SpriteRenderer>()->sortingOrder, refSprite->sortingOrder)
-            << GetParam().what << ", step " << step;
-        const engine::Vec3 got = leaf->localPosition(), want = reference->localPosition();
-        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << GetParam().what << ", step " << step;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ZSortUnderAncestors,
-    ::testing::Values(
-        AncestorShape{"negative zeros all the way", {{-0.f, -0.f, -0.f}, {-0.f, -0.f, -0.f}, {-0.f, 7.3f, -0.f}},
-                      {1, 1, 1}, 0, {-0.f, 0.1f, -0.f}, {-0.f, -0.f, -0.f}},
-        AncestorShape{"a positive zero among negative ones", {{-0.f, -0.f, -0.f}, {0, -0.f, 0}, {-0.f, -0.f, -0.f}},
-                      {1, 1, 1}, 0, {-0.f, 10.f, -0.f}, {-0.f, -0.f, -0.f}},
-        AncestorShape{"offsets that round", {{0.1f, 1e7f, 0}, {0, 0, 0}, {0.2f, 0.3f, 0}}, {1, 1, 1}, 0,
-                      {0.7f, 1.1f, 0}},
-        AncestorShape{"deeper than the kept chain",
-                      {{1, 0, 0}, {0, 2, 0}, {3, 0, 0}, {0, 4, 0}, {5, 0, 0}, {0, 6, 0}, {7, 0, 0}, {0, 8, 0}, {9, 0, 0}},
-                      {1, 1, 1}, 0, {0.5f, 0.5f, 0}},
-        AncestorShape{"scaled", {{0, 3, 0}, {1, 0, 0}}, {2, 0.5f, 1}, 0, {0.3f, 0.6f, 0}},
-        AncestorShape{"turned", {{0, 3, 0}, {1, 0, 0}}, {1, 1, 1}, 30, {0.3f, 0.6f, 0}}),
-    [](const ::testing::TestParamInfo<AncestorShape>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
-
-// A parent destroyed and replaced (the allocator hands the same address back) is a new chain:
-// the offsets kept for the old one must not be reused.
-TEST(ZSort, ANewParentAtAnOldAddressIsMeasuredAgain) {
-    engine::Scene scene;
-    engine::Node* room = scene.root().AddChild("room");
-    engine::Node* shelf = scene.root().AddChild("shelf");
-    engine::Node* old = room->AddChild("old");
-    old->setLocalPosition({0, 3, 0});
-    room->setLocalPosition({1, 0, 0});  // the old parent's stamp is now the room's
-    engine::Node* cat = old->AddChild("cat");
-    cat->AddComponent<engine::SpriteRenderer>()->sprite = engine::Picture::Solid(40, 90, 0xffffffff);
-    auto* zsort = cat->AddComponent<game::ZSort>();
-    zsort->Update(0);
-    cat->SetParent(shelf);
-    const void* was = old;
-    old->Destroy();
-    engine::Node* fresh = room->AddChild("new");
-    if (static_cast<const void*>(fresh) != was) GTEST_SKIP() << "the allocator gave another address";
-    cat->SetParent(fresh);
-    cat->setLocalPosition({0, 0, 0});
-    zsort->Update(0);
-    const engine::Vec3 p = cat->position();
-    EXPECT_EQ(p.y, 0.f);
-    EXPECT_EQ(cat->GetComponent<engine::SpriteRenderer>()->sortingOrder,
-              game::ZSort::SortingOrderFor(p.y - game::ZSort::HalfHeight(*cat->GetComponent<engine::SpriteRenderer>())));
-}
 
 // Runs frames until the cat's hop starts; nothing else in the scene draws random numbers.
 game::AnimalMoving& WaitForHop(FieldScene& f, game::AnimalView& cat) {
@@ -300,70 +161,6 @@ TEST(Hop, LandsWithinReachInsideTheRoom) {
     EXPECT_NEAR(cat.node()->position().y, target.y, 1e-4f);
     EXPECT_EQ(cat.node()->localScale(), (engine::Vec3{1, 1, 1}));
 }
-
-// A hop's tween writes the whole position, depth included, after the layering of each frame.
-// However the hop ends, the layering must take the depth back in the very next frame.
-struct HopEnd {
-    const char* what;
-    std::function<void(FieldScene&, game::AnimalMoving&)> end;
-};
-
-void PrintTo(const HopEnd& h, std::ostream* os) { *os << h.what; }
-
-// Runs once, in the late pass of the next frame.
-struct LateCall : engine::Component {
-    std::function<void()> fn;
-    void LateUpdate(float) override {
-        if (fn) std::exchange(fn, nullptr)();
-    }
-};
-
-class DepthAfterAHop : public ::testing::TestWithParam<HopEnd> {};
-
-TEST_P(DepthAfterAHop, IsLayeredAgainTheNextFrame) {
-    FieldScene f;
-    game::AnimalMoving& moving = FirstHopAtTheMiddle(f);
-    game::AnimalView& cat = f.Cat(0, 0);
-    ASSERT_TRUE(moving.moveTween.IsActive());
-    f.Run(0.4f);
-    const engine::Vec3 mid = cat.node()->position();
-    EXPECT_NE(mid.z, (mid.y - game::ZSort::sizeY) / 100) << "mid-hop the depth is the tween's";
-
-    GetParam().end(f, moving);
-    ASSERT_FALSE(moving.moveTween.IsActive());
-    f.Frame();
-    for (int frame = 0; frame < 2; ++frame) {
-        const engine::Vec3 p = cat.node()->position();
-        EXPECT_EQ(p.z, (p.y - game::ZSort::sizeY) / 100) << GetParam().what << ", frame " << frame;
-        EXPECT_EQ(cat.spriteRenderer->sortingOrder, game::ZSort::SortingOrderFor(p.y - cat.spriteRenderer->extents().y));
-        f.Frame();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ends, DepthAfterAHop,
-    ::testing::Values(HopEnd{"landed",
-                             [](FieldScene& f, game::AnimalMoving& m) {
-                                 for (int i = 0; i < 120 && m.moveTween.IsActive(); ++i) f.Frame();
-                             }},
-                      // Later in a frame than the layering, with nothing else about the cat
-                      // changing: the tween writes nothing more in that frame.
-                      HopEnd{"killed by someone else",
-                             [](FieldScene& f, game::AnimalMoving& m) {
-                                 auto* killer = f.scene.root().AddChild("Killer")->AddComponent<LateCall>();
-                                 killer->fn = [&m] {
-                                     m.scaleSequence.Kill();
-                                     m.moveTween.Kill();
-                                 };
-                                 f.Frame();
-                             }},
-                      HopEnd{"stopped by a drag", [](FieldScene&, game::AnimalMoving& m) { m.Stop(); }}),
-    [](const ::testing::TestParamInfo<HopEnd>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
 
 struct PhaseCase {
     double time;
@@ -592,9 +389,9 @@ TEST(Rooms, DumpListsEveryViewWithItsScreenPosition) {
 TEST(Controller, ANewKindOpensTheWindowOnce) {
     FieldScene f;
     engine::Node* node = f.scene.root().Instantiate(game::WindowPrefabs::NewAnimalWindow({}), "NewAnimalWindow");
-    auto* window = node->GetComponent<game::NewAnimalWIndow>();
+    auto* window = node->GetComponent<game::NewAnimalWindow>();
     auto* ui = f.scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
-    ui->newAnimalWIndow = window;
+    ui->newAnimalWindow = window;
     f.configure = [ui](game::FieldOptions& o) { o.gameUi = ui; };
     f.Start();
     window->Hide();

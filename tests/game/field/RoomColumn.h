@@ -42,10 +42,10 @@ struct RoomColumn {
             button->alarmUi = alarm->AddComponent<game::AlarmUI>();
             panel->switchRoomButtons.push_back(button);
         }
-        controller = f.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>();
+        controller = f.scene.root().AddChild("SwitchRoomController")->AddComponent<game::SwitchRoomController>(*f.manager);
         controller->switchRoomPanel = panel;
         controller->indicatorSpeed = 0.2f;
-        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*f.manager);
         progress->switchRoomController = controller;
     }
 

@@ -17,6 +17,7 @@
 #include "game/ui/space/SpacePrefabs.h"
 #include "game/ui/space/SpaceUi.h"
 #include "game/ui/space/TitanUI.h"
+#include "support/Wallet.h"
 
 using fieldtest::FieldScene;
 
@@ -30,7 +31,7 @@ struct Map {
         ui = canvas->Instantiate(game::SpacePrefabs::Map(FieldScene::Pictures()), "SpaceUi")->GetComponent<game::SpaceUi>();
         ui->buyPlanetWindow = canvas->Instantiate(game::SpacePrefabs::BuyPlanet(FieldScene::Pictures()), "BuyPlanetWindow")
                                   ->GetComponent<game::BuyPlanetWindow>();
-        space = f.scene.root().AddChild("SpaceController")->AddComponent<game::SpaceController>();
+        space = f.scene.root().AddChild("SpaceController")->AddComponent<game::SpaceController>(*f.manager);
         space->spaceUi = ui;
         level = canvas->AddChild("LevelLabel")->AddComponent<engine::Text>();
         level->text = "1";
@@ -90,7 +91,7 @@ TEST(Map, BuyingWithoutTheCoinsAsksForCoinsAndChangesNothing) {
     FieldScene f;
     Map m(f);
     m.Start();
-    f.manager->gameModel().playerModel._coins = 10;
+    testwallet::SetCoins(f.manager->gameModel().playerModel, 10);
     m.space->Show();
     m.Press(1);
     m.PressBuy();
@@ -110,7 +111,7 @@ TEST(Map, BuyingOpensThePlanetAndTakesThePlayerThereFromRoomZero) {
     ASSERT_EQ(f.automation->ShowRoom(3), "");
     const double price = f.manager->GetPlanet(1)->buyCurrencyObject.value;
     ASSERT_GT(price, 0);
-    f.manager->gameModel().playerModel._coins = price + 7;
+    testwallet::SetCoins(f.manager->gameModel().playerModel, price + 7);
     m.space->Show();
     m.Press(1);
     m.PressBuy();

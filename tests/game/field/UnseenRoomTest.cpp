@@ -33,7 +33,7 @@ float NextRandom(FieldScene& f) {
 // Where a copy freshly taken from the pool stands among the pool's children: which copy the
 // next pop-up gets.
 int NextPopupCopy(FieldScene& f) {
-    auto* pool = f.scene.Singleton<game::Pool>();
+    auto* pool = &f.scene.Singleton<game::Pool>();
     engine::Node* copy = pool->Alloc(game::PoolObject::POPUP);
     int index = -1;
     const auto& children = pool->node()->children();
@@ -99,8 +99,8 @@ TEST(UnseenRoom, CatsLandAtOnceWhereSeenOnesEndTheirHops) {
         ASSERT_TRUE(t.hidden.Playing<game::PopUpActor>().empty()) << "frame " << frame;
         // Income never depends on being seen, nor does the pool's lending or the stream.
         ASSERT_EQ(t.hidden.Coins(), t.shown.Coins()) << "frame " << frame;
-        ASSERT_EQ(t.hidden.scene.Singleton<game::Pool>()->IdleCount(game::PoolObject::POPUP),
-                  t.shown.scene.Singleton<game::Pool>()->IdleCount(game::PoolObject::POPUP))
+        ASSERT_EQ(t.hidden.scene.Singleton<game::Pool>().IdleCount(game::PoolObject::POPUP),
+                  t.shown.scene.Singleton<game::Pool>().IdleCount(game::PoolObject::POPUP))
             << "frame " << frame;
         ASSERT_EQ(NextRandom(t.hidden), NextRandom(t.shown)) << "frame " << frame;
     }
@@ -227,7 +227,7 @@ TEST(UnseenRoom, APopupCopyLentForAnUnseenCatComesBack) {
     FieldScene f;
     f.Populate(6, 1);
     f.Start();
-    auto* pool = f.scene.Singleton<game::Pool>();
+    auto* pool = &f.scene.Singleton<game::Pool>();
     const size_t idle = pool->IdleCount(game::PoolObject::POPUP);
     Coins(f.Cat(1, 0)).CreatePopup();
     EXPECT_EQ(pool->IdleCount(game::PoolObject::POPUP), idle - 1);
@@ -244,7 +244,7 @@ namespace {
 // A lend the pool cannot make fails as a take would, and leaves its copies as they were.
 TEST(PoolLend, RefusesAKindWithoutTheComponentOrWithoutARecord) {
     engine::Scene scene;
-    auto* pool = scene.Singleton<game::Pool>();
+    auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
     game::PoolData record;
     record.poolObject = game::PoolObject::POPUP;
     record.objectTemplate = [](engine::Node&) {};

@@ -50,9 +50,9 @@ std::unique_ptr<game::GameData> Named(std::unique_ptr<game::GameData> data) {
 struct Windows : fixture::Game {
     explicit Windows(std::unique_ptr<game::GameData> data = fixture::ProgressGame()) : fixture::Game(Named(std::move(data))) {
         engine::Log::SetEcho(false);
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
         scene.root().AddChild("FBConfig")->AddComponent<game::FBConfig>();
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = scene.root().AddChild("Pool")->AddComponent<game::Pool>();
         for (auto [kind, prefab] : {std::pair{game::PoolObject::ACHIEVE_CELL, game::AchievementPrefabs::Cell(nullptr)},
                                     std::pair{game::PoolObject::PEDIA_CELL, game::PediaPrefabs::Cell(nullptr)}}) {
             // The field's pool may already hold the configured records.
@@ -71,20 +71,18 @@ struct Windows : fixture::Game {
         }
         engine::Node* canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = engine::RectTransform::Stretch();
-        achievements = scene.Singleton<game::AchievementController>();
+        achievements = scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
         achievements->achievementWindow = canvas->Instantiate(game::AchievementPrefabs::Window(nullptr), "AchievementWindow")
                                               ->GetComponent<game::AchievementWindow>();
         achievements->showWaiting = [this](int n) { waiting.push_back(n); };
-        pedia = scene.root().AddChild("PediaController")->AddComponent<game::PediaController>();
-        pedia->gameManager = manager;
+        pedia = scene.root().AddChild("PediaController")->AddComponent<game::PediaController>(*manager);
         pedia->pediaWindow =
             canvas->Instantiate(game::PediaPrefabs::Window(nullptr), "PediaWindow")->GetComponent<game::PediaWindow>();
         pedia->pictureLookup = [this](const std::string& name) {
             asked.push_back(name);
             return engine::Picture::Solid(10, 10, 0xFFFFFFFF, name);
         };
-        stats = scene.root().AddChild("StatsController")->AddComponent<game::StatsController>();
-        stats->gameManager = manager;
+        stats = scene.root().AddChild("StatsController")->AddComponent<game::StatsController>(*manager);
         stats->statusWindow = canvas->Instantiate(game::PediaPrefabs::StatusWindow(nullptr), "StatusWindow")
                                   ->GetComponent<game::StatusWindow>();
     }
@@ -303,8 +301,7 @@ TEST(Stats, RoomDumpListsOpenKindsAndBoxes) {
     w.Populate(0, 0, 1, 2);
     w.box(0, 1).count = 4;
     w.Frames();
-    game::Stat stat;
-    stat.gameManager = w.manager;
+    game::Stat stat(*w.manager);
     EXPECT_EQ(stat.RoomText(0),
               "In room 0\n---ANIMALS---\n\t-P0_K0 - 2\n\t-P0_K1 - 2\n---BOXES---\n"
               "\t-P0_K0 - 0\n\t-P0_K1 - 4\n\t-P0_K2 - 0\n\t-P0_K3 - 0\n\t-P0_K4 - 0\n\t-P0_K5 - 0\n");

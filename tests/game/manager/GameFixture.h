@@ -11,6 +11,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameManager.h"
 #include "game/data/GameData.h"
+#include "game/services/Translation.h"
 
 namespace fixture {
 
@@ -101,6 +102,8 @@ public:
         game::GameManager::Options options;
         options.gameData = std::move(data);
         manager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>(std::move(options));
+        // Names of kinds and offers in analytics and rows come from it.
+        translation = scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     }
     ~Game() {
         std::error_code ec;
@@ -131,6 +134,7 @@ public:
     engine::Services services;
     engine::Scene scene;
     game::GameManager* manager = nullptr;
+    game::Translation* translation = nullptr;
 };
 
 }  // namespace fixture

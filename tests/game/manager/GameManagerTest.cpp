@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/controllers/AchievementController.h"
 #include "game/data/Balance.h"
 #include "game/manager/GameFixture.h"
 #include "game/services/INotificationChannel.h"
@@ -226,6 +227,7 @@ TEST(GameManagerRewards, RandomRewardKindIsAHighOpenKindCappedAt20) {
 
 TEST(GameManagerField, CatsCountOnScreenBoxesOnTheirOwnPlanet) {
     Game g;
+    g.scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*g.manager);
     GameManager& m = *g.manager;
     const game::AnimalData& onPlanet2 = *m.GetAnimalData(7, 2);
     EXPECT_EQ(onPlanet2.planetIndex, 2);
@@ -261,9 +263,9 @@ TEST(GameManagerQueries, FindWhatExistsAndReturnNoneOtherwise) {
     EXPECT_EQ(m.GetAnimalData(25), nullptr);
     EXPECT_EQ(m.GetAnimalData(-1), nullptr);
     EXPECT_EQ(m.GetAnimalData(0, 9), nullptr);
-    EXPECT_EQ(m.GetAllAnimalsModels(1).size(), 25u);
-    EXPECT_EQ(m.GetAllAnimalsModels(1)[24]->animalData->index, 24);
-    EXPECT_TRUE(m.GetAllAnimalsModels(9).empty());
+    EXPECT_EQ(m.GetAllAnimalModels(1).size(), 25u);
+    EXPECT_EQ(m.GetAllAnimalModels(1)[24]->animalData->index, 24);
+    EXPECT_TRUE(m.GetAllAnimalModels(9).empty());
 
     EXPECT_EQ(m.GetUpgradeModel(game::UpgradeType::MagnetTime), nullptr);
     g.planet(1).isOpen = true;
@@ -280,14 +282,14 @@ TEST(GameManagerQueries, FindWhatExistsAndReturnNoneOtherwise) {
     EXPECT_EQ(m.GetActiveMission(), &g.model().missionModels[0]);
 }
 
-TEST(GameManagerQueries, MergeCounterStopsAt51) {
+TEST(GameManagerQueries, DiscoveredKindsStopAt51) {
     Game g;
-    g.planet(0).mergeCount = 50;
-    g.manager->IncrementMerge();
-    EXPECT_EQ(g.manager->MergeCount(), 51);
-    g.manager->IncrementMerge();
-    EXPECT_EQ(g.manager->MergeCount(), 51);
-    EXPECT_EQ(g.manager->FirstPlanetMergeCount(), 51);
+    g.planet(0).discoveredKinds = 50;
+    g.manager->CountDiscoveredKind();
+    EXPECT_EQ(g.manager->DiscoveredKinds(), 51);
+    g.manager->CountDiscoveredKind();
+    EXPECT_EQ(g.manager->DiscoveredKinds(), 51);
+    EXPECT_EQ(g.manager->FirstPlanetDiscoveredKinds(), 51);
 }
 
 TEST(GameManagerWallet, SubtractsOnlyWhatIsThereAndNotifies) {

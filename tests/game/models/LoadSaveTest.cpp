@@ -7,6 +7,7 @@
 #include "game/data/TestConfig.h"
 #include "game/models/LoadSave.h"
 #include "game/models/SaveCodec.h"
+#include "support/Wallet.h"
 
 using nlohmann::json;
 using namespace game;
@@ -59,19 +60,19 @@ protected:
     std::unique_ptr<GameModel> Played(double coins) {
         auto m = std::make_unique<GameModel>(*data);
         PlayerModel& p = m->playerModel;
-        p._coins = coins;
-        p._gems = 42;
-        p._music = false;
-        p._noAds = true;
-        p._lang = "ru";
-        p._tutorialComplete = true;
+        testwallet::SetCoins(p, coins);
+        testwallet::SetGems(p, 42);
+        p.SetMusic(false);
+        p.SetNoAds(true);
+        p.SetLang("ru");
+        p.SetTutorialComplete(true);
         m->planetModels[1].isOpen = true;
-        p._planetIndex = 1;
+        p.SetPlanetIndex(1);
         PlanetModel& planet = m->planetModels[0];
         planet.level = 3;
         planet.currentExp = 7.5;
         planet.maxExp = 50;
-        planet.mergeCount = 12;
+        planet.discoveredKinds = 12;
         planet.roomModels[1].isOpen = true;
         AnimalModel& kind = planet.roomModels[0].animalModels[2];
         kind.isOpen = true;
@@ -235,7 +236,7 @@ TEST_F(Saves, ImpossibleValuesAreClamped) {
     EXPECT_EQ(m->playerModel.PlanetIndex(), 0);
     EXPECT_TRUE(m->playerModel.Music());
     const PlanetModel& p = m->planetModels[0];
-    EXPECT_EQ(p.mergeCount, 51);
+    EXPECT_EQ(p.discoveredKinds, 51);
     EXPECT_EQ(p.maxExp, data->planetDatas[0].expForNextLevel);
     EXPECT_EQ(p.roomModels[0].animalModels[2].count, 0);
     EXPECT_EQ(p.roomModels[0].animalModels[2].purchaseCountCoins, std::numeric_limits<int>::max());
@@ -301,7 +302,7 @@ TEST_F(Saves, TheBackupIsWhatTheRunLoadedNeverWhatLiesOnDisk) {
     auto m = LoadSave::Load(*data, dir.path());
     ASSERT_EQ(m->playerModel.Coins(), 200);
     testcfg::WriteText(path, damaged);
-    m->playerModel._coins = 250;
+    testwallet::SetCoins(m->playerModel, 250);
     Save(*m);
     EXPECT_EQ(backupCoins(), 200);
 
@@ -312,7 +313,7 @@ TEST_F(Saves, TheBackupIsWhatTheRunLoadedNeverWhatLiesOnDisk) {
     ASSERT_EQ(fromBackup->playerModel.Coins(), 200);
     for (const std::string& aside : FilesStartingWith(dir.path(), "Data.dat.damaged")) fs::remove(aside);
     testcfg::WriteText(path, damaged);
-    fromBackup->playerModel._coins = 300;
+    testwallet::SetCoins(fromBackup->playerModel, 300);
     Save(*fromBackup);
     EXPECT_EQ(backupCoins(), 200);
     // Its own first save becomes the backup at its second.
@@ -445,7 +446,7 @@ TEST_F(Saves, ASaveMendedAtLoadIsKeptWhateverRunsFollow) {
     for (int run = 0; run < 2; ++run) {
         auto m = LoadSave::Load(*data, dir.path());
         ASSERT_TRUE(m);
-        m->playerModel._tutorialComplete = true;
+        m->playerModel.SetTutorialComplete(true);
         Save(*m);
     }
     auto kept = FilesStartingWith(dir.path(), "Data.dat.mended");

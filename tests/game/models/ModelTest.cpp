@@ -101,13 +101,13 @@ TEST_F(Models, TitanIncomeGrowsWithItsCount) {
     EXPECT_EQ(model.planetModels[0].GetTitan(), &titan);
 }
 
-TEST_F(Models, MergeCountStopsAt51) {
+TEST_F(Models, DiscoveredKindsStopAt51) {
     PlanetModel& planet = model.planetModels[0];
-    planet.mergeCount = 50;
-    planet.IncrementMerge();
-    EXPECT_EQ(planet.mergeCount, 51);
-    planet.IncrementMerge();
-    EXPECT_EQ(planet.mergeCount, 51);
+    planet.discoveredKinds = 50;
+    planet.CountDiscoveredKind();
+    EXPECT_EQ(planet.discoveredKinds, 51);
+    planet.CountDiscoveredKind();
+    EXPECT_EQ(planet.discoveredKinds, 51);
 }
 
 TEST_F(Models, WalletRefusesWhatItCannotCover) {

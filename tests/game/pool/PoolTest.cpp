@@ -66,7 +66,7 @@ TEST_F(PoolTest, StartMakesInactiveCopiesNamedAfterTheTemplate) {
         EXPECT_FALSE(child->activeSelf());
         EXPECT_NE(child->GetComponent<FakeView>(), nullptr);
     }
-    EXPECT_EQ(scene.Singleton<Pool>(), pool);
+    EXPECT_EQ(&scene.Singleton<Pool>(), pool);
 }
 
 TEST_F(PoolTest, RunningOutGrowsThePoolAndFreedCopiesStay) {

@@ -33,7 +33,7 @@ protected:
         game.manager->SetTutorialComplete(true);
         engine::Node* button = game.scene.root().AddChild("AchievementButton");
         button->editRect() = engine::RectTransform::At({1, 1}, {80, 80}, {-60, -60});
-        controller = game.scene.Singleton<AchievementController>();
+        controller = game.scene.root().AddChild("AchievementController")->AddComponent<AchievementController>(*game.manager);
         controller->achievementButton = button;
         controller->hooks.alarmVisible = [this](bool v) { badge.push_back(v); };
         controller->hooks.executeAchievement = [this](engine::Vec3 from, engine::Vec3 to, const game::AchieveData& d) {
@@ -183,7 +183,7 @@ TEST(AchievementsWithoutScene, ASuccessorOutsideTheListRevealsNothing) {
     data->achiveDatas[0].whatOpen = &stray;
     fixture::Game game(std::move(data));
     game.manager->SetTutorialComplete(true);
-    auto* controller = game.scene.Singleton<AchievementController>();
+    auto* controller = game.scene.root().AddChild("AchievementController")->AddComponent<AchievementController>(*game.manager);
     controller->SetValue(AchieveType::TapOnAnimal, 1);
     EXPECT_TRUE(game.model().achiveModels[TAP_1].IsComplete);
     EXPECT_FALSE(game.model().achiveModels[TAP_3].IsOpen);
@@ -200,6 +200,7 @@ TEST(AchievementsOfNewKinds, TheFirstCatOfAKindCountsAfterItIsReportedAndRaised)
     fixture::Game game(std::move(data));
     game.manager->SetTutorialComplete(true);
     game.scene.root().AddChild("Relay")->AddComponent<game::GameEventRelay>()->Install(*game.manager);
+    game.scene.root().AddChild("AchievementController")->AddComponent<AchievementController>(*game.manager);
     AchieveModel& counted = game.model().achiveModels.back();
     std::vector<int> valueWhenRaised;
     game.scene.events().Subscribe<game::OpenNewAnimal>(

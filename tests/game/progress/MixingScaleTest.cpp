@@ -27,7 +27,7 @@ protected:
             requestedSprite = name;
             return engine::Picture::Solid(4, 4, 0xff3366ff, name);
         }), PlanetLevelUI::WINDOW);
-        controller = game.scene.root().AddChild("MixingScaleController")->AddComponent<MixingScaleController>();
+        controller = game.scene.root().AddChild("MixingScaleController")->AddComponent<MixingScaleController>(*game.manager);
         PlanetLevelUI::Wire(*controller, panel, window);
         controller->hooks.playLevelUpSound = [this] { ++sounds; };
         controller->BindPlanet();

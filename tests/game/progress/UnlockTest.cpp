@@ -22,7 +22,7 @@ namespace {
 // and upgrade badges.
 struct Unlocks {
     explicit Unlocks(FieldScene& f) : f(f) {
-        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>();
+        progress = f.scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*f.manager);
         progress->settingsBtn = Button("SettingsButton");
         progress->upgradeBtn = Button("UpgradesButton");
         progress->boostBtn = Button("BoostersButton");
@@ -77,10 +77,10 @@ TEST_P(MainButtons, FollowTheFirstPlanetsDiscoveries) {
     const ButtonCase& c = GetParam();
     FieldScene f;
     Unlocks u(f);
-    f.manager->GetPlanet(0)->mergeCount = c.countAtLaunch;
+    f.manager->GetPlanet(0)->discoveredKinds = c.countAtLaunch;
     f.Start();
     for (int i = 0; i < c.discoveries; ++i) u.Discover();
-    EXPECT_EQ(f.manager->FirstPlanetMergeCount(), c.countAtLaunch + c.discoveries);
+    EXPECT_EQ(f.manager->FirstPlanetDiscoveredKinds(), c.countAtLaunch + c.discoveries);
     EXPECT_EQ(Unlocks::State(u.progress->settingsBtn), c.settings);
     EXPECT_EQ(Unlocks::State(u.progress->upgradeBtn), c.upgrades);
     EXPECT_EQ(Unlocks::State(u.progress->boostBtn), c.boosters);
@@ -111,7 +111,7 @@ TEST_P(UpgradeUnlocks, OnTheDiscoveryThatMeetsTheCount) {
     const UpgradeCase& c = GetParam();
     FieldScene f;
     Unlocks u(f);
-    f.Planet().mergeCount = c.countBefore;
+    f.Planet().discoveredKinds = c.countBefore;
     f.Start();
     u.Discover();
     EXPECT_EQ(f.manager->GetUpgradeModel(c.type)->IsAvailable(), c.unlocks);
@@ -132,11 +132,11 @@ TEST(Unlocks, ASecondPlanetCountsItsOwnUpgradesButNotTheButtons) {
     Unlocks u(f);
     f.manager->GetPlanet(1)->isOpen = true;
     f.manager->SetPlanetIndex(1);
-    f.manager->GetPlanet(1)->mergeCount = 7;
+    f.manager->GetPlanet(1)->discoveredKinds = 7;
     f.Start();
     u.Discover();
-    EXPECT_EQ(f.manager->GetPlanet(1)->mergeCount, 8);
-    EXPECT_EQ(f.manager->GetPlanet(0)->mergeCount, 0);
+    EXPECT_EQ(f.manager->GetPlanet(1)->discoveredKinds, 8);
+    EXPECT_EQ(f.manager->GetPlanet(0)->discoveredKinds, 0);
     EXPECT_TRUE(f.manager->GetPlanet(1)->upgradeModels[2].IsAvailable());
     EXPECT_FALSE(f.manager->GetPlanet(0)->upgradeModels[2].IsAvailable());
     EXPECT_EQ(Unlocks::State(u.progress->settingsBtn), "");
@@ -145,11 +145,11 @@ TEST(Unlocks, ASecondPlanetCountsItsOwnUpgradesButNotTheButtons) {
 TEST(Unlocks, DiscoveriesStopCountingAtFiftyOne) {
     FieldScene f;
     Unlocks u(f);
-    f.Planet().mergeCount = 50;
+    f.Planet().discoveredKinds = 50;
     f.Start();
     u.Discover();
     u.Discover();
-    EXPECT_EQ(f.Planet().mergeCount, 51);
+    EXPECT_EQ(f.Planet().discoveredKinds, 51);
 }
 
 TEST(Unlocks, ShopBadgeFromTheFifthOpenKind) {

@@ -24,7 +24,7 @@ struct ScreenScene {
         services.safeArea = {0, 0, canvasWidth, 960};
         scene.setServices(&services);
         scene.setCanvasSize({canvasWidth, 960});
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
         camera = scene.root().AddChild("MainCamera")->AddComponent<engine::Camera>();
         camera->setViewport(static_cast<int>(canvasWidth), 960);
         canvas = scene.root().AddChild("Canvas");

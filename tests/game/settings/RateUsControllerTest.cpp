@@ -29,8 +29,7 @@ struct Rating : fixture::SettingsGame {
         engine::Node* n = scene.root().AddChild("RateUsWindow");
         prompt = n->AddComponent<game::UIObject>();
         n->SetActive(false);
-        rate = scene.root().AddChild("RateUsController")->AddComponent<RateUsController>();
-        rate->_gameManager = manager;
+        rate = scene.root().AddChild("RateUsController")->AddComponent<RateUsController>(*manager);
         rate->_rateUsWindow = prompt;
         rate->AppUrl = "https://play.example/catorium";
         Frames(1);
@@ -148,8 +147,7 @@ TEST(RateUsControllerTest, WithTrustedTimeFromTheNetworkTheThirtiethMergeAsksAnd
         engine::Node* n = timed.game.scene.root().AddChild("RateUsWindow");
         auto* prompt = n->AddComponent<fixture::CountingWindow>();
         n->SetActive(false);
-        auto* rate = timed.game.scene.root().AddChild("RateUsController")->AddComponent<RateUsController>();
-        rate->_gameManager = timed.game.manager;
+        auto* rate = timed.game.scene.root().AddChild("RateUsController")->AddComponent<RateUsController>(*timed.game.manager);
         rate->_rateUsWindow = prompt;
         rate->timeManager = timed.time;
 

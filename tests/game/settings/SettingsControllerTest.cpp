@@ -29,13 +29,12 @@ struct Settings : fixture::SettingsGame {
         services.audio = &device;
         engine::Node* a = scene.root().AddChild("AudioController");
         audio = a->AddComponent<game::AudioController>();
+        audio->gameManager = manager;
         audio->_audioSource = a->AddChild("Effects")->AddComponent<engine::AudioSource>();
         audio->_musicSource = a->AddChild("Music")->AddComponent<engine::AudioSource>();
-        audio->gameManager = manager;
         window = scene.root().Instantiate(game::SettingsPrefabs::SettingsWindow({}), "SettingsWindow")->GetComponent<game::SettingsWindow>();
         dialog = scene.root().Instantiate(game::SettingsPrefabs::LinkDialog({}), "LinkDialog")->GetComponent<game::DialogWindow>();
-        controller = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>();
-        controller->_gameManager = manager;
+        controller = scene.root().AddChild("SettingsController")->AddComponent<game::SettingsController>(*manager);
         controller->_audioController = audio;
         controller->_setingsWindow = window;
         controller->_dialogWindow = dialog;
@@ -100,7 +99,7 @@ TEST(SettingsControllerTest, MusicSwitchedOffStaysOffAtTheNextStart) {
 
 TEST(SettingsControllerTest, EachSwitchShowsItsStateInTheCurrentLanguage) {
     Settings g;
-    auto* t = g.scene.Singleton<game::Translation>();
+    auto* t = &g.scene.Singleton<game::Translation>();
     g.window->Show();
     g.window->audioCheckBox->setIsOn(false);
     EXPECT_EQ(g.window->musicState->text, t->Get(game::TranslateKey::ON));
@@ -126,7 +125,7 @@ TEST(SettingsControllerTest, ALinkOpensOnlyAfterThePlayerConfirmsInTheDialog) {
         Settings g;
         (g.controller->*c.open)();
         ASSERT_TRUE(g.dialog->IsShown());
-        EXPECT_EQ(g.dialog->aboutLabel->text, g.scene.Singleton<game::Translation>()->Get(c.text));
+        EXPECT_EQ(g.dialog->aboutLabel->text, g.scene.Singleton<game::Translation>().Get(c.text));
         EXPECT_TRUE(g.browser.opened().empty());
         // Opening the same dialog again must not stack a second action on its button.
         (g.controller->*c.open)();

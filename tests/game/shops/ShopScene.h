@@ -27,7 +27,7 @@ namespace shoptest {
 class ShopScene : public fieldtest::FieldScene {
 public:
     ShopScene() {
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
         engine::Node* canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = engine::RectTransform::Stretch();
         shopWindow = canvas->Instantiate(game::ShopPrefabs::Window(nullptr), "ShopWindow")->GetComponent<game::ShopWindow>();
@@ -40,19 +40,17 @@ public:
     void StartShops() {
         Build();
         RegisterRows();
-        shop = scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();
-        shop->gameManager = manager;
+        shop = scene.root().AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>(*manager);
         shop->shopWindow = shopWindow;
         shop->animalSpawner = field.animalSpawner;
-        upgrades = scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>();
-        upgrades->gameManager = manager;
+        upgrades = scene.root().AddChild("UpgradeShopController")->AddComponent<game::UpgradeShopController>(*manager);
         upgrades->upgradeWindow = upgradeWindow;
         Frame();
     }
 
     // The rows' templates, after the field's build has set the pool's records.
     void RegisterRows() {
-        auto* pool = scene.Singleton<game::Pool>();
+        auto* pool = &scene.Singleton<game::Pool>();
         for (auto [kind, prefab] : {std::pair{game::PoolObject::SHOP_CELL, game::ShopPrefabs::Cell(nullptr)},
                                     std::pair{game::PoolObject::UPGRADE_CELL, game::UpgradePrefabs::Cell(nullptr)}}) {
             // The field's pool may already hold the configured records.

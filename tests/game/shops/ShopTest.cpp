@@ -8,6 +8,7 @@
 #include "game/shops/ShopScene.h"
 #include "game/ui/controls/AlarmUI.h"
 #include "game/utils/GameUtils.h"
+#include "support/Wallet.h"
 
 using game::AchieveType;
 using game::ShopCellView;
@@ -60,7 +61,7 @@ TEST(CatShop, TheDiscountLowersCoinPricesOnlyWhileItRuns) {
     const double full = s.Kind(1).GetCoinsCurrency().value;
     const double gems = s.Kind(1).GetGemCurrency().value;
     // Coins between the discounted and the full price.
-    s.manager->gameModel().playerModel._coins = full * (1 + factor) / 2;
+    testwallet::SetCoins(s.manager->gameModel().playerModel, full * (1 + factor) / 2);
     s.shop->updateButtons();
     EXPECT_FALSE(s.Row(1).coinButton->Enable());
 
@@ -170,8 +171,8 @@ TEST(CatShop, UnaffordablePricesGreyTheirButtonsAndFollowTheBalance) {
     ShopScene s;
     for (int k = 0; k < 5; ++k) s.Kind(k).isOpen = true;
     s.StartShops();
-    s.manager->gameModel().playerModel._coins = 0;
-    s.manager->gameModel().playerModel._gems = 0;
+    testwallet::SetCoins(s.manager->gameModel().playerModel, 0);
+    testwallet::SetGems(s.manager->gameModel().playerModel, 0);
     s.shop->OpenShop();
     EXPECT_FALSE(s.Row(0).coinButton->Enable());
     EXPECT_FALSE(s.Row(0).gemButton->Enable());

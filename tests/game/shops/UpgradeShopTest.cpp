@@ -4,6 +4,7 @@
 #include "game/progress/ProgressFixture.h"
 #include "game/shops/ShopScene.h"
 #include "game/ui/controls/AlarmUI.h"
+#include "support/Wallet.h"
 
 using game::AchieveType;
 using game::UpgradeCellView;
@@ -69,7 +70,7 @@ TEST(UpgradeShop, TheLastLevelShowsMaxAndCannotBePressedWhateverTheBalance) {
     UpgradeModel& m = Upgrade(s, UpgradeType::BoxTime);
     m.level = 2;
     m.UpdateCurrencyObject();
-    s.manager->gameModel().playerModel._gems = 1000;
+    testwallet::SetGems(s.manager->gameModel().playerModel, 1000);
     s.upgrades->OpenShop();
     UpgradeCellView& row = Row(s, UpgradeType::BoxTime);
     EXPECT_EQ(row.buyButton->node()->GetComponent<engine::Image>()->sprite, row.gemBtnSprite);
@@ -92,7 +93,7 @@ TEST(UpgradeShop, BuyingWithJustEnoughCoinsGreysWhatTheRestCannotPay) {
     ShopScene s;
     s.StartShops();
     Upgrade(s, UpgradeType::MagnetTime).isAvailable = true;
-    s.manager->gameModel().playerModel._coins = 100;
+    testwallet::SetCoins(s.manager->gameModel().playerModel, 100);
     s.upgrades->OpenShop();
     EXPECT_TRUE(Row(s, UpgradeType::BoxTime).buyButton->Enable());
     EXPECT_TRUE(Row(s, UpgradeType::MagnetTime).buyButton->Enable());
@@ -111,8 +112,8 @@ TEST(UpgradeShop, PurchasesCountAndAMaxedUpgradeCountsForItsPlanet) {
     const size_t bought = s.Count(AchieveType::BuyUpgrade);
     const size_t maxedHere = s.Count(AchieveType::MaxUpgradeFirstPlanet);
     const size_t maxedThere = s.Count(AchieveType::MaxUpgradeSecondPlanet);
-    s.manager->gameModel().playerModel._coins = 1000;
-    s.manager->gameModel().playerModel._gems = 1000;
+    testwallet::SetCoins(s.manager->gameModel().playerModel, 1000);
+    testwallet::SetGems(s.manager->gameModel().playerModel, 1000);
     s.upgrades->OpenShop();
     for (int i = 0; i < 3; ++i) ShopScene::Press(Row(s, UpgradeType::BoxTime).buyButton);
     EXPECT_EQ(s.Counted(bought), 3);
@@ -124,7 +125,7 @@ TEST(UpgradeShop, TheShopFilledLastHearsTheBalance) {
     ShopScene s;
     s.Kind(0).isOpen = true;
     s.StartShops();
-    s.manager->gameModel().playerModel._coins = 0;
+    testwallet::SetCoins(s.manager->gameModel().playerModel, 0);
     s.upgrades->OpenShop();
     s.shop->OpenShop();
     s.manager->AddCoins(100);

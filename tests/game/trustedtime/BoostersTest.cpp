@@ -14,6 +14,7 @@
 #include "game/trustedtime/TimeServer.h"
 #include "game/trustedtime/TimedGame.h"
 #include "support/TimeLabel.h"
+#include "support/Wallet.h"
 
 using fixture::LoopbackCertificate;
 using fixture::TimedGame;
@@ -106,7 +107,7 @@ TEST_F(BoostersTest, NoGemsTakenWhenTimeFailsOrGemsRunShort) {
     EXPECT_EQ(g->noInternet->shows, 0);
 
     server->Answer(Mode::Date, kNow);
-    g->game.model().playerModel._gems = 5;
+    testwallet::SetGems(g->game.model().playerModel, 5);
     g->boostersWindow->Hide();
     g->shop->BuyBooster(g->booster(BoosterID::BoxTime));
     ASSERT_TRUE(g->Settle());
@@ -143,7 +144,7 @@ TEST_F(BoostersTest, ExchangeOffersAreSetAtEachOpeningAndBoughtFromTheirRows) {
     g->game.Populate(0, 0, 0, 3);
     const double perSec = g->game.manager->GetCoinsPerSec();
     ASSERT_GT(perSec, 0);
-    g->game.model().playerModel._gems = 130;
+    testwallet::SetGems(g->game.model().playerModel, 130);
     g->shop->OpenWindow();
     ASSERT_EQ(g->shop->_exchangeCells.size(), 3u);
     game::ExchangeCell& second = *g->shop->_exchangeCells[1];

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/platform/notify/RecordingNotificationService.h"
+#include "game/controllers/AchievementController.h"
 #include "game/GameManager.h"
 #include "game/ads/Dispatcher.h"
 #include "game/services/NotificationsController.h"
@@ -80,6 +81,7 @@ struct TimedGame {
 
         engine::Node& root = game.scene.root();
         root.AddChild("Dispatcher")->AddComponent<game::Dispatcher>();
+        root.AddChild("AchievementController")->AddComponent<game::AchievementController>(*game.manager);
         notifications.emplace();
         game::NotificationsController::Bind(&*notifications, "");
         for (const char* name : {"Coins", "Shop", "Bubble"}) {
@@ -102,8 +104,7 @@ struct TimedGame {
         window->doubleBtn = doubleNode->AddComponent<engine::Button>();
         window->doubleBtnLabel = doubleNode->AddChild("Label")->AddComponent<engine::Text>();
         windowNode->SetActive(false);
-        piggy = root.AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>();
-        piggy->gameManager = game.manager;
+        piggy = root.AddChild("PiggyBankController")->AddComponent<game::PiggyBankController>(*game.manager);
         piggy->piggyBankWindow = window;
 
         engine::Node* noInternetNode = root.AddChild("NoInternetWindow");
@@ -124,8 +125,7 @@ struct TimedGame {
 
         engine::Node* boostersNode = root.Instantiate(game::BoostersUI::Window({}), "BoostersWindow");
         boostersWindow = boostersNode->GetComponent<game::BoostersWindow>();
-        shop = root.AddChild("BoostersController")->AddComponent<game::BoostersController>();
-        shop->gameManager = game.manager;
+        shop = root.AddChild("BoostersController")->AddComponent<game::BoostersController>(*game.manager);
         shop->boostersWindow = boostersWindow;
         shop->boosterCellTemplate = game::BoostersUI::BoosterCellTemplate({});
         shop->exchangeCellTemplate = game::BoostersUI::ExchangeCellTemplate({});

@@ -203,10 +203,8 @@ TEST_F(TrustedTimeTest, BoosterOverWhileAwayEndsAtTheNextAnswerForTheShopAndTheS
         g->booster(id).inWork = true;
     }
     engine::Node& root = g->game.scene.root();
-    auto* spawner = root.AddChild("AnimalSpawner")->AddComponent<game::AnimalSpawner>();
-    spawner->gameManager = g->game.manager;
-    auto* shop = root.AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>();
-    shop->gameManager = g->game.manager;
+    auto* spawner = root.AddChild("AnimalSpawner")->AddComponent<game::AnimalSpawner>(*g->game.manager);
+    auto* shop = root.AddChild("AnimalShopController")->AddComponent<game::AnimalShopController>(*g->game.manager);
     const float normal = g->game.manager->GetUpgradeModel(game::UpgradeType::BoxTime)->GetValue();
 
     // Before the answer a booster in work counts down from its full time but has no effect.

@@ -38,7 +38,8 @@ struct UiScene {
         services.systemLanguage = "en";
         services.headless = true;
         scene.setServices(&services);
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
+        scene.root().AddChild("Translation")->AddComponent<game::Translation>();
         canvas = scene.root().AddChild("Canvas");
         canvas->editRect() = engine::RectTransform::Stretch();
     }
@@ -80,7 +81,7 @@ TEST(Windows, GroupLabelIsACopyUnderTheContentShowingItsKey) {
     EXPECT_EQ(row->parent(), content);
     EXPECT_EQ(row->localPosition(), (engine::Vec3{0, 0, 0}));
     auto* text = row->GetComponentInChildren<engine::Text>(true);
-    EXPECT_EQ(text->text, s.scene.Singleton<game::Translation>()->Get(game::TranslateKey::Not_enough_space));
+    EXPECT_EQ(text->text, s.scene.Singleton<game::Translation>().Get(game::TranslateKey::Not_enough_space));
     EXPECT_FALSE(text->text.empty());
 
     controller->groupLabelTemplate = nullptr;  // a missing template still gives a titled row
@@ -97,7 +98,7 @@ TEST(AlarmBadge, PulsesWhileShownAndHoldsItsScaleWhenHidden) {
     alarm->SetIsActive(true);  // twice: still one pulse
     EXPECT_TRUE(alarm->IsActive());
     EXPECT_TRUE(alarm->node()->activeSelf());
-    EXPECT_EQ(s.scene.Singleton<engine::TweenRunner>()->activeCount(), 1);
+    EXPECT_EQ(s.scene.Provide<engine::TweenRunner>().activeCount(), 1);
     s.Frames(9);  // 0.15 s into the first half of the pulse
     float mid = alarm->node()->localScale().x;
     EXPECT_GT(mid, 1.05f);

@@ -25,7 +25,7 @@
 #include "game/ui/effects/EffectPrefabs.h"
 #include "game/ui/windows/CoinLabel.h"
 #include "game/ui/windows/GameUI.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 #include "game/ui/windows/WindowPrefabs.h"
 
 using engine::Node;
@@ -55,7 +55,7 @@ struct SoundGame : fixture::Game {
         for (const char* name : {"meow", "merge", "box", "open", "levelup", "newcat", "achievement"})
             audio->clips.push_back(Clip(name));
         audio->gameManager = manager;
-        scene.Singleton<engine::TweenRunner>();
+        scene.Provide<engine::TweenRunner>();
     }
     // The device goes before the scene that still reaches it.
     ~SoundGame() { services.audio = nullptr; }
@@ -130,7 +130,7 @@ namespace {
 
 // The main screen's windows built by their prefabs, with a reward effect in the pool.
 struct WindowGame : SoundGame {
-    game::NewAnimalWIndow* window = nullptr;
+    game::NewAnimalWindow* window = nullptr;
     Node* fullRoom = nullptr;
     game::GameUI* gameUi = nullptr;
     game::EffectController* effects = nullptr;
@@ -153,12 +153,12 @@ struct WindowGame : SoundGame {
 
         fullRoom = canvas->Instantiate(game::WindowPrefabs::FullRoomWindow({}), "FullRoomWindow");
         Node* n = canvas->Instantiate(game::WindowPrefabs::NewAnimalWindow({}), "NewAnimalWindow");
-        window = n->GetComponent<game::NewAnimalWIndow>();
+        window = n->GetComponent<game::NewAnimalWindow>();
         window->_effectController = effects;
         window->addOpenCatReward = [this] { ++rewards; };
         gameUi = scene.root().AddChild("GameUI")->AddComponent<game::GameUI>();
         gameUi->fullRoomWindow = fullRoom;
-        gameUi->newAnimalWIndow = window;
+        gameUi->newAnimalWindow = window;
         Frames(1);
     }
     const game::AnimalData& Kind(int k) { return *manager->GetAnimalData(k); }
@@ -172,7 +172,7 @@ TEST(NewCatWindow, ShowsTheKindWithItsRewardAndPlaysTheSound) {
     g.gameUi->ShowNewAnimalWindow(g.Kind(3));
     g.Frames(1);  // its first start must not hide it again
     ASSERT_TRUE(g.window->IsShown());
-    auto* translation = g.scene.Singleton<game::Translation>();
+    auto* translation = &g.scene.Singleton<game::Translation>();
     EXPECT_EQ(g.window->nameLabel->text, g.Kind(3).TranslateName(*translation));
     EXPECT_EQ(g.window->rewardLabel->text, "+ " + std::to_string(game::FBConfig::GetLong("open_cat_reward")));
     EXPECT_EQ(g.window->rewardLabel->text, "+ 5");
@@ -201,7 +201,7 @@ TEST(FullRoomWindow, OpensOnRoomIsFullAndClosesWithItsButton) {
     EXPECT_TRUE(g.fullRoom->activeSelf());
     auto* message = g.fullRoom->FindPath("Panel/Content/Message")->GetComponent<engine::Text>();
     g.Frames(1);
-    EXPECT_EQ(message->text, g.scene.Singleton<game::Translation>()->Get(game::TranslateKey::Can_be_no_more_16_creatures));
+    EXPECT_EQ(message->text, g.scene.Singleton<game::Translation>().Get(game::TranslateKey::Can_be_no_more_16_creatures));
     g.fullRoom->FindPath("Panel/CloseButton")->GetComponent<engine::Button>()->Press();
     EXPECT_FALSE(g.fullRoom->GetComponent<game::UIObject>()->IsShown());
     g.Frames(10);

@@ -27,6 +27,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
         return nullptr;
     }
     target->renderer_ = std::make_unique<SdlRenderer>(sdl, false);
+    target->renderer_->setTargetSurface(target->surface_);
     return target;
 }
 

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/FrameDamage.h"
+#include "engine/render/sdl/PixmanCompositor.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -28,6 +32,15 @@ namespace engine {
 // more (setCopyAfterFrames): there every copy is a texture of the graphics driver, and a hop
 // passes through each size for a frame or two, often two cats of a kind at once, so the rule
 // above left a copy of nearly every size of a hop in the driver's memory.
+//
+// A software renderer (over a surface, or into a window's surface) composites with pixman
+// instead of SDL's blitter: pictures are premultiplied images, their copies made by pixman too;
+// SDL still draws turned pictures and triangles, in order with the rest.
+//
+// Compositing, a frame is first only written down: what differs from the frame before (see
+// FrameDamage) is drawn again, the rest of the surface kept; a frame in which nothing changed
+// draws nothing and, in a window, is not presented again. Draws SDL makes (turned pictures,
+// triangles, parts of pictures) redraw the whole frame when they fall in the damage.
 //
 // A window renderer draws straight into the window. The window's frame is gone once
 // presented, so a frame that is to be read back (screenshots) is asked for before it is drawn
@@ -71,16 +84,38 @@ public:
     void RefreshOutputSize();
     // Forgets every cached texture (the device lost them).
     void DropTextures();
-    int cachedTextures() const { return static_cast<int>(textures_.size()); }
+    // Pictures held as textures, or as images when compositing.
+    int cachedTextures() const { return static_cast<int>(textures_.size() + images_.size()); }
     // Copies made at a drawn size or tint (see above).
     int cachedCopies() const;
     // Every call straight to SDL, as given (float rectangles, tints, triangles for 9-slices):
     // the reference the copies are compared with.
-    void setPlainDrawing(bool plain) { plain_ = plain; }
+    void setPlainDrawing(bool plain) {
+        if (plain != plain_) damage_.Invalidate();
+        plain_ = plain;
+    }
     // A copy only for a size drawn on this many frames in a row (draws within one frame count
     // once); 0 for the rule above.
     void setCopyAfterFrames(int frames) { copyAfterFrames_ = frames > 0 ? frames : 0; }
     bool plainDrawing() const { return plain_; }
+    // The surface a software renderer over a surface draws into (a window's is found itself).
+    void setTargetSurface(SDL_Surface* surface) { surface_ = surface; }
+    // Compositing with pixman where the renderer is a software one (on by default).
+    void setCompositing(bool on) {
+        compositeWanted_ = on;
+        damage_.Invalidate();
+    }
+    // Whether the frame under way (or the last one) was composited with pixman.
+    bool compositing() const { return composite_; }
+    // Redrawing only what changed, when compositing (on by default).
+    void setDamageTracking(bool on) {
+        damageWanted_ = on;
+        damage_.Invalidate();
+    }
+    // The next frame is drawn whole (the window's pixels were lost).
+    void Invalidate() { damage_.Invalidate(); }
+    // Pixels drawn again in the last frame (boxes added up; the whole output when drawn whole).
+    long long damagedPixels() const { return damagedPixels_; }
     // Textures created in the last frame (0 in steady state).
     int uploadsLastFrame() const { return lastUploads_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -116,6 +151,15 @@ private:
         bool opaque = false;
         bool failed = false;
         int streak = 0;  // frames in a row it was drawn on
+        PixmanCompositor::Image image;  // when compositing, in place of the texture
+    };
+    // A picture as a premultiplied image, kept like a texture.
+    struct CachedImage {
+        PixmanCompositor::Image image;
+        long long lastUsed = 0;
+        std::weak_ptr<const Picture> released;
+        std::weak_ptr<const Picture> owner;
+        bool owned = false;
     };
     struct ClipRect {
         int x, y, w, h;
@@ -127,9 +171,44 @@ private:
     Copy* CopyFor(const CopyKey& key);
     bool MakeCopy(Copy& copy, const CopyKey& key, const CachedTexture& base, const Picture& picture,
                   const SliceEdges* source);
+    void CompositeCopy(const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                       const SliceEdges* source, const PixmanCompositor::Look& look, const SDL_Rect& d);
+    bool TryMakeCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                     const SliceEdges* source);
+    bool MakeImageCopy(Copy& copy, const CopyKey& key, const PixmanCompositor::Image& image, const Picture& picture,
+                       const SliceEdges* source);
     void DrawSlices(SDL_Texture* texture, const Picture& picture, const CopyKey& key, int x, int y);
     void DrawPlain(const Picture& picture, Rect dst, Color tint, float rotationDegrees, bool flipX, bool flipY, Rect src);
     void ApplyClip();
+    // A frame written down, drawn at its end.
+    struct Command {
+        enum class Kind : uint8_t { Picture, Sliced, Fill, Geometry, PushClip, PopClip };
+        Kind kind = Kind::Picture;
+        bool sdl = false;  // drawn by SDL
+        PicturePtr picture;
+        Rect dst{};
+        Color color;
+        float rotation = 0;
+        bool flipX = false, flipY = false;
+        Rect src{};
+        SliceEdges source{}, drawn{};
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        Copy* copy = nullptr;  // the copy it was given when written down (elements of copies_ stay put)
+        int draw = -1;         // its place among the frame's draws
+    };
+    // Whether this call is written down rather than drawn.
+    bool Recording() const { return recording_ && !replaying_; }
+    void Record(Command command, Rect box);
+    uint64_t KeepCaches(Command& command);
+    static CopyKey PictureKey(const Picture& picture, SDL_Rect d, uint32_t tint, int flags);
+    static CopyKey SlicedKey(const Picture& picture, SDL_Rect d, uint32_t tint, SliceEdges source, SliceEdges drawn);
+    void DrawRecorded();
+    ClipRect Intersect(Rect clip, const ClipRect& outer) const;
+    const PixmanCompositor::Image* ImageFor(const Picture& picture);
+    // SDL queues its draws: they go out before pixman draws over them.
+    void FlushSdl();
+    void BindSurface();
     void EvictUnused();
     bool ReadFrame();
     bool ReadBack();
@@ -155,6 +234,28 @@ private:
     int drawCalls_ = 0, lastDrawCalls_ = 0;
     int uploads_ = 0, lastUploads_ = 0;
     bool warnedBadPicture_ = false;
+    SDL_Surface* surface_ = nullptr;
+    PixmanCompositor compositor_;
+    std::unordered_map<uint64_t, CachedImage> images_;
+    bool compositeWanted_ = true;
+    bool damageWanted_ = true;
+    bool recording_ = false;
+    bool replaying_ = false;
+    Copy* replayCopy_ = nullptr;
+    Color clear_;
+    std::vector<Command> commands_;
+    std::vector<FrameDamage::Draw> draws_;
+    std::vector<bool> sdlDraws_;
+    std::vector<ClipRect> recordClips_;
+    FrameDamage damage_;
+    long long damagedPixels_ = 0;
+    // Copies made into images in the frame under way.
+    static constexpr long long kCopyPixelsPerFrame = 540 * 960;
+    int copiesMadeThisFrame_ = 0;
+    long long copyPixelsThisFrame_ = 0;
+    const void* boundPixels_ = nullptr;
+    bool composite_ = false;
+    bool sdlPending_ = false;
 };
 
 }  // namespace engine

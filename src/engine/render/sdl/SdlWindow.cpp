@@ -3,11 +3,49 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The device nodes a GPU's OpenGL driver opens; without one, OpenGL can only be Mesa's
+// software rasterizer, and making its context to ask costs start-up time and memory.
+bool HasGpuDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+// The OpenGL renderer string of an SDL renderer on OpenGL (its context is current once made);
+// empty for other drivers.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+}  // namespace
+
+bool SdlWindow::IsSoftwareRasterizer(const std::string& glRenderer) {
+    std::string lower = glRenderer;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (lower.find(name) != std::string::npos) return true;
+    return false;
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -36,11 +74,32 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
         Log::Error(std::string("Window: cannot open: ") + SDL_GetError());
         return nullptr;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* sdl = SDL_CreateRenderer(win->window_, -1, flags);
+    SDL_Renderer* sdl = nullptr;
+    std::string why;
+    if (options.renderer == RendererChoice::Software) {
+        why = "asked for";
+    } else if (options.renderer == RendererChoice::Auto && !HasGpuDevice()) {
+        why = "no GPU device";
+    } else {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        sdl = SDL_CreateRenderer(win->window_, -1, flags);
+        const std::string gl = sdl ? GlRendererOf(sdl) : std::string();
+        if (!sdl) {
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+        } else if (options.renderer == RendererChoice::Auto && IsSoftwareRasterizer(gl)) {
+            why = "OpenGL is " + gl;
+            SDL_DestroyRenderer(sdl);
+            sdl = nullptr;
+        } else {
+            Log::Info("Window renderer: accelerated" + (gl.empty() ? std::string() : " (OpenGL is " + gl + ")"));
+        }
+    }
     if (!sdl) {
-        Log::Warning(std::string("Window: no accelerated renderer, using software: ") + SDL_GetError());
+        Log::Info("Window renderer: software (" + why + ")");
+        // Else SDL shows the window's surface through an OpenGL texture, the rasterizer again;
+        // the X server's shared memory is what a software window wants.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl) {
@@ -189,6 +248,10 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<WindowEvent>& out) {
                     ev.width = renderer_->width();
                     ev.height = renderer_->height();
                     out.push_back(ev);
+                    return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window's pixels were lost: the next frame is drawn and shown whole.
+                    renderer_->Invalidate();
                     return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     ev.type = T::FocusGained;

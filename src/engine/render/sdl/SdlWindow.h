@@ -16,12 +16,16 @@ namespace engine {
 // accelerated vsync renderer, falling back to a software one.
 class SdlWindow {
 public:
+    // Auto: the accelerated renderer on a real GPU, the software one into the window's own
+    // surface where OpenGL would be a software rasterizer (it costs many times the surface).
+    enum class RendererChoice { Auto, Software, Accelerated };
     struct Options {
         std::string title = "Catorium";
         int width = 540;   // window size in screen points
         int height = 960;
         bool vsync = true;
         bool fitToScreen = true;  // shrink (keeping the shape) when taller than the screen
+        RendererChoice renderer = RendererChoice::Auto;
         // Where the window's top-left corner goes, in screen points; centred when not given.
         bool positioned = false;
         int x = 0, y = 0;
@@ -34,6 +38,9 @@ public:
 
     // The usable area of every screen present (empty without a video system).
     static std::vector<Area> ScreenAreas();
+    // Whether a software rasterizer's name (llvmpipe, softpipe, swrast) is in an OpenGL
+    // renderer string.
+    static bool IsSoftwareRasterizer(const std::string& glRenderer);
 
     // Null (with a log line) when the video system, the window or every renderer fails.
     static std::unique_ptr<SdlWindow> Create(const Options& options);

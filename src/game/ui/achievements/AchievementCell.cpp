@@ -26,7 +26,7 @@ void AchievementCell::UpdateView() {
     if (!achieveModel || !achieveModel->achieveData) return;
     const AchieveData& data = *achieveModel->achieveData;
     if (uiSprite) KUtils::SetSpriteIn(*uiSprite, pictures ? pictures(data.uiSprite) : nullptr, ICON_BOX);
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (nameLabel) nameLabel->text = translation ? data.TranslateName(*translation) : data.name;
     if (descriptionLabel) descriptionLabel->text = GetDescription();
     if (iconBack) iconBack->color = data.AchieveColor();
@@ -43,7 +43,7 @@ void AchievementCell::UpdateView() {
 std::string AchievementCell::GetDescription() const {
     if (!achieveModel || !achieveModel->achieveData) return {};
     const AchieveData& data = *achieveModel->achieveData;
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (!translation) return {};
     const std::string text = data.TranslateDescription(*translation);
     return data.needShowCount ? Translation::Format(text, std::to_string(data.needValue)) : text;

@@ -30,7 +30,7 @@ void BoosterCell::UpdateView() {
     if (uiSprite && pictures) {
         if (auto picture = pictures(data.uiSprite)) KUtils::SetSpriteIn(*uiSprite, picture);
     }
-    const Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    const Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (translation) {
         if (nameLabel) nameLabel->text = data.TranslateName(*translation);
         if (descriptionLabel) descriptionLabel->text = data.TranslateDescription(*translation);

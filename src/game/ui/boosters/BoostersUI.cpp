@@ -31,9 +31,10 @@ engine::Text* LeftLabel(engine::Node& row, const std::string& name, engine::Vec2
 engine::Button* BuyButton(engine::Node& row, const PictureLookup& pictures, engine::Text** price) {
     KButton* buy = ControlPrefabs::Button(row, "BuyButton", pictures, "button_green", {112, 64}, {-70, 42}, "", {1, 0});
     *price = buy->buttonText();
-    (*price)->node()->editRect().sizeDelta = {62, 56};
-    (*price)->node()->editRect().anchoredPosition = {-17, 2};
-    (*price)->fontSize = 26;
+    // Three digits beside the gem, a little air on either side.
+    (*price)->node()->editRect().sizeDelta = {66, 56};
+    (*price)->node()->editRect().anchoredPosition = {-15, 2};
+    (*price)->fontSize = 22;
     (*price)->alignment = engine::TextAlign::Right;
     ControlPrefabs::Picture(*buy->node(), "Gem", pictures, "icon_gems", {32, 32}, {34, 2});
     return buy->button();
@@ -129,7 +130,8 @@ engine::Prefab BoostersUI::ExchangeCellTemplate(PictureLookup pictures) {
         cell->nameLabel = LeftLabel(row, "Name", {236, 56}, {106, -8}, 22);
         cell->nameLabel->bold = true;
         ControlPrefabs::Picture(row, "CoinIcon", pictures, "icon_coins", {30, 30}, {120, 42}, {0, 0});
-        cell->coinsLabel = LeftLabel(row, "Coins", {88, 40}, {137, -(h - 62)}, 22);
+        // Up to the buy button's edge: "888.8K" fits.
+        cell->coinsLabel = LeftLabel(row, "Coins", {92, 40}, {137, -(h - 62)}, 20);
         cell->coinsLabel->bold = true;
         cell->coinsLabel->wrap = false;
         cell->buyButton = BuyButton(row, pictures, &cell->priceLabel);

@@ -22,7 +22,7 @@ void ExchangeCell::UpdateView() {
     if (uiSprite && pictures) {
         if (auto picture = pictures(data.uiSprite)) KUtils::SetSpriteIn(*uiSprite, picture);
     }
-    if (nameLabel && scene()) nameLabel->text = data.TranslateName(*scene()->Singleton<Translation>());
+    if (nameLabel && scene()) nameLabel->text = data.TranslateName(scene()->Singleton<Translation>());
     if (priceLabel) priceLabel->text = BoosterCell::PlainNumber(exchangeModel->BuyValue());
     if (coinsLabel) coinsLabel->text = GameUtils::FormatPrice(exchangeModel->SellValue(), true);
 }

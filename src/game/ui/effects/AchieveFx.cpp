@@ -25,7 +25,7 @@ void AchieveFx::Execute(engine::Vec3 from, engine::Vec2 to, const AchieveData& a
                     .SetEase(engine::Ease::OutCubic))
         .Join(engine::Tweens::Scale(self, 0.1f, FLY_TIME).SetEase(engine::Ease::InOutSine))
         .SetTarget(self)
-        .OnComplete([self, &s] { s.Singleton<Pool>()->Free(PoolObject::ACHIEVE_EFFECT, self); });
+        .OnComplete([self, &s] { s.Singleton<Pool>().Free(PoolObject::ACHIEVE_EFFECT, self); });
 }
 
 void AchieveFx::Reset() {

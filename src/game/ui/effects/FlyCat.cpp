@@ -19,7 +19,7 @@ void FlyCat::Execute(engine::Vec2 from, engine::Vec2 to, engine::PicturePtr spri
     engine::Tweens::AnchorPos(self, EffectSpace::AnchoredFor(*self, to), DURATION).SetEase(engine::Ease::OutCirc);
     engine::Tweens::Scale(self, END_SCALE, DURATION)
         .SetEase(engine::Ease::InOutSine)
-        .OnComplete([self, &s] { s.Singleton<Pool>()->Free(PoolObject::FLY_CAT, self); });
+        .OnComplete([self, &s] { s.Singleton<Pool>().Free(PoolObject::FLY_CAT, self); });
 }
 
 void FlyCat::Reset() {

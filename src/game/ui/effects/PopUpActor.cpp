@@ -23,7 +23,7 @@ engine::Routine PopUpActor::FadeAndReturn() {
     if (image) imageFade_ = engine::Tweens::Fade(image, 0, FADE_TIME);
     if (label) labelFade_ = engine::Tweens::Fade(label, 0, FADE_TIME);
     co_await engine::WaitForSeconds{FADE_TIME};
-    scene()->Singleton<Pool>()->Free(PoolObject::POPUP, node());
+    scene()->Singleton<Pool>().Free(PoolObject::POPUP, node());
 }
 
 void PopUpActor::Reset() {

@@ -37,6 +37,6 @@ void PuffEffect::OnDisable() {
     listened_ = nullptr;
 }
 
-void PuffEffect::OnAnimationComplete() { scene()->Singleton<Pool>()->Free(poolKind(), node()); }
+void PuffEffect::OnAnimationComplete() { scene()->Singleton<Pool>().Free(poolKind(), node()); }
 
 }  // namespace game

@@ -31,7 +31,7 @@ void RewardEffect::Execute(engine::Vec2 from, engine::Vec2 to, int type, double 
     engine::Tweens::AnchorPos(self, EffectSpace::AnchoredFor(*self, to), DURATION).SetEase(engine::Ease::OutCirc);
     engine::Tweens::Scale(self, 0.1f, DURATION)
         .SetEase(engine::Ease::InOutSine)
-        .OnComplete([self, &s] { s.Singleton<Pool>()->Free(PoolObject::REWARD_EFFECT, self); });
+        .OnComplete([self, &s] { s.Singleton<Pool>().Free(PoolObject::REWARD_EFFECT, self); });
 }
 
 void RewardEffect::Reset() { engine::Tweens::KillAll(node()); }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/Text.h"
+#include "game/services/TranslateText.h"
 
 namespace game {
 
@@ -82,14 +84,28 @@ void TextFitter::Refit(bool force) {
     label->text = sourceText_;
     engine::Scene* s = scene();
     if (s && s->services() && s->services()->text && !sourceText_.empty()) {
+        const float lineWidth = std::min(box.w * 0.94f, box.w - 8);
+        // The size must hold in the other language too, so a switch does not resize the role.
+        std::vector<std::string> texts{sourceText_};
+        if (auto* translated = node()->GetComponent<TranslateText>(); translated && translated->TextIn("en") == sourceText_)
+            texts.push_back(translated->TextIn("ru"));
+        else if (translated && translated->TextIn("ru") == sourceText_)
+            texts.push_back(translated->TextIn("en"));
         // One unit at a time: names are short, and the rasterizer keeps its measurements.
-        for (;;) {
-            if (label->wrap) label->text = Hyphenate(*label, sourceText_, std::min(box.w * 0.94f, box.w - 8));
-            if (label->fontSize <= minSize || Fits(*label, box)) break;
-            label->fontSize -= 1;
+        for (const std::string& text : texts) {
+            if (text.empty()) continue;
+            for (;;) {
+                label->text = label->wrap ? Hyphenate(*label, text, lineWidth) : text;
+                if (label->fontSize <= minSize || Fits(*label, box)) break;
+                label->fontSize -= 1;
+            }
         }
+        label->text = label->wrap ? Hyphenate(*label, sourceText_, lineWidth) : sourceText_;
     }
     fittedText_ = label->text;
+    fittedSize_ = label->fontSize;
 }
+
+std::string TextFitter::Role() const { return !role.empty() || !node() ? role : node()->name(); }
 
 }  // namespace game

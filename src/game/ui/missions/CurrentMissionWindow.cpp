@@ -19,7 +19,7 @@ void CurrentMissionWindow::SetActiveMission(MissionModel& model) {
     if (!data) return;
     if (missionImage && pictures)
         if (auto pic = pictures(data->uiSprite)) KUtils::SetSpriteIn(*missionImage, pic, IMAGE_SIZE);
-    if (nameLabel) nameLabel->text = data->TranslateName(*scene()->Singleton<Translation>());
+    if (nameLabel) nameLabel->text = data->TranslateName(scene()->Singleton<Translation>());
     if (rewardPanel) rewardPanel->SetRewards(model.currencyObjects);
     DressStage();
 }
@@ -93,7 +93,7 @@ void CurrentMissionWindow::AddButtonListener(std::function<void()> call) {
 }
 
 void CurrentMissionWindow::SetActive(bool value) {
-    if (timeLabel) timeLabel->text = value ? scene()->Singleton<Translation>()->Get(TranslateKey::Ready) : "";
+    if (timeLabel) timeLabel->text = value ? scene()->Singleton<Translation>().Get(TranslateKey::Ready) : "";
     if (getButton) getButton->setInteractable(value);
     if (planetAnimation) planetAnimation->Play(0, value ? PLANET_IDLE : PLANET_ROLLIN, true);
     if (catAnimation) catAnimation->Play(0, value ? CAT_IDLE : CAT_JUMPING, true);

@@ -21,8 +21,8 @@ void MissionCell::SetModel(MissionModel& model) {
     if (!data) return;
     if (missionImage && pictures)
         if (auto pic = pictures(data->uiSprite)) KUtils::SetSpriteIn(*missionImage, pic, IMAGE_SIZE);
-    if (nameLabel) nameLabel->text = data->TranslateName(*scene()->Singleton<Translation>());
-    if (timeLabel) timeLabel->text = DurationText(*scene()->Singleton<Translation>(), data->duration);
+    if (nameLabel) nameLabel->text = data->TranslateName(scene()->Singleton<Translation>());
+    if (timeLabel) timeLabel->text = DurationText(scene()->Singleton<Translation>(), data->duration);
     if (missionRewardPanel) missionRewardPanel->SetRewards(model.currencyObjects);
 }
 

@@ -104,11 +104,12 @@ void BuildCurrent(engine::Node& content, const PictureLookup& pictures, MissionU
     window->missionImage = ControlPrefabs::Picture(*node, "Image", pictures, "",
                                                    {CurrentMissionWindow::IMAGE_SIZE * 0.6f, CurrentMissionWindow::IMAGE_SIZE * 0.6f},
                                                    {40, -36}, {0, 1});
-    window->nameLabel = ControlPrefabs::Label(*node, "Name", {0, 0}, {}, 32, Dark());
+    // The longest kind name keeps to one line at this size.
+    window->nameLabel = ControlPrefabs::Label(*node, "Name", {0, 0}, {}, 28, Dark());
     Band(*window->nameLabel->node(), 84, 0, 8, 56);
     window->nameLabel->bold = true;
     window->nameLabel->alignment = engine::TextAlign::Left;
-    Fit(*window->nameLabel, 32, 20);
+    Fit(*window->nameLabel, 28, 20);
 
     // The planet under the cat, below the name; the cat's feet on the planet's top.
     engine::Node* stage = node->AddChild("Stage");
@@ -169,12 +170,13 @@ engine::Prefab MissionPrefabs::MissionCellTemplate(PictureLookup pictures) {
         cell->missionImage =
             ControlPrefabs::Picture(row, "Image", pictures, "", {MissionCell::IMAGE_SIZE * 0.9f, MissionCell::IMAGE_SIZE * 0.9f},
                                     {62, -66}, {0, 1});
-        cell->nameLabel = ControlPrefabs::Label(row, "Name", {0, 0}, {}, 28, Dark());
+        // The longest kind name fits on the row at this size.
+        cell->nameLabel = ControlPrefabs::Label(row, "Name", {0, 0}, {}, 25, Dark());
         Band(*cell->nameLabel->node(), 122, 14, 12, 44);
         cell->nameLabel->bold = true;
         cell->nameLabel->wrap = false;
         cell->nameLabel->alignment = engine::TextAlign::Left;
-        Fit(*cell->nameLabel, 28, 16);
+        Fit(*cell->nameLabel, 25, 16);
         ControlPrefabs::Picture(row, "Clock", pictures, "icon_clock", {30, 30}, {138, -86}, {0, 1});
         cell->timeLabel = ControlPrefabs::Label(row, "Time", {0, 0}, {}, 24, Dark());
         Band(*cell->timeLabel->node(), 158, 128, 70, 34);

@@ -30,7 +30,7 @@ void PediaCell::Init() {
     const AnimalData& data = *animalModel->animalData;
     const bool open = animalModel->isOpen;
     if (nameLabel) {
-        Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+        Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
         nameLabel->text = open ? (translation ? data.TranslateName(*translation) : data.name) : UNKNOWN_NAME;
     }
     engine::PicturePtr picture = pictures ? pictures(data.gameSprite) : nullptr;

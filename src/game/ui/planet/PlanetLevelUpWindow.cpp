@@ -11,7 +11,7 @@ namespace game {
 
 void PlanetLevelUpWindow::Show(const PlanetModel& planet) {
     const int level = planet.level;
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     auto text = [translation](TranslateKey key) { return translation ? translation->Get(key) : std::string(); };
 
     if (titleLabel) titleLabel->text = text(TranslateKey::New_planet_level);

@@ -37,7 +37,7 @@ void SettingsWindow::Show() {
     UIObjectWithFullAd::Show();
     AchievementController* a = achievements ? achievements : scene()->FindObjectOfType<AchievementController>();
     if (a) a->SetValue(AchieveType::OpenSettingsWindow, 1);
-    Analytics::SendEvent(Analytics::Events::menu_options);
+    Analytics::MenuOptions();
 }
 
 void SettingsWindow::ShowSettings(bool music, bool audio, bool notification) {
@@ -50,7 +50,7 @@ void SettingsWindow::ShowSettings(bool music, bool audio, bool notification) {
 void SettingsWindow::ShowState(engine::Toggle* toggle, engine::Text* state) {
     if (!toggle || !state) return;
     bool on = toggle->isOn();
-    state->text = scene()->Singleton<Translation>()->Get(on ? TranslateKey::ON : TranslateKey::OFF);
+    state->text = scene()->Singleton<Translation>().Get(on ? TranslateKey::ON : TranslateKey::OFF);
     state->node()->editRect().anchoredPosition.x = on ? -kStateOffset : kStateOffset;
 }
 
@@ -58,7 +58,7 @@ void SettingsWindow::Refresh() {
     ShowState(musicCheckBox, musicState);
     ShowState(audioCheckBox, audioState);
     ShowState(notificationCheckBox, notificationState);
-    bool ru = scene()->Singleton<Translation>()->LANG() == Translation::RU;
+    bool ru = scene()->Singleton<Translation>().LANG() == Translation::RU;
     if (ruFace) ruFace->sprite = ru ? selectedFace : otherFace;
     if (enFace) enFace->sprite = ru ? otherFace : selectedFace;
 }

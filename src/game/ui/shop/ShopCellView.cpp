@@ -50,7 +50,7 @@ void ShopCellView::UpdateView() {
         const size_t room = static_cast<size_t>(data.roomIndex);
         KUtils::SetSpriteIn(*roomIcon, room < roomIcons.size() ? roomIcons[room] : nullptr, ROOM_ICON_BOX);
     }
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (nameText) nameText->text = translation ? data.TranslateName(*translation) : data.name;
     if (coinPerSecondText)
         coinPerSecondText->text = GameUtils::FormatPrice(animalModel->Income(), true) + " " +
@@ -60,7 +60,7 @@ void ShopCellView::UpdateView() {
 
 void ShopCellView::UpdateLabels() {
     if (!animalModel) return;
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (purchaseText)
         purchaseText->text = (translation ? translation->Get(TranslateKey::Purchased) : std::string("Purchased")) + ": " +
                              std::to_string(animalModel->purchaseCountCoins);

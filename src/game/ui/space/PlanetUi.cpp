@@ -24,7 +24,7 @@ void PlanetUi::SetModel(PlanetModel& planet) {
     }
     if (nameLabel) {
         if (planet.isOpen) {
-            Translation* translation = scene()->Singleton<Translation>();
+            Translation* translation = &scene()->Singleton<Translation>();
             const std::string name = data && translation ? data->TranslateName(*translation) : std::string();
             const std::string level =
                 translation ? Translation::Format(translation->Get(TranslateKey::Level_short), std::to_string(planet.level))

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void SwitchRoomIndicator::MoveTO(engine::Node& target, float speed) {
+void SwitchRoomIndicator::MoveTo(engine::Node& target, float speed) {
     engine::Tweens::KillAll(node());
     const float y = target.rect().anchoredPosition.y;
     if (speed <= 0) {

@@ -11,7 +11,7 @@ namespace game {
 class SwitchRoomIndicator : public engine::Component {
 public:
     // Shares the buttons' anchors, so matching the vertical anchored position lines it up.
-    void MoveTO(engine::Node& target, float speed);
+    void MoveTo(engine::Node& target, float speed);
 
     std::string typeName() const override { return "SwitchRoomIndicator"; }
 };

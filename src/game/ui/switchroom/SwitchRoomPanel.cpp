@@ -23,7 +23,7 @@ void SwitchRoomPanel::ShowAlarm(int index) {
 }
 
 void SwitchRoomPanel::MoveIndicatorTo(SwitchRoomButton& button, float indicatorSpeed) {
-    if (switchRoomIndicator) switchRoomIndicator->MoveTO(*button.node(), indicatorSpeed);
+    if (switchRoomIndicator) switchRoomIndicator->MoveTo(*button.node(), indicatorSpeed);
 }
 
 void SwitchRoomPanel::SetSelectedBtn(const SwitchRoomButton* selectedBtn) {

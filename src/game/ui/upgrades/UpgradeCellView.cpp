@@ -23,7 +23,7 @@ void UpgradeCellView::UpdateView() {
     if (!upgradeModel || !upgradeModel->upgradeData) return;
     const UpgradeData& data = *upgradeModel->upgradeData;
     if (uiSprite) KUtils::SetSpriteIn(*uiSprite, pictures ? pictures(data.uiSprite) : nullptr, ICON_BOX);
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (nameText) nameText->text = translation ? data.TranslateName(*translation) : data.name;
     if (valueText) valueText->text = SetValueText();
     if (descriptionLabel) descriptionLabel->text = translation ? data.TranslateDescription(*translation) : std::string();
@@ -45,7 +45,7 @@ std::string UnitText(const Translation& translation, const std::string& prefix) 
 
 std::string UpgradeCellView::SetValueText() const {
     if (!upgradeModel) return {};
-    Translation* translation = scene() ? scene()->Singleton<Translation>() : nullptr;
+    Translation* translation = scene() ? &scene()->Singleton<Translation>() : nullptr;
     if (!upgradeModel->IsOpen())
         return translation ? translation->Get(TranslateKey::Not_bought) : std::string("Not bought");
     if (!translation || !upgradeModel->upgradeData)

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/events/RoomIsFull.h"
 #include "game/ui/controls/UIObject.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void GameUI::OnEnable() {
 void GameUI::OnDisable() { scene()->events().Unsubscribe<RoomIsFull>(this); }
 
 void GameUI::ShowNewAnimalWindow(const AnimalData& animalData) {
-    if (newAnimalWIndow) newAnimalWIndow->Show(animalData);
+    if (newAnimalWindow) newAnimalWindow->Show(animalData);
 }
 
 }  // namespace game

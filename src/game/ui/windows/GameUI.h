@@ -8,13 +8,13 @@ class Node;
 namespace game {
 
 class AnimalData;
-class NewAnimalWIndow;
+class NewAnimalWindow;
 
 // The main screen's pop-up windows: the full-room notice and the new-kind celebration.
 class GameUI : public engine::Component {
 public:
     engine::Node* fullRoomWindow = nullptr;
-    NewAnimalWIndow* newAnimalWIndow = nullptr;
+    NewAnimalWindow* newAnimalWindow = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;

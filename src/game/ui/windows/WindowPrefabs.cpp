@@ -14,7 +14,8 @@
 #include "game/ui/controls/DialogWindow.h"
 #include "game/ui/controls/KButton.h"
 #include "game/ui/controls/UIObject.h"
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/lists/FontRoles.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void HideWindowOf(engine::Node& window) {
 
 engine::AnimationClip SpinClip(const PictureLookup& pictures) {
     engine::AnimationClip clip;
-    clip.name = NewAnimalWIndow::SPIN_ANIMATION;
+    clip.name = game::NewAnimalWindow::SPIN_ANIMATION;
     clip.duration = kSpinSeconds;
     int frames = ArtLibrary::FrameCount(clip.name);
     for (int i = 0; i < frames; ++i)
@@ -49,6 +50,7 @@ WindowPrefabs::Frame WindowPrefabs::BuildFrame(engine::Node& window, const Pictu
                                                Vec2 panelSize, bool closable) {
     Frame frame;
     window.editRect() = engine::RectTransform::Stretch();
+    window.AddComponent<FontRoles>();
 
     engine::Node* shade = window.AddChild("Shade");
     shade->editRect() = engine::RectTransform::Stretch();
@@ -114,7 +116,7 @@ engine::Prefab WindowPrefabs::FullRoomWindow(PictureLookup pictures) {
 
 engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
     return [pictures = std::move(pictures)](engine::Node& window) {
-        auto* ui = window.AddComponent<NewAnimalWIndow>();
+        auto* ui = window.AddComponent<game::NewAnimalWindow>();
         ui->pictures = pictures;
         Frame frame = BuildFrame(window, pictures, TranslateKey::Opened_new_cat, {500, 640}, false);
 
@@ -125,13 +127,13 @@ engine::Prefab WindowPrefabs::NewAnimalWindow(PictureLookup pictures) {
         player->AddClip(SpinClip(pictures));
         player->onFrame = [spin](const engine::PicturePtr& pic) { spin->sprite = pic; };
         if (!spin->sprite) {
-            spin->sprite = ControlPrefabs::Get(pictures, ArtLibrary::FrameName(NewAnimalWIndow::SPIN_ANIMATION, 0));
+            spin->sprite = ControlPrefabs::Get(pictures, ArtLibrary::FrameName(game::NewAnimalWindow::SPIN_ANIMATION, 0));
             if (!spin->sprite) spin->color = engine::Color::Clear();
         }
         ui->_newCatAnimation = player;
 
         engine::Node* iconNode = frame.content->AddChild("Icon");
-        iconNode->editRect() = engine::RectTransform::At({0.5f, 0.5f}, {NewAnimalWIndow::ICON_SIZE, NewAnimalWIndow::ICON_SIZE}, {0, 50});
+        iconNode->editRect() = engine::RectTransform::At({0.5f, 0.5f}, {game::NewAnimalWindow::ICON_SIZE, game::NewAnimalWindow::ICON_SIZE}, {0, 50});
         ui->icon = iconNode->AddComponent<engine::Image>();
         ui->icon->raycastTarget = false;
 

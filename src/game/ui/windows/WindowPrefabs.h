@@ -33,7 +33,7 @@ public:
 
     // "FullRoomWindow": a UIObject with Panel/Content/Message and Panel/Content/Hint.
     static engine::Prefab FullRoomWindow(PictureLookup pictures);
-    // "NewAnimalWindow": a NewAnimalWIndow with Panel/Content/Spin, Panel/Content/Icon,
+    // "NewAnimalWindow": a NewAnimalWindow with Panel/Content/Spin, Panel/Content/Icon,
     // Panel/Content/Name and Panel/Content/RewardButton (label RewardButtonLabel); taking the
     // reward also closes the window.
     static engine::Prefab NewAnimalWindow(PictureLookup pictures);

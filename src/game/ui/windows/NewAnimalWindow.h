@@ -17,7 +17,7 @@ class AnimalData;
 class EffectController;
 
 // Celebrates a kind opened for the first time, with a gem reward button.
-class NewAnimalWIndow : public UIObject {
+class NewAnimalWindow : public UIObject {
 public:
     static constexpr const char* SPIN_ANIMATION = "spin";
     static constexpr float ICON_SIZE = 300;
@@ -39,7 +39,7 @@ public:
     using UIObject::Show;
     void Hide() override;
 
-    std::string typeName() const override { return "NewAnimalWIndow"; }
+    std::string typeName() const override { return "NewAnimalWindow"; }
 
 private:
     bool shown_ = false;

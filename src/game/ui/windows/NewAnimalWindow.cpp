@@ -1,4 +1,4 @@
-#include "game/ui/windows/NewAnimalWIndow.h"
+#include "game/ui/windows/NewAnimalWindow.h"
 
 #include <string>
 
@@ -20,13 +20,13 @@
 namespace game {
 
 // A window built hidden first starts when it is first shown; that start must not hide it.
-void NewAnimalWIndow::Start() {
+void NewAnimalWindow::Start() {
     if (!shown_) Hide();
 }
 
-void NewAnimalWIndow::Show(const AnimalData& animalData) {
+void NewAnimalWindow::Show(const AnimalData& animalData) {
     shown_ = true;
-    if (nameLabel) nameLabel->text = animalData.TranslateName(*scene()->Singleton<Translation>());
+    if (nameLabel) nameLabel->text = animalData.TranslateName(scene()->Singleton<Translation>());
     if (icon) KUtils::SetSpriteIn(*icon, pictures ? pictures(animalData.gameSprite) : nullptr, ICON_SIZE);
     if (_newCatAnimation) {
         _newCatAnimation->Freeze(false);
@@ -40,11 +40,11 @@ void NewAnimalWIndow::Show(const AnimalData& animalData) {
             if (_effectController) _effectController->ExecuteRewardEffect(RewardEffect::GEMS, static_cast<double>(reward));
         });
     }
-    scene()->Singleton<AudioController>()->PlaySound(Sounds::NewCat);
+    scene()->Singleton<AudioController>().PlaySound(Sounds::NewCat);
     UIObject::Show();
 }
 
-void NewAnimalWIndow::Hide() {
+void NewAnimalWindow::Hide() {
     if (_newCatAnimation) _newCatAnimation->Freeze(true);
     UIObject::Hide();
 }

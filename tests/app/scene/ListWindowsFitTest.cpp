@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "game/models/GameModel.h"
 #include "game/ui/lists/TextFitter.h"
 #include "../layout/LayoutChecker.h"
+#include "support/DemoGame.h"
 
 namespace {
 
@@ -37,24 +36,11 @@ struct Screen {
 class ListWindowsFit : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        dir_ = fs::temp_directory_path() / ("catorium-listfit-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // The demo save, in Russian.
-        std::ifstream in(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string save = text.str();
-        const std::string en = "\"_lang\": \"en\"";
-        if (auto at = save.find(en); at != std::string::npos) save.replace(at, en.size(), "\"_lang\": \"ru\"");
-        std::ofstream(dir_ / "Data.dat") << save;
-        app::Options o;
-        o.headless = true;
+        dir_ = support::FreshDataDir("listfit");
+        support::WriteDemoSave(dir_, "ru");
+        app::Options o = support::HeadlessOn(dir_);
         o.width = GetParam().width;
         o.height = GetParam().height;
-        o.dataDir = dir_.string();
-        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
         o.systemLang = "ru";
         game_ = std::make_unique<app::App>(o);
         ASSERT_EQ(game_->SetUp(), 0);
@@ -126,17 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ListWindowsFit,
 namespace {
 
 TEST(ListWindowsOrder, AFullRoomRaisedFromTheShopShowsAboveIt) {
-    engine::Log::SetEcho(false);
-    const fs::path dir = fs::temp_directory_path() / ("catorium-listorder-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir / "Data.dat");
+    const fs::path dir = support::FreshDataDir("listorder");
+    support::WriteDemoSave(dir);
     {
-        app::Options o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
-        app::App game(o);
+        app::App game(support::HeadlessOn(dir));
         ASSERT_EQ(game.SetUp(), 0);
         game.Step();
         game.scene().FindObjectOfType<game::AnimalShopController>()->OpenShop();

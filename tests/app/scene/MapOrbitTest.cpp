@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "game/ui/space/PlanetUi.h"
 #include "game/ui/space/SpaceUi.h"
 #include "game/ui/space/TitanUI.h"
+#include "support/DemoGame.h"
 
 namespace {
 
@@ -33,24 +32,11 @@ struct Shape {
 class MapOrbit : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        dir_ = fs::temp_directory_path() / ("catorium-orbit-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ifstream in(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string save = text.str();
-        const std::string en = "\"_lang\": \"en\"";
-        if (auto at = save.find(en); at != std::string::npos)
-            save.replace(at, en.size(), "\"_lang\": \"" + std::string(GetParam().lang) + "\"");
-        std::ofstream(dir_ / "Data.dat") << save;
-        app::Options o;
-        o.headless = true;
+        dir_ = support::FreshDataDir("orbit");
+        support::WriteDemoSave(dir_, GetParam().lang);
+        app::Options o = support::HeadlessOn(dir_);
         o.width = GetParam().width;
         o.height = GetParam().height;
-        o.dataDir = dir_.string();
-        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
         o.systemLang = GetParam().lang;
         game_ = std::make_unique<app::App>(o);
         ASSERT_EQ(game_->SetUp(), 0);

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "support/DemoGame.h"
 
 namespace {
 
@@ -35,17 +36,10 @@ bool Has(const std::vector<std::string>& pictures, const std::string& name) {
 }
 
 TEST(WindowFrame, EveryWindowHasTheSharedPanel) {
-    engine::Log::SetEcho(false);
-    const fs::path dir = fs::temp_directory_path() / ("catorium-frames-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir / "Data.dat");
+    const fs::path dir = support::FreshDataDir("frames");
+    support::WriteDemoSave(dir);
     {
-        app::Options o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
-        app::App game(o);
+        app::App game(support::HeadlessOn(dir));
         ASSERT_EQ(game.SetUp(), 0);
         game.Step();
         engine::Node* windows = game.scene().root().Find("Windows");

@@ -1,6 +1,7 @@
-// What the whole-game targets (savefield, scriptgame) share: the configuration and the
+// What the whole-game targets (savefield, scriptgame, startup) share: the configuration and the
 // directory for the games' files.
 #pragma once
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/data/ConfigLoader.h"
 #include "game/data/GameData.h"
 
@@ -67,6 +69,35 @@ public:
 
 private:
     std::string path_;
+};
+
+// The process's one directory for the games' files, made on first use, with the game's log
+// kept off the terminal (a finding prints what matters).
+inline const std::filesystem::path& QuietDirectory(const char* name) {
+    static const DataDirectory made(name);
+    static const std::filesystem::path dir = [] {
+        engine::Log::SetEcho(false);
+        return std::filesystem::path(made.path());
+    }();
+    return dir;
+}
+
+// The game's crash reporter takes the fatal signals while it runs and gives them back to the
+// default action when it goes; the sanitizers' handlers must stay, or a crash would end the
+// fuzzer without its report.
+class KeepSignalHandlers {
+public:
+    KeepSignalHandlers() {
+        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], nullptr, &saved_[i]);
+    }
+    void Restore() const {
+        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+    static constexpr size_t kCount = sizeof kSignals / sizeof kSignals[0];
+    struct sigaction saved_[kCount] {};
 };
 
 }  // namespace fuzzing

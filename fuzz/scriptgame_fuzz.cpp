@@ -3,7 +3,6 @@
 // (script_fuzz checks the lines against the command table alone, many times faster.)
 // Each input plays its own game, started from the demo save (tutorial done, a full field), or
 // from no save at all when its first line is "# new game"; nothing carries over between inputs.
-#include <signal.h>
 #include <stdlib.h>
 
 #include <cstddef>
@@ -22,37 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& DataDir() {
-    static const fuzzing::DataDirectory made("catorium-script-fuzz");
-    static const fs::path dir = [] {
-        engine::Log::SetEcho(false);
-        return fs::path(made.path());
-    }();
-    return dir;
-}
-
-// The game's crash reporter takes the fatal signals while it runs and gives them back to the
-// default action when it goes; the sanitizers' handlers must stay, or a crash would end the
-// fuzzer without its report.
-class KeepSignalHandlers {
-public:
-    KeepSignalHandlers() {
-        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], nullptr, &saved_[i]);
-    }
-    void Restore() const {
-        for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], &saved_[i], nullptr);
-    }
-
-private:
-    static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
-    static constexpr size_t kCount = sizeof kSignals / sizeof kSignals[0];
-    struct sigaction saved_[kCount] {};
-};
+const fs::path& DataDir() { return fuzzing::QuietDirectory("catorium-script-fuzz"); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const KeepSignalHandlers handlers;
+    static const fuzzing::KeepSignalHandlers handlers;
     const std::string script(reinterpret_cast<const char*>(data), size);
 
     std::error_code ec;

@@ -47,6 +47,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/text/TtfTextRasterizer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Mask.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,7 @@ class TapAction : public ScriptAction {
 public:
     TapAction(engine::PointerInput* input, engine::Vec2 at) : input_(input), at_(at) {}
     bool Step() override {
+        if (!Lands()) return true;
         if (!pressed_) {
             input_->Move(0, at_);
             input_->Down(0, at_, 1);
@@ -90,10 +92,49 @@ public:
         return true;
     }
 
-private:
+protected:
+    // Checked before the press and before the release; false ends the tap there.
+    virtual bool Lands() { return true; }
+
     engine::PointerInput* input_;
     engine::Vec2 at_;
     bool pressed_ = false;
+};
+
+// A tap on a named node that fails when the press or the release lands on some other node
+// (a window still laying out, a row moved under the pointer).
+class ClickAction : public TapAction {
+public:
+    using Finder = std::function<engine::Node*()>;
+    using HitTest = std::function<engine::Node*(engine::Vec2)>;
+    ClickAction(engine::PointerInput* input, engine::Vec2 at, std::string name, Finder find, HitTest hit)
+        : TapAction(input, at), name_(std::move(name)), find_(std::move(find)), hit_(std::move(hit)) {}
+    std::string failure() const override { return failure_; }
+
+private:
+    static bool Related(const engine::Node* a, const engine::Node* b) {
+        for (const engine::Node* p = a; p; p = p->parent())
+            if (p == b) return true;
+        for (const engine::Node* p = b; p; p = p->parent())
+            if (p == a) return true;
+        return false;
+    }
+    bool Lands() override {
+        engine::Node* node = find_();
+        engine::Node* hit = hit_(at_);
+        if (node && (!hit || Related(hit, node))) return true;
+        if (pressed_) input_->CancelAll();
+        const std::string name = ScriptCommands::Quote(name_);
+        failure_ = !node ? "click " + name + ": the node went before the release"
+                         : "click " + name + (pressed_ ? ": the release" : ": the press") + " would land on " +
+                               ScriptCommands::Quote(hit->name()) + ", which covers it there";
+        return false;
+    }
+
+    std::string name_;
+    Finder find_;
+    HitTest hit_;
+    std::string failure_;
 };
 
 class DragAction : public ScriptAction {
@@ -623,7 +664,7 @@ bool App::Screenshot(const std::string& path, std::string& error) {
     } else {
         ok = RenderOffscreen() && offscreen_->renderer().SavePng(path);
     }
-    if (!ok) error = "cannot write screenshot '" + path + "'";
+    if (!ok) error = "cannot write screenshot " + ScriptCommands::Quote(path);
     return ok;
 }
 
@@ -636,6 +677,21 @@ engine::Node* App::FindVisible(const std::string& name) {
         return nullptr;
     };
     return walk(scene_->root());
+}
+
+bool App::ClipToMasks(engine::Node& node, engine::Rect& rect) {
+    if (!node.isUI()) return true;
+    for (engine::Node* p = node.parent(); p; p = p->parent()) {
+        auto* mask = p->GetComponent<engine::Mask>();
+        engine::Rect clip;
+        if (!mask || !mask->enabled() || !mask->ClipsChildren(clip)) continue;
+        clip = ToScreen(*input_, clip);
+        const float x0 = std::max(rect.x, clip.x), y0 = std::max(rect.y, clip.y);
+        const float x1 = std::min(rect.xMax(), clip.xMax()), y1 = std::min(rect.yMax(), clip.yMax());
+        if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+        rect = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return true;
 }
 
 bool App::ScreenRectOf(engine::Node& node, engine::Rect& out) {
@@ -764,12 +820,21 @@ void App::RegisterCommands() {
         return r;
     });
     commands_.Add("click", "s", [this](const ScriptLine& l) {
+        const std::string name = ScriptCommands::Quote(l.args[0]);
         engine::Node* n = FindVisible(l.args[0]);
-        if (!n) return CommandResult::Fail("no visible node '" + l.args[0] + "'");
+        if (!n) return CommandResult::Fail("no visible node " + name);
         engine::Rect rect;
-        if (!ScreenRectOf(*n, rect)) return CommandResult::Fail("node '" + l.args[0] + "' has no place on screen");
+        if (!ScreenRectOf(*n, rect)) return CommandResult::Fail("node " + name + " has no place on screen");
+        if (!ClipToMasks(*n, rect))
+            return CommandResult::Fail("no visible node " + name + ": it is scrolled out of its list (scroll-to it first)");
+        const bool ui = n->isUI();
         CommandResult r;
-        r.action = std::make_unique<TapAction>(input_, rect.center());
+        r.action = std::make_unique<ClickAction>(
+            input_, rect.center(), l.args[0], [this, word = l.args[0]] { return FindVisible(word); },
+            [this, ui](engine::Vec2 at) {
+                engine::Node* hit = input_->RaycastUI(at);
+                return hit || ui ? hit : input_->RaycastField(at);
+            });
         return r;
     });
     commands_.Add("focus", "s", [this](const ScriptLine& l) {
@@ -832,7 +897,7 @@ void App::RegisterCommands() {
         }
         std::ofstream out(l.args[0], std::ios::binary | std::ios::trunc);
         out << text << '\n';
-        if (!out) return CommandResult::Fail("cannot write dump '" + l.args[0] + "'");
+        if (!out) return CommandResult::Fail("cannot write dump " + ScriptCommands::Quote(l.args[0]));
         return CommandResult{};
     });
     commands_.Add("quit", "", [](const ScriptLine&) {

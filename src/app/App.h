@@ -97,6 +97,8 @@ private:
     void RegisterCommands();
     engine::Node* FindVisible(const std::string& name);
     bool ScreenRectOf(engine::Node& node, engine::Rect& out);
+    // Cuts a UI node's screen rectangle to the masks above it; false when nothing is left.
+    bool ClipToMasks(engine::Node& node, engine::Rect& rect);
     void DumpNode(engine::Node& node, nlohmann::json& out);
     std::string LocateAssets() const { return LocateAssets(options_.assetsDir); }
     void MakeNotifications();

@@ -31,7 +31,10 @@ AutomationRunner::State AutomationRunner::Tick(bool blockForInput) {
     for (;;) {
         auto next = source_->Next(blockForInput && source_->interactive());
         if (!next) {
-            if (source_->ended()) state_ = State::Finished;
+            if (source_->ended()) {
+                error_ = source_->error();
+                state_ = error_.empty() ? State::Finished : State::Failed;
+            }
             return state_;
         }
         auto line = ScriptCommands::Tokenize(next->second, next->first);

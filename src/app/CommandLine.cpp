@@ -26,11 +26,35 @@ bool ParseFloat(const std::string& s, float& out) {
     }
 }
 
+// The options that take the next word as their value.
+bool TakesValue(const std::string& option) {
+    static const char* const kOptions[] = {"--size",   "--data-dir", "--script",     "--fixed-dt",      "--seed",
+                                           "--system-lang", "--frames", "--screenshot", "--config",   "--assets",
+                                           "--remote-config", "--ads", "--time-url", "--notifications", "--open-param",
+                                           "--show-reminder", "--title", "--text", "--export-save", "--import-save"};
+    for (const char* o : kOptions)
+        if (option == o) return true;
+    return false;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string>> SimulateArguments(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "simulate") {
+            std::vector<std::string> out(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
+            out.insert(out.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            return out;
+        }
+        if (TakesValue(args[i])) ++i;
+    }
+    return std::nullopt;
+}
 
 std::string UsageText() {
     return "usage: catorium [options]\n"
-           "       catorium simulate [options]   the balance simulator (catorium simulate --help)\n"
+           "       catorium [--assets DIR] [--config DIR] [--seed N] simulate [options]\n"
+           "                             the balance simulator (catorium simulate --help)\n"
            "  --headless            run without a window (no display needed)\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
            "  --data-dir DIR        where the save file and preferences live\n"
@@ -101,8 +125,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.script)) return r;
         } else if (a == "--fixed-dt") {
             if (!value(v)) return r;
-            if (!ParseFloat(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 10) {
-                r.error = "--fixed-dt wants seconds above 0 and at most 10, got " + ScriptCommands::Quote(v);
+            // Below a millisecond a script's waits take millions of frames; above a second
+            // one frame outruns the game's one-second steps.
+            if (!ParseFloat(v, o.fixedDt) || o.fixedDt < kMinFixedDt || o.fixedDt > kMaxFixedDt) {
+                r.error = "--fixed-dt wants seconds from 0.001 to 1, got " + ScriptCommands::Quote(v);
                 return r;
             }
             o.fixedDtGiven = true;

@@ -11,6 +11,10 @@ class GameData;
 
 namespace app {
 
+// The bounds of --fixed-dt, in seconds.
+constexpr float kMinFixedDt = 0.001f;
+constexpr float kMaxFixedDt = 1.f;
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
@@ -57,6 +61,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// When the command line asks for the simulator (the word "simulate", after any options and
+// their values), the simulator's arguments: the options before the word and the words after it.
+std::optional<std::vector<std::string>> SimulateArguments(const std::vector<std::string>& args);
 std::string UsageText();
 
 }  // namespace app

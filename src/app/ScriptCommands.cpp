@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/TextEscape.h"
+
 namespace app {
 
 namespace {
@@ -57,19 +59,7 @@ bool ScriptCommands::IsInteger(const std::string& s) {
     return ParseInteger(s, outOfRange).has_value();
 }
 
-std::string ScriptCommands::Quote(const std::string& word) {
-    size_t n = std::min(word.size(), QUOTE_LIMIT);
-    // Never cut a UTF-8 sequence in two.
-    if (n < word.size())
-        while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) --n;
-    std::string out = "'";
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char c = static_cast<unsigned char>(word[i]);
-        out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
-    }
-    if (n < word.size()) out += "...";
-    return out + "'";
-}
+std::string ScriptCommands::Quote(const std::string& word) { return engine::TextEscape::Quote(word, QUOTE_LIMIT); }
 
 std::optional<ScriptLine> ScriptCommands::Tokenize(const std::string& text, int number) {
     std::string body = text;

@@ -14,6 +14,11 @@ namespace app {
 // reader thread, so a window keeps drawing while it waits).
 class ScriptSource {
 public:
+    // A file longer than this, or a line longer than kMaxLineBytes, is a script error.
+    // Standard input has the line limit; it is read only as far as kMaxBytes ahead of the run.
+    static constexpr size_t kMaxBytes = 16u << 20;
+    static constexpr size_t kMaxLineBytes = 4096;
+
     static std::unique_ptr<ScriptSource> FromFile(const std::string& path, std::string& error);
     static std::unique_ptr<ScriptSource> FromText(const std::string& text);
     static std::unique_ptr<ScriptSource> FromStdin();
@@ -25,14 +30,19 @@ public:
     // The lines that have arrived and not been taken yet (all of a file's lines before it runs).
     std::vector<std::string> Buffered();
     bool interactive() const { return interactive_; }
+    // Why standard input stopped early (a line over the limit); empty otherwise. Set once
+    // ended() is true.
+    std::string error();
 
 private:
     // Shared with the reader thread, which may outlive the source while blocked on input.
     struct Queue {
         std::mutex mutex;
-        std::condition_variable ready;
+        std::condition_variable ready, taken;
         std::deque<std::string> lines;
+        size_t bytes = 0;  // of the lines not taken yet
         bool eof = false;
+        std::string error;
     };
     ScriptSource() : queue_(std::make_shared<Queue>()) {}
     std::shared_ptr<Queue> queue_;

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "simulate") return app::SimulateCommand::Run({args.begin() + 1, args.end()});
+    if (auto simulate = app::SimulateArguments(args)) return app::SimulateCommand::Run(*simulate);
     auto parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "catorium: %s\n%s", parsed.error.c_str(), app::UsageText().c_str());

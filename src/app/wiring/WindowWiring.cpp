@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "game/ui/controls/WindowStack.h"
+#include "game/ui/lists/PanelFitter.h"
 
 namespace app {
 
@@ -46,10 +47,16 @@ void WindowWiring::AddCommands(SceneContext& ctx) {
     for (auto& [name, fn] : *openers) names += (names.empty() ? "" : ", ") + name;
     ctx.hooks.commands.Add(
         "open", "s",
-        [openers, names](const ScriptLine& l) {
+        [openers, names, &scene = ctx.scene](const ScriptLine& l) {
             auto it = openers->find(l.args[0]);
             if (it == openers->end()) return CommandResult::Fail("open takes one of: " + names);
             it->second();
+            // Laid out now, not at the end of the next frame: the next line may click a row.
+            // Rows first, then the panels that fit them, then what hangs on the panels.
+            engine::LayoutGroup::ForceRebuild(scene.root());
+            for (auto* fitter : scene.FindObjectsOfType<game::PanelFitter>())
+                if (fitter->isActiveAndEnabled()) fitter->Fit();
+            engine::LayoutGroup::ForceRebuild(scene.root());
             return CommandResult{};
         },
         "open WINDOW: opens a window as its button does (" + names + ")");
@@ -75,10 +82,11 @@ void WindowWiring::AddCommands(SceneContext& ctx) {
         "scroll-to", "s",
         [&scene](const ScriptLine& l) {
             engine::Node* n = scene.root().Find(l.args[0]);
-            if (!n || !n->activeInHierarchy()) return CommandResult::Fail("no visible node '" + l.args[0] + "'");
+            if (!n || !n->activeInHierarchy()) return CommandResult::Fail("no visible node " + ScriptCommands::Quote(l.args[0]));
             engine::ScrollRect* list = nullptr;
             for (engine::Node* p = n->parent(); p && !list; p = p->parent()) list = p->GetComponent<engine::ScrollRect>();
-            if (!list || !list->content()) return CommandResult::Fail("node '" + l.args[0] + "' is not in a list");
+            if (!list || !list->content())
+                return CommandResult::Fail("node " + ScriptCommands::Quote(l.args[0]) + " is not in a list");
             engine::LayoutGroup::ForceRebuild(*list->content());
             // The list's direct row that holds the node.
             engine::Node* row = n;

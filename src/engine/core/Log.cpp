@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/StackTrace.h"
+#include "engine/core/TextEscape.h"
 
 namespace engine {
 namespace {
@@ -93,7 +94,9 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view stack
         echo = s.echo && level >= s.echoLevel;
         wantsTrace = s.tracedCount > 0;
     }
-    std::string text(message);
+    // A message is one line: text from a save, a configuration or the network must not forge
+    // lines of its own in the error log or drive the terminal.
+    std::string text = TextEscape::Controls(message);
     std::string trace(stackTrace);
     if (trace.empty() && frames.empty() && wantsTrace && level == LogLevel::Error) {
         try {

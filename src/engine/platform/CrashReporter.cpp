@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/core/StackTrace.h"
+#include "engine/platform/DataFile.h"
 
 namespace engine {
 namespace {
@@ -62,17 +63,6 @@ Civil ToCivil(long long t) {
     return c;
 }
 
-void WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) return;
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-}
-
 void OnFatalSignal(int signal, siginfo_t*, void* ucontext) {
     Civil c = ToCivil(static_cast<long long>(std::time(nullptr)));
     char stamp[40], name[96];
@@ -83,15 +73,16 @@ void OnFatalSignal(int signal, siginfo_t*, void* ucontext) {
                   static_cast<int>(::getpid()), static_cast<int>(CrashReporter::kSuffix.size()),
                   CrashReporter::kSuffix.data());
     std::string path = gDataDir + "/" + name;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new name each time: whatever already stands under it (a planted link) is left alone.
+    int fd = DataFile::Open(path, O_WRONLY | O_CREAT | O_EXCL, DataFile::Refused::Keep);
     if (fd >= 0) {
         // The header first: should resolving the trace fail, the report still says what happened.
         std::string report = CrashReporter::Report(signal, gVersion, stamp, {});
-        WriteAll(fd, report);
-        WriteAll(fd, StackTrace::FormatAfterCrash(StackTrace::CaptureFromSignal(ucontext)));
+        DataFile::WriteAll(fd, report);
+        DataFile::WriteAll(fd, StackTrace::FormatAfterCrash(StackTrace::CaptureFromSignal(ucontext)));
         ::close(fd);
         std::string note = std::string("catorium: ") + SignalName(signal) + "; crash report " + path + "\n";
-        WriteAll(STDERR_FILENO, note);
+        DataFile::WriteAll(STDERR_FILENO, note);
     }
     // The handler was reset on entry: the same signal now ends the process.
     ::raise(signal);

@@ -1,10 +1,12 @@
 #include "engine/platform/DataDirectory.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/TextEscape.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -36,15 +38,22 @@ std::optional<std::string> DataDirectory::Prepare(std::string_view overrideDir, 
         if (error) *error = "no data directory: neither HOME nor XDG_DATA_HOME is set; use --data-dir DIR";
         return std::nullopt;
     }
+    auto unusable = [&](const std::string& reason) {
+        if (error) *error = "data directory " + TextEscape::Quote(dir) + " is unusable: " + reason + "; choose another with --data-dir DIR";
+        return std::nullopt;
+    };
+    // The longest name the game gives a file of its own ("<name>.damaged-<time>-<n>", a
+    // temporary, a crash report) must still fit in a path the system takes.
+    constexpr size_t kRoomForNames = 96;
+    if (dir.size() + kRoomForNames >= PATH_MAX)
+        return unusable("its path is " + std::to_string(dir.size()) + " bytes, longer than the system allows for the files in it");
     std::string why;
     if (!FileSystem::EnsureDirectory(dir, &why)) {
-        if (error) *error = "data directory unusable: " + why;
-        return std::nullopt;
+        // The reason without the path, which the message already quotes.
+        const size_t colon = why.rfind(": ");
+        return unusable(colon == std::string::npos ? why : why.substr(colon + 2));
     }
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-        if (error) *error = "data directory unusable: " + dir + " is not writable";
-        return std::nullopt;
-    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return unusable("it is not writable");
     return dir;
 }
 

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace engine {
 namespace {
@@ -57,22 +58,6 @@ public:
 private:
     int fd_;
 };
-
-bool WriteAll(int fd, std::string_view bytes, int& err) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Renames without ever replacing the destination: renameat2 where the file system has it,
 // else a hard link (which fails on an existing name) followed by removing the old name.
@@ -146,21 +131,20 @@ bool FileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes
     }
     struct stat target {};
     mode_t mode = 0644;
-    const bool replacing = ::stat(path.c_str(), &target) == 0;
-    if (replacing) {
-        if (S_ISDIR(target.st_mode)) {
-            SetError(error, "cannot write " + path + ": it is a directory");
-            return false;
-        }
-        mode = target.st_mode & 07777;
+    // lstat: the rename replaces a link itself, and a link's own mode (0777) must not pass on.
+    const bool replacing = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+    if (!replacing && ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+        SetError(error, "cannot write " + path + ": it is a directory");
+        return false;
     }
+    if (replacing) mode = target.st_mode & 07777;
 
     const std::string dir = ParentOf(path);
     const std::string name = fs::path(path).filename().string();
     const std::string temp = dir + "/." + name + ".tmp-" + std::to_string(::getpid()) + "-" +
                              std::to_string(counter.fetch_add(1));
 
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    FileDescriptor fd(DataFile::Open(temp, O_WRONLY | O_CREAT | O_EXCL, DataFile::Refused::Keep, nullptr, mode));
     if (fd.get() < 0) {
         SetError(error, Describe("cannot create a temporary file for", path, errno));
         return false;
@@ -170,7 +154,7 @@ bool FileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes
 
     int err = 0;
     const char* step = nullptr;
-    if (!WriteAll(fd.get(), bytes, err)) {
+    if (!DataFile::WriteAll(fd.get(), bytes, &err)) {
         step = "cannot write";
     } else if (::fsync(fd.get()) != 0) {
         err = errno;
@@ -214,7 +198,9 @@ std::optional<std::string> FileSystem::MoveAside(const std::string& path, std::s
 bool FileSystem::EnsureDirectory(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (fs::is_directory(path)) return true;
+    std::error_code statError;
+    if (fs::is_directory(path, statError)) return true;
+    if (!ec) ec = statError;
     SetError(error, "cannot create directory " + path + ": " +
                         (ec ? ec.message() : std::string("a file of that name is in the way")));
     return false;

@@ -1,14 +1,17 @@
 #include "engine/platform/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextEscape.h"
 
 namespace engine {
 
@@ -22,6 +25,11 @@ struct HttpClient::Request {
     size_t headerBytes = 0;
     bool tooLarge = false;
     bool headersTooLarge = false;
+    // Of the response under way: its status, its Location, whether its blank line came.
+    int hopStatus = 0;
+    std::string location;
+    bool headersDone = false;
+    std::string redirectRefused;  // why the redirect was not followed
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -75,6 +83,52 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+bool IsLoopbackHost(const std::string& host) {
+    if (strcasecmp(host.c_str(), "localhost") == 0) return true;
+    std::string bare = host.size() > 2 && host.front() == '[' && host.back() == ']' ? host.substr(1, host.size() - 2) : host;
+    unsigned char v4[4], v6[16];
+    if (inet_pton(AF_INET, bare.c_str(), v4) == 1) return v4[0] == 127;
+    if (inet_pton(AF_INET6, bare.c_str(), v6) == 1) {
+        static const unsigned char kLoopback[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        return std::equal(v6, v6 + 16, kLoopback);
+    }
+    return false;
+}
+
+// The target of a redirect from `base` to `location` (which may be relative), parsed by curl as
+// it would follow it; empty when it cannot be read.
+std::string ResolveRedirect(const char* base, const std::string& location) {
+    std::string out;
+    CURLU* u = curl_url();
+    if (!u) return out;
+    char* text = nullptr;
+    if ((!base || curl_url_set(u, CURLUPART_URL, base, 0) == CURLUE_OK) &&
+        curl_url_set(u, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_URL, &text, 0) == CURLUE_OK)
+        out = text;
+    curl_free(text);
+    curl_url_cleanup(u);
+    return out;
+}
+
+bool IsFollowedStatus(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// A response's headers are complete: a redirect that curl is about to follow is checked first.
+// False stops the transfer.
+bool CheckRedirect(HttpClient::Request& r) {
+    if (!IsFollowedStatus(r.hopStatus) || r.location.empty()) return true;
+    char* base = nullptr;
+    curl_easy_getinfo(r.easy, CURLINFO_EFFECTIVE_URL, &base);
+    std::string target = ResolveRedirect(base, r.location);
+    std::string why;
+    if (HttpClient::MayRedirectTo(target.empty() ? r.location : target, &why)) return true;
+    r.redirectRefused = "a redirect to " + TextEscape::Quote(target.empty() ? r.location : target) +
+                        " was not followed: " + why;
+    return false;
+}
+
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<HttpClient::Request*>(user);
     size_t n = size * count;
@@ -88,17 +142,32 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     // Each response of a redirect chain starts with a status line; keep only the last one's.
     if (StartsWithNoCase(line, "HTTP/")) {
         r->response.headers.clear();
+        r->location.clear();
+        r->headersDone = false;
+        const size_t space = line.find(' ');
+        r->hopStatus = space == std::string_view::npos ? 0 : std::atoi(std::string(line.substr(space + 1, 3)).c_str());
         return n;
+    }
+    if (Trim(line).empty()) {
+        r->headersDone = true;
+        return CheckRedirect(*r) ? n : 0;
     }
     auto colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return n;
-    r->response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                     std::string(Trim(line.substr(colon + 1))));
+    std::string name(Trim(line.substr(0, colon)));
+    std::string value(Trim(line.substr(colon + 1)));
+    if (strcasecmp(name.c_str(), "Location") == 0) r->location = value;
+    r->response.headers.emplace_back(std::move(name), std::move(value));
     return n;
 }
 
-HttpError Classify(CURLcode code, bool tooLarge) {
-    if (tooLarge) return HttpError::TooLarge;
+HttpError Classify(CURLcode code, const HttpClient::Request& r) {
+    if (!r.redirectRefused.empty()) return HttpError::Redirect;
+    if (r.tooLarge) return HttpError::TooLarge;
+    // curl ends a transfer cut inside the headers as a success, and refuses a header line
+    // over its own limit as if memory had run out.
+    if (code == CURLE_OK && !r.headersDone) return HttpError::BadAnswer;
+    if (code == CURLE_OUT_OF_MEMORY && !r.headersDone) return HttpError::TooLarge;
     switch (code) {
         case CURLE_OK: return HttpError::None;
         case CURLE_URL_MALFORMAT: return HttpError::InvalidRequest;
@@ -107,8 +176,10 @@ HttpError Classify(CURLcode code, bool tooLarge) {
         case CURLE_COULDNT_CONNECT: return HttpError::Connect;
         case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
         case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
-        case CURLE_TOO_MANY_REDIRECTS:
-        case CURLE_UNSUPPORTED_PROTOCOL: return HttpError::Redirect;
+        case CURLE_TOO_MANY_REDIRECTS: return HttpError::Redirect;
+        // What curl says of an answer that is not HTTP/1.x (garbage, or HTTP/0.9).
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_WEIRD_SERVER_REPLY: return HttpError::BadAnswer;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_ENGINE_NOTFOUND:
         case CURLE_SSL_ENGINE_SETFAILED:
@@ -135,6 +206,32 @@ void Fail(HttpResponse& response, HttpError kind, const std::string& reason) {
 }
 
 }  // namespace
+
+bool HttpClient::MayRedirectTo(const std::string& url, std::string* why) {
+    auto refuse = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    CURLU* u = curl_url();
+    if (!u) return refuse("the address cannot be read");
+    char *scheme = nullptr, *host = nullptr, *userPart = nullptr;
+    bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+              curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+              curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    const bool hasUser = curl_url_get(u, CURLUPART_USER, &userPart, 0) == CURLUE_OK;
+    const std::string schemeText = scheme ? scheme : "", hostText = host ? host : "";
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(userPart);
+    curl_url_cleanup(u);
+    if (!ok) return refuse("the address cannot be read");
+    if (strcasecmp(schemeText.c_str(), "https") == 0) return true;
+    if (strcasecmp(schemeText.c_str(), "http") != 0) return refuse("only http and https are followed");
+    // user@host could dress another host up as a loopback one.
+    if (hasUser) return refuse("plain http with a user name");
+    if (!IsLoopbackHost(hostText)) return refuse("plain http only to a loopback address");
+    return true;
+}
 
 bool HttpClient::HasAsyncResolver() {
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
@@ -290,14 +387,20 @@ void HttpClient::Finish(RequestId id, int curlCode) {
         long status = 0;
         curl_easy_getinfo(r->easy, CURLINFO_RESPONSE_CODE, &status);
         r->response.status = static_cast<int>(status);
-        HttpError kind = Classify(code, r->tooLarge);
+        HttpError kind = Classify(code, *r);
         if (kind == HttpError::None) {
             r->response.ok = true;
         } else {
-            std::string reason = r->headersTooLarge ? "response headers over " + std::to_string(kMaxHeaderBytes) + " bytes"
-                                 : r->tooLarge      ? "response body over " + std::to_string(r->maxBody) + " bytes"
-                                 : r->errorBuffer[0] ? std::string(r->errorBuffer)
-                                                     : std::string(curl_easy_strerror(code));
+            const char* said = r->errorBuffer[0] ? r->errorBuffer : curl_easy_strerror(code);
+            std::string reason =
+                !r->redirectRefused.empty() ? r->redirectRefused
+                : r->headersTooLarge        ? "response headers over " + std::to_string(kMaxHeaderBytes) + " bytes"
+                : r->tooLarge               ? "response body over " + std::to_string(r->maxBody) + " bytes"
+                : code == CURLE_OK          ? std::string("the connection closed in the middle of the response headers")
+                : kind == HttpError::TooLarge
+                    ? "a response header line longer than " + std::to_string(CURL_MAX_HTTP_HEADER / 1024) + " KB"
+                : kind == HttpError::BadAnswer ? "the server's answer is not HTTP/1.x or later (" + TextEscape::Controls(said) + ")"
+                                               : TextEscape::Controls(said);
             Fail(r->response, kind, reason);
             r->response.body.clear();
         }

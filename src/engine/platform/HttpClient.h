@@ -25,8 +25,9 @@ struct HttpRequestOptions {
 // poll it every frame.
 //
 // TLS peers and host names are always verified; only the CA bundle can be changed. Redirects
-// are followed up to kMaxRedirects times and only to http/https. Bodies above the cap fail
-// with HttpError::TooLarge. Cancelled requests, and those still running when the client is
+// are followed up to kMaxRedirects times, and only to https or to plain http on a loopback
+// address (localhost, 127.0.0.0/8, ::1) without a user name; any other is not followed and
+// fails with HttpError::Redirect. Bodies above the cap fail with HttpError::TooLarge. Cancelled requests, and those still running when the client is
 // destroyed, get no completion. A completion may start or cancel requests, but must not
 // destroy the client.
 class HttpClient : public Scene::FrameHook {
@@ -66,6 +67,8 @@ public:
     // Whether libcurl resolves names off the calling thread (without it a slow DNS lookup
     // could stall a frame).
     static bool HasAsyncResolver();
+    // Whether a redirect to `url` is followed (the rule above); `why` says why not.
+    static bool MayRedirectTo(const std::string& url, std::string* why = nullptr);
 
     struct Request;  // one transfer; defined in the .cpp
 

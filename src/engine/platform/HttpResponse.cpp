@@ -14,6 +14,7 @@ const char* HttpErrorName(HttpError error) {
         case HttpError::Tls: return "TLS error";
         case HttpError::TooLarge: return "response too large";
         case HttpError::Redirect: return "redirect refused";
+        case HttpError::BadAnswer: return "bad answer";
         case HttpError::Transport: return "transport error";
     }
     return "transport error";

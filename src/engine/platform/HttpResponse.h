@@ -16,7 +16,8 @@ enum class HttpError {
     Timeout,
     Tls,             // handshake failed or the certificate was not trusted
     TooLarge,        // the body or the headers passed the client's cap
-    Redirect,        // too many redirects, or one to a scheme other than http/https
+    Redirect,        // too many redirects, or one that breaks the address rule (see HttpClient)
+    BadAnswer,       // not an HTTP answer (garbage, HTTP/0.9), or cut off inside its headers
     Transport,       // anything else on the way
 };
 

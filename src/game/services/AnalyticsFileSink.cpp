@@ -1,5 +1,9 @@
 #include "game/services/AnalyticsFileSink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace game {
 
@@ -50,6 +55,10 @@ nlohmann::json ToJson(const AnalyticsSink::Parameter& p) {
 
 AnalyticsFileSink::AnalyticsFileSink(std::string path) : path_(std::move(path)) {}
 
+AnalyticsFileSink::~AnalyticsFileSink() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 void AnalyticsFileSink::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     nlohmann::json params = nlohmann::json::array();
     for (const auto& p : parameters) params.push_back(ToJson(p));
@@ -69,41 +78,37 @@ void AnalyticsFileSink::SetUserProperty(const std::string& name, const std::stri
     WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
+bool AnalyticsFileSink::OpenFile() {
+    std::string error;
+    fd_ = engine::DataFile::Open(path_, O_WRONLY | O_APPEND | O_CREAT, engine::DataFile::Refused::MoveAside, &error);
+    if (fd_ < 0) {
+        // Analytics must never get in the game's way: note it once and drop events.
+        failed_ = true;
+        engine::Log::Warning("Analytics: " + error + "; events are not recorded");
+        return false;
+    }
+    struct stat st {};
+    bytes_ = ::fstat(fd_, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+    return true;
+}
+
 void AnalyticsFileSink::WriteLine(const std::string& line) {
     if (failed_) return;
-    if (!out_.is_open()) {
-        std::error_code ec;
-        // Opening a FIFO for writing waits for a reader; only plain files are written to.
-        auto status = std::filesystem::status(path_, ec);
-        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-            failed_ = true;
-            engine::Log::Warning("Analytics: " + path_ + " is not a regular file; events are not recorded");
-            return;
-        }
-        auto size = std::filesystem::file_size(path_, ec);
-        bytes_ = ec ? 0 : static_cast<size_t>(size);
-        out_.open(path_, std::ios::app | std::ios::binary);
-        if (!out_) {
-            // Analytics must never get in the game's way: note it once and drop events.
-            failed_ = true;
-            engine::Log::Warning("Analytics: cannot open " + path_ + "; events are not recorded");
-            return;
-        }
-    }
+    if (fd_ < 0 && !OpenFile()) return;
     if (bytes_ + line.size() + 1 > kMaxBytes && bytes_ > 0) {
-        out_.close();
+        ::close(fd_);
+        fd_ = -1;
+        // The old lines go to "<path>.1"; a link there is replaced, never followed.
         std::error_code ec;
         std::filesystem::rename(path_, path_ + ".1", ec);
-        out_.open(path_, ec ? std::ios::app | std::ios::binary : std::ios::trunc | std::ios::binary);
-        bytes_ = 0;
-        if (!out_) {
-            failed_ = true;
-            engine::Log::Warning("Analytics: cannot reopen " + path_ + "; events are not recorded");
-            return;
-        }
+        if (!OpenFile()) return;
+        if (ec) bytes_ = 0;  // kept growing rather than tried again at every line
     }
-    out_ << line << '\n';
-    out_.flush();
+    if (!engine::DataFile::WriteAll(fd_, line + '\n')) {
+        failed_ = true;
+        engine::Log::Warning("Analytics: cannot write " + path_ + "; events are not recorded");
+        return;
+    }
     bytes_ += line.size() + 1;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +21,9 @@ public:
     static constexpr size_t kMaxBytes = 8u << 20;
 
     explicit AnalyticsFileSink(std::string path);
+    ~AnalyticsFileSink() override;
+    AnalyticsFileSink(const AnalyticsFileSink&) = delete;
+    AnalyticsFileSink& operator=(const AnalyticsFileSink&) = delete;
 
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
     // A property set again to the same value writes nothing.
@@ -31,10 +33,12 @@ public:
 
 private:
     void WriteLine(const std::string& line);
+    // Opens the file for appending; false (noted once) when it cannot be.
+    bool OpenFile();
 
     std::mutex mutex_;
     std::string path_;
-    std::ofstream out_;
+    int fd_ = -1;
     size_t bytes_ = 0;
     bool failed_ = false;
     std::map<std::string, std::string> properties_;

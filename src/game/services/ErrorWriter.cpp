@@ -1,9 +1,12 @@
 #include "game/services/ErrorWriter.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 
 #include "engine/core/Scene.h"
 #include "engine/core/StackTrace.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Services.h"
 
 namespace game {
@@ -103,16 +106,17 @@ void ErrorWriter::LogError(const std::string& condition, const std::string& stac
     }
 }
 
-// Nothing here logs: an error about the error log would come straight back to it.
+// Nothing here logs an error: it would come straight back to the error log. (A file moved
+// aside is a warning.)
 void ErrorWriter::Append(const std::string& path, const std::string& time, const std::string& condition,
                          const std::string& stackTrace) {
     if (path.empty()) return;
     std::string record = time + "\n" + condition + "\n" + stackTrace;
     if (stackTrace.empty() || stackTrace.back() != '\n') record += '\n';
-    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
-        std::fwrite(record.data(), 1, record.size(), f);
-        std::fclose(f);
-    }
+    const int fd = engine::DataFile::Open(path, O_WRONLY | O_APPEND | O_CREAT, engine::DataFile::Refused::MoveAside);
+    if (fd < 0) return;
+    engine::DataFile::WriteAll(fd, record);
+    ::close(fd);
 }
 
 }  // namespace game

@@ -94,6 +94,70 @@ TEST_F(CliTest, HostileScriptLinesAreRefusedBeforeRunningAndNeverAbort) {
     EXPECT_NE(dir.err.find("is a directory"), std::string::npos) << dir.err;
 }
 
+TEST_F(CliTest, HostileOptionsAndScriptsEndWithAStatusAndAShortMessage) {
+    const std::string longLine = "click " + std::string(5000, 'n') + "\n";
+    const std::string longDir = (dir_ / std::string(5000, 'd')).string();
+    const std::string fifo = (dir_ / "script.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Row {
+        std::string what, args, stdinText;
+        int status;
+        std::string says;
+    };
+    const Row rows[] = {
+        {"a data directory longer than the system allows", "--headless --frames 1 --data-dir '" + longDir + "'", "", 1,
+         "is unusable: its path is"},
+        {"a data directory with a name longer than the system allows",
+         "--headless --frames 1 --data-dir '" + (dir_ / std::string(300, 'n')).string() + "'", "", 1,
+         "is unusable: File name too long; choose another with --data-dir DIR"},
+        {"a device as the script", Base() + " --script /dev/zero", "", 2, "is longer than 16 MiB"},
+        {"a script line over the limit", Base() + " --script '" + Write("long.txt", longLine) + "'", "", 2,
+         "line 1 is longer than 4096 bytes"},
+        {"a line over the limit on standard input", Base() + " --script -", "frames 1\n" + longLine, 2,
+         "line 2 is longer than 4096 bytes"},
+        // Nobody writes to it: an empty script, not a game stuck in open() deaf to its signals.
+        {"a FIFO as the script", Base() + " --script '" + fifo + "'", "", 0, ""},
+        {"a step of a nanosecond", Base() + " --fixed-dt 1e-9", "", 2, "--fixed-dt wants seconds from 0.001 to 1"},
+        {"a step of a minute", Base() + " --fixed-dt 60", "", 2, "--fixed-dt wants seconds from 0.001 to 1"},
+        {"a long node name", Base() + " --script -", "click " + std::string(4000, 'n') + "\n", 2,
+         "no visible node 'nnnnnnnnnnnnnnnnnnnnnnnn...'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RunResult r = RunGame(row.args, row.stdinText, "timeout -s KILL 60 ");
+        EXPECT_EQ(r.status, row.status) << r.err.substr(0, 2000);
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err.substr(0, 2000);
+        // The refusal quotes a few bytes of what it refuses, never the whole of it.
+        EXPECT_LT(r.err.size(), 3000u);
+    }
+}
+
+TEST_F(CliTest, AClickPressesOnlyTheNodeItNamesAsItStandsOnScreen) {
+    fs::copy_file(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat", dir_ / "Data.dat");
+    const std::string start = "wait 2\nclick OkButton\n";
+    // A row below the visible part of its list is as good as hidden until scrolled to.
+    RunResult clipped = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -", start + "open pedia\nclick PediaCell24\n");
+    EXPECT_EQ(clipped.status, 2);
+    EXPECT_NE(clipped.err.find("line 4: no visible node 'PediaCell24': it is scrolled out of its list (scroll-to it first)"),
+              std::string::npos)
+        << clipped.err;
+    EXPECT_EQ(RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -",
+                      start + "open pedia\nscroll-to PediaCell24\nclick PediaCell24\n")
+                  .status,
+              0);
+    // Whatever covers the node's middle would take the press.
+    RunResult covered = RunGame(Base() + " --time-url http://127.0.0.1:9/ --script -", start + "open pedia\nclick CoinLabel\n");
+    EXPECT_EQ(covered.status, 2);
+    EXPECT_NE(covered.err.find("line 4: click 'CoinLabel': the press would land on '"), std::string::npos) << covered.err;
+}
+
+TEST_F(CliTest, GlobalOptionsMayStandBeforeTheSimulator) {
+    const std::string assets = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+    RunResult before = RunGame("--assets '" + assets + "' simulate --days 0 --no-progress --out '" + (dir_ / "a").string() + "'");
+    EXPECT_EQ(before.status, 0) << before.err;
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "summary.txt"));
+}
+
 TEST_F(CliTest, MissingNodeAndBadOptionsExitTwo) {
     EXPECT_EQ(RunGame(Base() + " --script -", "click NoSuchNode\n").status, 2);
     EXPECT_EQ(RunGame("--size 12", "").status, 2);
@@ -141,6 +205,24 @@ TEST_F(CliTest, SpecialAndLeftoverFilesInTheDataDirectoryDoNotStopStartUp) {
     for (const auto& e : fs::directory_iterator(dir_))
         if (e.path().filename().string().rfind("Data.dat.damaged", 0) == 0) movedAside = fs::is_fifo(e.path());
     EXPECT_TRUE(movedAside);
+}
+
+TEST_F(CliTest, TextFromASaveStaysOnItsOwnLineOfTheErrorLog) {
+    std::ifstream demo(fs::path(CATORIUM_SOURCE_DIR) / "tests/fixtures/saves/demo/Data.dat");
+    auto save = nlohmann::json::parse(demo);
+    save["missionModels"][0]["beginTime"] = "x\necho INJECTED\n";
+    save["missionModels"][0]["inWork"] = true;
+    std::ofstream(dir_ / "Data.dat") << save.dump();
+    RunResult r = RunGame(Base() + " --frames 10 --time-url http://127.0.0.1:9/");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::ifstream log(dir_ / "Errors.txt");
+    bool mentioned = false;
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_NE(line, "echo INJECTED");
+        mentioned = mentioned || line.find("start time 'x\\necho INJECTED\\n' unreadable") != std::string::npos;
+    }
+    EXPECT_TRUE(mentioned);
+    EXPECT_EQ(r.err.find("\necho INJECTED"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, AFailedLeavingSaveExitsNonZeroAndSaysSo) {
@@ -222,6 +304,41 @@ TEST_F(CliTest, SigtermSavesAsFocusLossDoes) {
     auto saved = ReadJson(dir_ / "Data.dat");
     EXPECT_TRUE(saved["playerModel"]["_tutorialComplete"].get<bool>());
     EXPECT_GE(saved["playerModel"]["_coins"].get<double>(), 12345.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzz script's plan for a command line: its first line of output and its status.
+std::pair<std::string, int> FuzzPlan(const std::string& args) {
+    std::string cmd = "'" + std::string(CATORIUM_SOURCE_DIR) + "/scripts/fuzz' --dry-run " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    int raw = p ? ::pclose(p) : -1;
+    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+TEST(FuzzScriptTest, JobsBoundTheProcessesInBothModes) {
+    int all = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(CATORIUM_SOURCE_DIR) / "fuzz"))
+        all += e.path().filename().string().size() > 9 && e.path().string().ends_with("_fuzz.cpp");
+    const std::string n = std::to_string(all);
+    struct Row {
+        std::string args, plan;
+    };
+    const Row rows[] = {
+        {"--jobs 4 300", "fuzzing " + n + " targets for 300 s each, 4 at once\n"},
+        {"300 --jobs 2 text date", "fuzzing 2 targets for 300 s each, 2 at once\n"},
+        {"--runs 1000 --jobs 4", "fuzzing " + n + " targets to 1000 runs each on 1 process(es), 4 at once\n"},
+        {"--runs 1000 --jobs 4 text", "fuzzing 1 targets to 1000 runs each on 4 process(es), 1 at once\n"},
+        {"--jobs 6 --runs 10 text date", "fuzzing 2 targets to 10 runs each on 3 process(es), 2 at once\n"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(FuzzPlan(row.args), std::make_pair(row.plan, 0)) << row.args;
+    EXPECT_EQ(FuzzPlan("--jobs 0 10").second, 2);
+    EXPECT_EQ(FuzzPlan("--jobs 2 10 no-such-target").first, "fuzz: no target 'no-such-target' (fuzz/no-such-target_fuzz.cpp)\n");
 }
 
 }  // namespace

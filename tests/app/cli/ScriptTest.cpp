@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -168,10 +170,30 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadValues) {
              {"--renderer", "opengl"}, {"--renderer"}}) {
         EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
     }
+    // Below a millisecond a script's waits take millions of frames.
+    for (const char* step : {"0.0009", "1e-9", "1.5"}) EXPECT_NE(app::ParseCommandLine({"--fixed-dt", step}).error, "") << step;
+    for (const char* step : {"0.001", "1"}) EXPECT_EQ(app::ParseCommandLine({"--fixed-dt", step}).error, "") << step;
     // A long word is quoted by its start only.
     EXPECT_EQ(app::ParseCommandLine({"--" + std::string(500, 'x')}).error, "unknown option '--xxxxxxxxxxxxxxxxxxxxxx...'");
     EXPECT_EQ(app::ParseCommandLine({"--frames", std::string(300, '9')}).error,
               "--frames wants a non-negative integer, got '999999999999999999999999...'");
+}
+
+TEST(CommandLineTest, TheSimulatorTakesTheOptionsBeforeItsWordAndTheWordsAfter) {
+    using Args = std::vector<std::string>;
+    struct Row {
+        Args args;
+        std::optional<Args> simulate;
+    };
+    const Row rows[] = {
+        {{"simulate", "--days", "1"}, Args{"--days", "1"}},
+        {{"--assets", "A", "--seed", "3", "simulate", "--out", "O"}, Args{"--assets", "A", "--seed", "3", "--out", "O"}},
+        // A value that reads "simulate" is a value, not the word.
+        {{"--data-dir", "simulate", "--frames", "1"}, std::nullopt},
+        {{"--export-save", "simulate"}, std::nullopt},
+        {{"--headless"}, std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(app::SimulateArguments(row.args), row.simulate) << row.args[0];
 }
 
 }  // namespace

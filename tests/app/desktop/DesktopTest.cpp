@@ -358,7 +358,8 @@ TEST_F(DesktopTest, AWindowPopsOpenAndClosesBackCountingAsShownOrHiddenFromTheFi
     auto* window = shop->GetComponent<game::UIObject>();
     auto* group = shop->GetComponent<engine::CanvasGroup>();
     auto named = [&](const char* name) {
-        for (auto& n : game_->Dump()["scene"])
+        const nlohmann::json dump = game_->Dump();
+        for (auto& n : dump["scene"])
             if (n["name"] == name) return true;
         return false;
     };

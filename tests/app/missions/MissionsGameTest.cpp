@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "app/App.h"
+#include "app/AutomationRunner.h"
+#include "app/ScriptSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -166,3 +168,25 @@ TEST_F(MissionsGameTest, MissionReminderOpensTheMissionsScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs script lines in the launched game as a headless run does, one frame per tick.
+std::string RunScript(app::App& game, const std::string& text) {
+    app::AutomationRunner runner(app::ScriptSource::FromText(text), game.commands());
+    for (int frame = 0; frame < 2000 && runner.Tick(false) == app::AutomationRunner::State::Running; ++frame) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return runner.error();
+}
+
+}  // namespace
+
+TEST_F(MissionsGameTest, AClickRightAfterOpeningTheScreenPressesTheRowWhereItIsDrawn) {
+    Launch();
+    // The rows are laid out when the screen opens, not a frame later under the pointer.
+    EXPECT_EQ(RunScript(*game_, "open missions\nclick MissionStart0\n"), "");
+    Settle();
+    EXPECT_TRUE(simple().InWork());
+}

@@ -75,14 +75,15 @@ protected:
     void AnswerNotices() {
         // The time request fails a little later than it starts.
         for (int round = 0; round < 120; ++round) {
+            // One answer a round: the notice on top goes away over some frames, and a click
+            // meanwhile would land on it.
             const nlohmann::json windows = game_->Dump()["windows"];
             for (const auto& w : windows) {
                 if (w == "PrivacyWindow") {
                     ASSERT_EQ(Do("click AcceptButton"), "");
+                    break;
                 }
-                if (w == "NoInternetWindow") {
-                    ASSERT_EQ(Do("click OkButton"), "");
-                }
+                if (w == "NoInternetWindow" && Do("click OkButton").empty()) break;
             }
             Frames(1);
         }

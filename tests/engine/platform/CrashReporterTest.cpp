@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "TempDir.h"
@@ -49,4 +53,25 @@ TEST(CrashReporterTest, WaitingReportsAreTheCrashFilesOldestFirstAndPruneKeepsTh
     EXPECT_EQ(CrashReporter::WaitingReports(dir.path()),
               (std::vector<std::string>{"Crash-20240101-000000-9.txt", "Crash-20240305-140709-12.txt"}));
     EXPECT_TRUE(CrashReporter::WaitingReports(dir / "missing").empty());
+}
+
+TEST(CrashReporterTest, AReportNeverGoesThroughALinkPlantedUnderItsName) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempDir dir, away;
+    const std::string outside = away / "written-through-the-link.txt";
+    EXPECT_EXIT(
+        {
+            CrashReporter::Install(dir.path(), "1.2.3");
+            // The names the report may take in the next seconds, each a link out of the directory.
+            for (std::time_t t = std::time(nullptr), end = t + 3; t <= end; ++t) {
+                std::tm utc{};
+                gmtime_r(&t, &utc);
+                char name[96];
+                std::strftime(name, sizeof name, "Crash-%Y%m%d-%H%M%S-", &utc);
+                std::filesystem::create_symlink(outside, dir / (name + std::to_string(::getpid()) + ".txt"));
+            }
+            CrashOnPurpose();
+        },
+        testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }

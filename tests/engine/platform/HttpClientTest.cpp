@@ -66,6 +66,47 @@ int ClosedPort() {
     return ntohs(addr.sin_port);
 }
 
+// Answers one connection on a loopback port with the given bytes, whatever was asked, then
+// closes it.
+class RawServer {
+public:
+    explicit RawServer(std::string answer) : answer_(std::move(answer)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd_, 1);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            int c = accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            char buffer[4096];
+            (void)recv(c, buffer, sizeof buffer, 0);
+            for (size_t sent = 0; sent < answer_.size();) {
+                ssize_t n = send(c, answer_.data() + sent, answer_.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+            close(c);
+        });
+    }
+    ~RawServer() {
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    std::string answer_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,6 +134,17 @@ protected:
         });
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
+        });
+        // Redirects elsewhere: to another host's plain http, or to a loopback address dressed
+        // with a user name, neither followed; to localhost, followed.
+        server_.Get("/to-plain-other", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://192.0.2.1/ok");
+        });
+        server_.Get("/to-user", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://user@127.0.0.1:" + std::to_string(port_) + "/ok");
+        });
+        server_.Get("/to-localhost", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://localhost:" + std::to_string(port_) + "/hop/0");
         });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 << 10, 'b'), "text/plain");
@@ -221,16 +273,19 @@ TEST_F(HttpClientTest, OversizedHeadersAreReportedAsHeaders) {
     EXPECT_NE(body->error.find("body over 16384"), std::string::npos) << body->error;
 }
 
-TEST_F(HttpClientTest, RedirectsAreLimitedToThreeAndToHttp) {
+TEST_F(HttpClientTest, RedirectsAreLimitedToThreeAndToHttpsOrLoopbackHttp) {
     struct Row {
         const char* path;
         HttpError expected;
     };
     for (const Row& row : {Row{"/hop/3", HttpError::None}, Row{"/hop/4", HttpError::Redirect},
-                           Row{"/to-file", HttpError::Redirect}}) {
+                           Row{"/to-file", HttpError::Redirect}, Row{"/to-plain-other", HttpError::Redirect},
+                           Row{"/to-user", HttpError::Redirect}, Row{"/to-localhost", HttpError::None}}) {
         SCOPED_TRACE(row.path);
         HttpClient client;
-        auto r = Fetch(client, Url(row.path));
+        HttpRequestOptions options;
+        options.timeoutSeconds = 3;  // should the other host be tried after all
+        auto r = Fetch(client, Url(row.path), options);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->errorKind, row.expected) << r->error;
         if (row.expected == HttpError::None) {
@@ -240,6 +295,46 @@ TEST_F(HttpClientTest, RedirectsAreLimitedToThreeAndToHttp) {
             EXPECT_EQ(r->Header("Location"), std::nullopt);
         }
     }
+}
+
+TEST(HttpClientRedirectTest, TheRefusalNamesTheAddressAndTheRule) {
+    EXPECT_TRUE(HttpClient::MayRedirectTo("https://example.com/"));
+    EXPECT_TRUE(HttpClient::MayRedirectTo("http://127.8.0.1:8080/x"));
+    EXPECT_TRUE(HttpClient::MayRedirectTo("http://[::1]/"));
+    std::string why;
+    EXPECT_FALSE(HttpClient::MayRedirectTo("http://127.0.0.1.example.com/", &why));
+    EXPECT_EQ(why, "plain http only to a loopback address");
+    EXPECT_FALSE(HttpClient::MayRedirectTo("ftp://127.0.0.1/", &why));
+    EXPECT_EQ(why, "only http and https are followed");
+}
+
+TEST(HttpClientAnswerTest, EachBrokenAnswerIsReportedAsWhatHappened) {
+    engine::Log::SetEcho(false);
+    struct Row {
+        const char* what;
+        std::string answer;
+        HttpError kind;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"garbage", "garbage garbage\r\n\r\n", HttpError::BadAnswer, "not HTTP"},
+        {"HTTP/0.9", "<html>a body without a status line</html>", HttpError::BadAnswer, "not HTTP"},
+        {"a 10 MB header line", "HTTP/1.1 200 OK\r\nX-Big: " + std::string(10 << 20, 'a') + "\r\n\r\n",
+         HttpError::TooLarge, "header line longer than 100 KB"},
+        {"closed mid-header", "HTTP/1.1 200 OK\r\nDate: Sun, 06 Nov 1994 08:49:37 GMT\r\nContent-Ty",
+         HttpError::BadAnswer, "closed in the middle of the response headers"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RawServer server(row.answer);
+        HttpClient client;
+        auto r = Fetch(client, server.Url());
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->Succeeded());
+        EXPECT_EQ(r->errorKind, row.kind) << r->error;
+        EXPECT_NE(r->error.find(row.says), std::string::npos) << r->error;
+    }
+    engine::Log::SetEcho(true);
 }
 
 TEST_F(HttpClientTest, RequestsThatCannotStartCompleteOnTheNextPoll) {

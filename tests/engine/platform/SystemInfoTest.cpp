@@ -93,5 +93,7 @@ TEST(DataDirectoryTest, PrepareCreatesTheDirectoryOrSaysWhyNot) {
 
     TempDir::Write(dir / "file", "x");
     EXPECT_FALSE(DataDirectory::Prepare(dir / "file/sub", &error, FakeEnv({})));
-    EXPECT_NE(error.find(dir / "file/sub"), std::string::npos) << error;
+    // The path quoted by its start, as every refusal quotes, then the reason.
+    EXPECT_EQ(error.rfind("data directory '" + (dir / "file/sub").substr(0, 24) + "...' is unusable: ", 0), 0u) << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -214,4 +216,29 @@ TEST_F(AnalyticsTest, NoPreferenceStoreOrUnwritableDirectoryDoesNotStopTheGame) 
     scene.root().AddChild("Analytics")->AddComponent<Analytics>();
     Analytics::ShopOpen();
     EXPECT_FALSE(std::filesystem::exists(services.dataDir));
+}
+
+TEST_F(AnalyticsTest, ALinkPlantedAsTheEventFileIsMovedAsideAndNothingIsWrittenThroughIt) {
+    for (bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        const std::string outside = dir + "-outside.txt";
+        std::filesystem::remove(outside);
+        if (!dangling) std::ofstream(outside) << "keep\n";
+        std::filesystem::create_symlink(outside, dir + "/analytics.jsonl");
+        {
+            GameRun run(dir);
+            Analytics::ShopOpen();
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(dir + "/analytics.jsonl").type(), std::filesystem::file_type::regular);
+        const auto names = EventNames();
+        EXPECT_NE(std::find(names.begin(), names.end(), "shop_open"), names.end());
+        EXPECT_EQ(std::filesystem::exists(outside), !dangling);
+        if (!dangling) {
+            std::ifstream in(outside);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text, "keep\n");
+        }
+        std::filesystem::remove(outside);
+        std::filesystem::remove(dir + "/analytics.jsonl");
+    }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -151,9 +155,48 @@ TEST(ErrorWriterTest, MessagesFromOtherThreadsAndAfterTheWriterIsDisabledAreNotW
 
 TEST(ErrorWriterTest, AnUnwritableLogLosesTheRecordSilently) {
     ErrorLog g;
-    fs::create_directory(g.path());  // a directory where the file should be
+    fs::remove_all(g.services.dataDir);  // nowhere to write
     engine::Log::Error("nowhere to go");
     g.writer->Flush();
     g.Frames(1);
-    EXPECT_TRUE(fs::is_directory(g.path()));
+    EXPECT_FALSE(fs::exists(g.path()));
+}
+
+TEST(ErrorWriterTest, AFifoOrALinkUnderTheNameIsMovedAsideAndTheRecordStaysInTheDirectory) {
+    struct Row {
+        const char* what;
+        bool outsideExists;
+    };
+    for (const Row& row : {Row{"fifo", false}, Row{"dangling link", false}, Row{"link to a file", true},
+                           Row{"directory", false}}) {
+        SCOPED_TRACE(row.what);
+        ErrorLog g;
+        const fs::path outside = fs::path(g.services.dataDir).parent_path() /
+                                 ("catorium-outside-" + std::to_string(::getpid()) + ".txt");
+        fs::remove(outside);
+        if (row.outsideExists) std::ofstream(outside) << "keep\n";
+        if (std::string(row.what) == "fifo") ASSERT_EQ(::mkfifo(g.path().c_str(), 0600), 0);
+        else if (std::string(row.what) == "directory") fs::create_directory(g.path());
+        else fs::create_symlink(outside, g.path());
+
+        // A FIFO opened the ordinary way holds the writer's thread, and Flush with it, for ever.
+        // (An exception: its record has no stack of the caller.)
+        engine::Log::Exception("mission 0: start time 'x\necho INJECTED\n' unreadable");
+        auto lines = g.Lines();
+        ASSERT_EQ(lines.size(), 3u);
+        // Text from a save keeps to its line.
+        EXPECT_EQ(lines[1], "mission 0: start time 'x\\necho INJECTED\\n' unreadable");
+        EXPECT_EQ(fs::symlink_status(g.path()).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::exists(outside), row.outsideExists);
+        if (row.outsideExists) {
+            std::ifstream in(outside);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text, "keep\n");
+        }
+        int asides = 0;
+        for (const auto& e : fs::directory_iterator(g.services.dataDir))
+            asides += e.path().filename().string().rfind("Errors.txt.damaged-", 0) == 0;
+        EXPECT_EQ(asides, 1);
+        fs::remove(outside);
+    }
 }

@@ -66,7 +66,7 @@ struct FullField {
 
         // The single instances the field reaches, unwired as the field alone needs them.
         scene.root().AddChild("Translation")->AddComponent<game::Translation>();
-        scene.root().AddChild("AudioController")->AddComponent<game::AudioController>();
+        scene.root().AddChild("AudioController")->AddComponent<game::AudioController>(*manager);
         scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*manager);
         scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*manager);
         // The game's own pooled income pop-ups.

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Services.h"
+#include "game/GameManager.h"
 #include "game/services/InternetTimeManager.h"
 #include "game/services/TrustedClock.h"
 #include "game/utils/Extension.h"
@@ -87,13 +90,32 @@ void BM_TimeRequest(benchmark::State& state) {
     engine::HttpClient client;
     engine::Services services;
     services.http = &client;
+    // The manager needs the game's; it is set up from the shipped configuration in a fresh
+    // data directory and plays no part in the requests measured.
+    std::string dir = (std::filesystem::temp_directory_path() / "catorium-timebench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    services.dataDir = dir;
+    services.assetsDir = std::string(CATORIUM_SOURCE_DIR) + "/assets";
+    services.headless = true;
+    // Declared before the scene, so the directory goes after it.
+    struct RemoveDir {
+        std::string path;
+        ~RemoveDir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } removeDir{dir};
     engine::Scene scene;
     scene.setServices(&services);
     client.AttachTo(scene);
+    auto* gameManager = scene.root().AddChild("GameManager")->AddComponent<game::GameManager>();
     game::InternetTimeManager::Options options;
     options.url = server.url();
     options.fromSettings = false;
-    auto* manager = scene.root().AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(options);
+    auto* manager = scene.root().AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(*gameManager, options);
     for (auto _ : state) {
         bool heard = false;
         manager->GetTimeFromInternet(game::GoogleTimeListener([&](const std::string&) { heard = true; }));

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The single instances the field reaches, unwired as the field alone needs them.
     scene.root().AddChild("Translation")->AddComponent<game::Translation>();
     scene.root().AddChild("Pool")->AddComponent<game::Pool>();
-    scene.root().AddChild("AudioController")->AddComponent<game::AudioController>();
+    scene.root().AddChild("AudioController")->AddComponent<game::AudioController>(*gm);
     scene.root().AddChild("AchievementController")->AddComponent<game::AchievementController>(*gm);
     scene.root().AddChild("ProgressManager")->AddComponent<game::ProgressManager>(*gm);
     game::FieldBuilder::Build(scene, *gm, game::FieldOptions{});

@@ -165,8 +165,7 @@ std::string SceneBuilder::BuildCore(SceneContext& ctx) {
     effectsSource->loop = false;
     auto* musicSource = audioNode->AddChild("Music")->AddComponent<engine::AudioSource>();
     musicSource->loop = true;
-    auto* audio = ctx.audio = audioNode->AddComponent<game::AudioController>();
-    audio->gameManager = gm;
+    auto* audio = ctx.audio = audioNode->AddComponent<game::AudioController>(*gm);
     audio->_audioSource = effectsSource;
     audio->_musicSource = musicSource;
     audio->clips = assets->sounds;

@@ -17,8 +17,7 @@ namespace app {
 void BoostersWiring::Wire(SceneContext& ctx) {
     const game::MainScreen& screen = ctx.screen;
     auto* time = ctx.boosterTime =
-        ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
-    time->gameManager = ctx.gm;
+        ctx.scene.root().AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>(*ctx.gm);
     // Doubled income under the planet's level bar, the discount over the shop button,
     // faster boxes beside the delivery bubble's top (below it stands the bottom row, with the
     // discount's label over the shop button).

@@ -57,8 +57,7 @@ void MagnetWiring::Wire(SceneContext& ctx) {
     sprite->sortingOrder = game::FieldBuilder::kLabelOrder - 1;
     picture->SetActive(false);
 
-    auto* magnet = ctx.magnet = ctx.scene.root().AddChild("MagnetController")->AddComponent<game::MagnetController>();
-    magnet->gameManager = ctx.gm;
+    auto* magnet = ctx.magnet = ctx.scene.root().AddChild("MagnetController")->AddComponent<game::MagnetController>(*ctx.gm);
     magnet->magnetButton = buttonNode->AddComponent<game::KButton>();
     magnet->magnetButtonFillImage = fill;
     magnet->magnetButtonLabel = label;

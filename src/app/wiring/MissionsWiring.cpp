@@ -64,8 +64,7 @@ void MissionsWiring::Wire(SceneContext& ctx) {
         buttonText->node()->SetActive(false);
     }
 
-    auto* timer = ctx.missionTimer = root.AddChild("MissionTimerController")->AddComponent<game::MissionTimerController>();
-    timer->gameManager = gm;
+    auto* timer = ctx.missionTimer = root.AddChild("MissionTimerController")->AddComponent<game::MissionTimerController>(*gm);
     timer->buttonText = buttonText;
     timer->missionUi = ui;
     timer->currentMissionWindow = ui->currentMissionWindow;

@@ -77,9 +77,8 @@ void SettingsWiring::Wire(SceneContext& ctx) {
     WindowWiring::OnPress(rateNode->Find("RateNoButton"), [rateUs] { rateUs->NoListener(); });
 
     // It puts itself above every other window when the scene starts.
-    engine::Node* privacyNode = ctx.windows->Instantiate(game::SettingsPrefabs::PrivacyWindow(ctx.pictures), "PrivacyWindow");
+    engine::Node* privacyNode = ctx.windows->Instantiate(game::SettingsPrefabs::PrivacyWindow(ctx.pictures, *ctx.gm), "PrivacyWindow");
     auto* privacy = privacyNode->GetComponent<game::PrivacyWindow>();
-    privacy->_gameManager = ctx.gm;
     privacy->PolicyUrl = addresses.policyUrl;
 
     ctx.windowOpeners["settings"] = [window] { window->Show(); };

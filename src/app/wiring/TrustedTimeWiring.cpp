@@ -48,8 +48,7 @@ void TrustedTimeWiring::Wire(SceneContext& ctx) {
     // Headless runs (tests, automation) reach out only to an address they were given.
     options.urlFromSettings = !ctx.options.headless || !ctx.options.assetsDir.empty();
     auto* manager = ctx.timeManager =
-        ctx.scene.root().AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(std::move(options));
-    manager->gameManager = ctx.gm;
+        ctx.scene.root().AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(*ctx.gm, std::move(options));
     manager->pigyBankController = ctx.piggyBank;
     manager->boosterTimeController = ctx.boosterTime;
     manager->missionTimerController = ctx.missionTimer;
@@ -67,12 +66,9 @@ void TrustedTimeWiring::Wire(SceneContext& ctx) {
         "runs frames until the trusted-time requests are answered (at most SECONDS of real time, 30 by default)");
     ctx.hooks.AddDump("trustedTime", [manager] {
         nlohmann::json now = nullptr;
-        bool trusted = false;
-        if (manager->gameManager && manager->gameManager->IsReady()) {
-            const game::TrustedClock& clock = manager->gameManager->trustedClock();
-            if (auto reading = clock.Reading()) now = game::Extension::FormatDate(*reading);
-            trusted = clock.Trusted();
-        }
+        const game::TrustedClock& clock = manager->gameManager.trustedClock();
+        if (auto reading = clock.Reading()) now = game::Extension::FormatDate(*reading);
+        const bool trusted = clock.Trusted();
         return nlohmann::json{{"url", manager->GOOGLE_TIME_URL()},
                               {"now", now},
                               {"trusted", trusted},

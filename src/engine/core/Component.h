@@ -24,6 +24,16 @@ class Timer;
 // started), otherwise from the next frame; one disabled during a step is not called again.
 // OnApplicationFocus / OnApplicationPause reach every enabled component of an active node.
 // Routines a component started stop when it is disabled or destroyed.
+//
+// Sleeping (Sleep, SleepUntilFrame, Wake) takes a component off the Update and LateUpdate
+// lists without disabling it, so an idle component costs no call at all while its state stays
+// enabled and active. Woken during a step it is called in it when it comes later in the order,
+// as for enabling; enabling wakes it, disabling cancels the sleep, destruction drops its alarm.
+// Components whose inputs have a change signal sleep on it through a WakeList (the idle
+// counter until the next press, the gem label until the balance or its text changes, the
+// safe-area fitter until Services::WindowChanged, controls until their setters or a press):
+// whoever changes such an input must go through the call that wakes, which is why those
+// inputs are setters.
 class Component {
 public:
     virtual ~Component();

@@ -23,6 +23,13 @@ using Prefab = std::function<void(Node&)>;
 // A scene-graph node. The scene owns the root; each node owns its children and components.
 // Transforms compose parent first: world = parent.world + rotate(parent.rotation,
 // parent.scale * local). UI nodes additionally carry a RectTransform.
+//
+// Layouts, the camera and the renderer ask "did anything move?" every frame, so the answer is
+// kept as stamps on the nodes: rect() is a plain read, and every write goes through
+// editRect(), which bumps the node's rectangle stamp and its ancestors' (adding, detaching and
+// re-parenting a child do too). A transform write or a new parent stamps the node's whole
+// subtree, so worldStamp() walks nothing. Writing the same value (a zero of the other sign
+// included) stamps nothing, and callers write a rectangle only when it differs.
 class Node {
 public:
     Node(Scene* scene, std::string name);

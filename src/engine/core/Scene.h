@@ -36,6 +36,13 @@ struct Services;
 // Platform events (input, focus, window) are delivered by the caller before Frame; rendering
 // comes after it. An exception thrown by a component callback is logged as an exception and
 // the frame goes on.
+//
+// Why the steps cost little when nothing happens: a component whose class does not override
+// Update or LateUpdate leaves that list on its first call; a step reads its list again only
+// after a call changed it; routines remember their earliest wake, so a frame before it passes
+// the runner by; the hooks are visited from a copy kept until they change, and the queue is
+// drained without its lock when nothing was posted. Components with nothing to do keep their
+// frame step to a compare or sleep (Component::Sleep). LifecycleTest holds the order rules.
 class Scene {
 public:
     // Runs once per frame in step 6, in the order added.

@@ -16,6 +16,10 @@ class Timer;
 // frames would make; a timer read or changed in between is first brought to the value those
 // updates would have given it. When the step changes (a window's nearly every frame) every
 // running timer is updated every frame until it is steady again.
+//
+// Why: a full field holds hundreds of owned timers, most waiting seconds at a time (a box, a
+// coin, a recharge); touching each only on its due frame keeps the step's cost to the timers
+// that fire. Owners hold no timer code: they only hear OnFinish. TimerTest twins a scene-driven timer with one updated by hand.
 class TimerService {
 public:
     TimerService() = default;

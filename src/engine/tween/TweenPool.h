@@ -31,6 +31,22 @@ namespace engine {
 // - waiting (deferred): a looping timeline whose nodes are all hidden only counts its time,
 //   and is brought to where it would stand (CatchUpIfWaiting) once shown or asked about.
 
+// Why the short paths exist: a full field runs hundreds of looping hops and pulses, and the
+// short paths keep their cost to the writes themselves rather than the general move. Every
+// short path must make exactly the full step's writes in its order (a part ending writes its
+// end value and the next captures and takes its first step; a new loop writes every part's
+// start value, last part first). Callbacks on parts or loops, delays, nested sequences, a
+// frame crossing two part or loop ends, or a dead target take the full step. fullStepOnly
+// (CATORIUM_TWEENS_FULL_STEP_ONLY=1 for a whole run) turns the short paths off: the suite and
+// the snapshot comparison must pass both ways, and ChainTest twins a runner each way and checks
+// that the second took short steps. Records live in a pool per runner and never move while it
+// lives; a Tween handle is the pool, an index and a generation, so a handle kept after its
+// tween was dropped reads as empty and never touches the record's next tween. Starting a tween
+// looks for waiting timelines on its nodes only when a 1024-bit filter of their keys says one
+// may be there. World moves, Tweens::To tweens and timelines holding a nested sequence never
+// wait; game code reading a waiting node's value directly sees what it had when hidden. Game
+// code sees only the handles.
+
 // What a value tween writes. The common node and graphic properties are written directly;
 // Custom goes through the getter and setter of Tweens::To.
 enum class TweenProp : uint8_t {

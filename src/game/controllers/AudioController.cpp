@@ -51,8 +51,8 @@ void AudioController::AudioMute(bool mute) {
     if (_audioSource) _audioSource->setMute(mute);
 }
 
-bool AudioController::AudioSetting() const { return !gameManager || !gameManager->IsReady() || gameManager->Audio(); }
+bool AudioController::AudioSetting() const { return !gameManager.IsReady() || gameManager.Audio(); }
 
-bool AudioController::MusicSetting() const { return !gameManager || !gameManager->IsReady() || gameManager->Music(); }
+bool AudioController::MusicSetting() const { return !gameManager.IsReady() || gameManager.Music(); }
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     engine::AudioSource* _musicSource = nullptr;
     // Index = Sounds value; a missing clip plays nothing.
     std::vector<engine::AudioClipPtr> clips;
-    GameManager* gameManager = nullptr;
+    explicit AudioController(GameManager& gameManager) : gameManager(gameManager) {}
 
     void Start() override;
     void OnEnable() override;
@@ -38,9 +38,10 @@ public:
     std::string typeName() const override { return "AudioController"; }
 
 private:
-    // The player's settings; on when the game manager cannot tell.
+    // The player's settings; on when the game failed to start and has none.
     bool AudioSetting() const;
     bool MusicSetting() const;
+    GameManager& gameManager;
     std::array<bool, kSoundCount> reported_{};
 };
 

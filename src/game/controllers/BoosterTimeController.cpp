@@ -112,15 +112,11 @@ std::string BoosterTimeController::FormatTimeSpan(seconds span) {
     return buffer;
 }
 
-BoosterTimeController::BoosterTimeController() {
+BoosterTimeController::BoosterTimeController(GameManager& gameManager) : gameManager_(gameManager) {
     timer.OnFinish.Connect([this] { CheckBoosters(); });
 }
 
 void BoosterTimeController::Start() {
-    if (!gameManager || !gameManager->IsReady()) {
-        engine::Log::Error("BoosterTimeController: no game manager; boosters are not counted");
-        return;
-    }
     boosterTimes.clear();
     engine::Scene* owner = scene();
     TrustedClock::GameSeconds gameSeconds = [owner] { return owner->time().time(); };
@@ -130,9 +126,9 @@ void BoosterTimeController::Start() {
         {BoosterID::BoxTime, bubbleBoosterLabel},
     };
     for (auto [id, label] : order)
-        if (BoosterModel* model = gameManager->GetBooster(id))
-            boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label, gameManager->lifetime(), gameSeconds,
-                                                                 &gameManager->trustedClock()));
+        if (BoosterModel* model = gameManager_.GetBooster(id))
+            boosterTimes.push_back(std::make_unique<BoosterTime>(*model, label, gameManager_.lifetime(), gameSeconds,
+                                                                 &gameManager_.trustedClock()));
     for (auto& time : boosterTimes) time->onAnchor = [this] { timer.Reset(); };
     timer.Reset();
     timer.SetIsStop(false);

@@ -73,12 +73,11 @@ public:
     BoosterLabel* coinsBoosterLabel = nullptr;
     BoosterLabel* shopBoosterLabel = nullptr;
     BoosterLabel* bubbleBoosterLabel = nullptr;
-    GameManager* gameManager = nullptr;
 
     Timer timer{*this, 1.f, false, nullptr};
     std::vector<std::unique_ptr<BoosterTime>> boosterTimes;
 
-    BoosterTimeController();
+    explicit BoosterTimeController(GameManager& gameManager);
     void Start() override;
     void OnDestroy() override;
 
@@ -89,6 +88,9 @@ public:
     void OnNoInternet();
 
     std::string typeName() const override { return "BoosterTimeController"; }
+
+private:
+    GameManager& gameManager_;
 };
 
 }  // namespace game

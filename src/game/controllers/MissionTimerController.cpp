@@ -128,13 +128,13 @@ void MissionTimerController::MakeCurrent(MissionModel& model, bool atLaunch) {
     currentMissionTime_ = std::make_unique<MissionTime>(
         model, buttonText, currentMissionWindow, missionAlarm, missionInSpaceAlarm, std::move(name),
         [owner] { return owner->time().time(); },
-        atLaunch && gameManager && gameManager->IsReady() ? &gameManager->trustedClock() : nullptr);
+        atLaunch ? &gameManager.trustedClock() : nullptr);
 }
 
 void MissionTimerController::Start() {
     timer_ = std::make_unique<Timer>(*this, 1.f, false, nullptr);
     timer_->OnFinish.Connect([this] { CheckMission(); });
-    for (MissionModel& model : gameManager->gameModel().missionModels) {
+    for (MissionModel& model : gameManager.gameModel().missionModels) {
         if (!model.InWork()) continue;
         std::string name = model.missionData ? model.missionData->TranslateName(scene()->Singleton<Translation>()) : "";
         engine::Log::Info("CREATE MISSION " + name);
@@ -186,13 +186,13 @@ void MissionTimerController::OnApplicationPause(bool paused) {
 }
 
 void MissionTimerController::RequestNotification() {
-    if (!gameManager || !gameManager->Notification()) return;
+    if (!gameManager.Notification()) return;
     if (!currentMissionTime_ || currentMissionTime_->missionModel.IsReady()) return;
     NotificationsController::RequestMissionNotification(static_cast<int>(currentMissionTime_->timeSpan.count()));
 }
 
 void MissionTimerController::CancelNotification() {
-    if (!gameManager || !gameManager->Notification()) return;
+    if (!gameManager.Notification()) return;
     NotificationsController::CancelNotification(NotificationsController::MISSION_ID);
 }
 

@@ -63,7 +63,8 @@ public:
         const TrustedClock* gameClock_ = nullptr;
     };
 
-    GameManager* gameManager = nullptr;
+    explicit MissionTimerController(GameManager& gameManager) : gameManager(gameManager) {}
+
     engine::Text* buttonText = nullptr;
     MissionUI* missionUi = nullptr;
     CurrentMissionWindow* currentMissionWindow = nullptr;
@@ -96,6 +97,7 @@ private:
     // A mission running at launch counts from the game's clock; a new one from its own start.
     void MakeCurrent(MissionModel& model, bool atLaunch);
 
+    GameManager& gameManager;
     std::unique_ptr<Timer> timer_;
     std::unique_ptr<MissionTime> currentMissionTime_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -22,12 +21,8 @@
 
 namespace game {
 
-MagnetController::MagnetController() = default;
+MagnetController::MagnetController(GameManager& gameManager) : gameManager_(gameManager) {}
 MagnetController::~MagnetController() = default;
-
-void MagnetController::Awake() {
-    if (!gameManager && scene()) gameManager = scene()->FindObjectOfType<GameManager>();
-}
 
 void MagnetController::Start() {
     if (magnet) magnet->SetActive(false);
@@ -47,16 +42,12 @@ void MagnetController::OnDestroy() {
 }
 
 void MagnetController::BindPlanet() {
-    if (!gameManager || !gameManager->IsReady()) {
-        engine::Log::Error("MagnetController: no game manager to bind to");
-        return;
-    }
     bound_ = true;
-    managerLife_ = gameManager->lifetime();
+    managerLife_ = gameManager_.lifetime();
     // The field is rebuilt after this: a pair on its way is gone with it.
     EndPull();
     if (magnetUpgradeModel) magnetUpgradeModel->onUpgrade.Clear();
-    magnetUpgradeModel = gameManager->GetUpgradeModel(UpgradeType::MagnetTime);
+    magnetUpgradeModel = gameManager_.GetUpgradeModel(UpgradeType::MagnetTime);
     const bool owned = magnetUpgradeModel && magnetUpgradeModel->IsOpen();
     SetButtonShown(owned);
     const float recharge = magnetUpgradeModel ? magnetUpgradeModel->GetValue() : 0.f;

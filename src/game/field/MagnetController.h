@@ -28,8 +28,6 @@ public:
     // World units a pulled cat covers per second.
     static constexpr float PULL_SPEED = 5;
 
-    // Found in the scene when left unset.
-    GameManager* gameManager = nullptr;
     UpgradeModel* magnetUpgradeModel = nullptr;
     KButton* magnetButton = nullptr;
     engine::Image* magnetButtonFillImage = nullptr;
@@ -42,10 +40,9 @@ public:
     engine::Node* magnet = nullptr;
     AnimalMerger* animalMerger = nullptr;
 
-    MagnetController();
+    explicit MagnetController(GameManager& gameManager);
     ~MagnetController() override;
 
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -79,6 +76,7 @@ private:
     void EndPull();
     bool PairStillHeld() const;
 
+    GameManager& gameManager_;
     AnimalView* first_ = nullptr;
     AnimalView* second_ = nullptr;
     std::weak_ptr<const void> managerLife_;

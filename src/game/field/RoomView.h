@@ -23,6 +23,17 @@ class RoomModel;
 
 // One room of the field: the cats and boxes standing in it, its walkable rectangle, and
 // whether it is full. It is rebuilt from the model's counts whenever the field is built.
+//
+// Unseen rooms skip their cats' work, not their outcomes: a cat in a room no camera sees lands
+// its hop at once (AnimalMoving::Land, the move tween's last write), its coin timer shows no
+// pop-up, but Pool::Hold lends the pop-up's copy for the pop-up's life (the two waits of
+// PopUpActor's fade), so the copies seen pop-ups get, their number and their drawing order
+// stay as if every pop-up had been shown: keep those waits in step with PopUpActor. The titan
+// does not bob unseen. A hop under way as its room leaves the view plays out; a room coming
+// into view shows its cats where they stand, at the end of hops a watched room would still be
+// finishing (a merge or magnet pull right then starts a fraction off, and later draws of the
+// shared random stream may fall to other cats). Boxes keep their fly-in, since they cross the
+// rooms below. UnseenRoomTest holds these.
 class RoomView : public engine::Component {
 public:
     engine::Node* backTransform = nullptr;

@@ -116,7 +116,7 @@ void InternetTimeManager::CheckLoginTime() {
 void InternetTimeManager::UpdateLastLoginTime() {
     // The clock already knows the time: asking the network as the game leaves would pay the
     // time played as time away whenever the answer failed or came late.
-    if (gameManager && gameManager->IsReady()) gameManager->StoreTrustedTime();
+    gameManager.StoreTrustedTime();
 }
 
 void InternetTimeManager::GetTimeFromInternet(GoogleTimeListener listener) {
@@ -170,15 +170,14 @@ void InternetTimeManager::Complete(uint64_t id, bool ok, const std::string& date
 void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
     // The connection is back: the window's message no longer holds.
     if (NoInternetObject && NoInternetObject->IsShown()) NoInternetObject->Hide();
-    if (!gameManager || !gameManager->IsReady()) return;
     auto now = Extension::ParseDate(dateHeader);
     if (!now) return;  // Complete only passes dates that parse
-    TrustedClock& clock = gameManager->trustedClock();
+    TrustedClock& clock = gameManager.trustedClock();
     // The last moment the game itself paid income: the clock's reading, as it runs on from
     // the last answer (or the last visit) with the game's time. Only time past it is away.
     std::optional<Extension::DateTime> before = clock.Reading();
     if (!before) {
-        std::string last = gameManager->gameModel().LastLoginTime();
+        std::string last = gameManager.gameModel().LastLoginTime();
         if (last.find("null") != std::string::npos) last = dateHeader;
         before = Extension::ParseDate(last);
         if (!before || !TrustedClock::IsPlausible(*before)) {
@@ -209,7 +208,7 @@ void InternetTimeManager::OnSuccess(const std::string& dateHeader) {
         if (pigyBankController) pigyBankController->AddCoins(resultTime);
         if (boosterTimeController) boosterTimeController->CheckBoostersTime(newDateTime);
         if (missionTimerController) missionTimerController->CheckMissionTime(newDateTime);
-        if (gameManager && gameManager->IsReady()) gameManager->gameModel().SetLastLoginTime(stored);
+        gameManager.gameModel().SetLastLoginTime(stored);
     });
 }
 

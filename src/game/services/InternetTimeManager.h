@@ -48,14 +48,14 @@ public:
         bool urlFromSettings = true;
     };
 
-    InternetTimeManager() = default;
-    explicit InternetTimeManager(Options options) : options_(std::move(options)) {}
+    InternetTimeManager(GameManager& gameManager, Options options)
+        : gameManager(gameManager), options_(std::move(options)) {}
 
-    // Set in the scene.
+    GameManager& gameManager;
+    // The timed features it re-anchors; each is left out where a scene has none.
     PiggyBankController* pigyBankController = nullptr;
     BoosterTimeController* boosterTimeController = nullptr;
     MissionTimerController* missionTimerController = nullptr;
-    GameManager* gameManager = nullptr;
     UIObject* NoInternetObject = nullptr;
 
     // The time source in use; empty when none is allowed (every request then fails).

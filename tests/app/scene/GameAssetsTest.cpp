@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "game/controllers/AudioController.h"
+#include "game/manager/GameFixture.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ public:
     bool audible() const override { return true; }
 };
 
-struct AssetsScene {
-    engine::Scene scene;
-    engine::Services services;
+struct AssetsScene : fixture::Game {
     game::AudioController* audio = nullptr;
     engine::AudioSource* music = nullptr;
     app::GameAssets* assets = nullptr;
@@ -31,11 +30,10 @@ struct AssetsScene {
         engine::Log::SetEcho(false);
         services.audio = &device;
         services.headless = headless;
-        scene.setServices(&services);
         assets = scene.root().AddChild("Assets")->AddComponent<app::GameAssets>();
         engine::Node* n = scene.root().AddChild("AudioController");
         music = n->AddChild("Music")->AddComponent<engine::AudioSource>();
-        audio = n->AddComponent<game::AudioController>();
+        audio = n->AddComponent<game::AudioController>(*manager);
         audio->clips = assets->sounds;
         assets->musicSource = music;
         assets->audioController = audio;

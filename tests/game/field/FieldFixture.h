@@ -110,7 +110,7 @@ public:
         effects->pictures = Pictures();
         effects->switchRoomPanel = [this](int room) { return RoomButton(room); };
         engine::Node* audioNode = scene.root().AddChild("AudioController");
-        audio = audioNode->AddComponent<game::AudioController>();
+        audio = audioNode->AddComponent<game::AudioController>(*manager);
         audio->_audioSource = audioNode->AddComponent<engine::AudioSource>();
         audio->_audioSource->loop = false;
         for (int i = 0; i < game::kSoundCount; ++i) {

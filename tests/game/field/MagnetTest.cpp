@@ -20,7 +20,7 @@ struct Magnet {
         engine::Node* buttonNode = f.scene.root().AddChild("MagnetButton");
         buttonNode->editRect() = engine::RectTransform::At({0, 1}, {60, 60}, {40, -200});
         buttonNode->AddComponent<engine::Button>();
-        magnet = f.scene.root().AddChild("MagnetController")->AddComponent<game::MagnetController>();
+        magnet = f.scene.root().AddChild("MagnetController")->AddComponent<game::MagnetController>(*f.manager);
         magnet->magnetButton = buttonNode->AddComponent<game::KButton>();
         magnet->magnetButtonFillImage = buttonNode->AddChild("Fill")->AddComponent<engine::Image>();
         magnet->magnetButtonLabel = buttonNode->AddChild("Label")->AddComponent<engine::Text>();

@@ -75,8 +75,7 @@ struct MissionGame {
         options.caBundle = std::move(caBundle);
         options.timeoutSeconds = options.connectTimeoutSeconds = 5;
         options.fromSettings = false;
-        time = root.AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(std::move(options));
-        time->gameManager = game.manager;
+        time = root.AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(*game.manager, std::move(options));
 
         controller = root.AddChild("MissionController")->AddComponent<game::MissionController>();
         controller->gameManager = game.manager;
@@ -90,8 +89,7 @@ struct MissionGame {
         };
         controller->countCompleteMission = [this] { ++completed; };
 
-        timer = root.AddChild("MissionTimerController")->AddComponent<game::MissionTimerController>();
-        timer->gameManager = game.manager;
+        timer = root.AddChild("MissionTimerController")->AddComponent<game::MissionTimerController>(*game.manager);
         timer->buttonText = buttonText;
         timer->missionUi = ui;
         timer->currentMissionWindow = ui->currentMissionWindow;

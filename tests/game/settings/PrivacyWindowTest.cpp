@@ -12,9 +12,8 @@ struct Privacy : fixture::SettingsGame {
     using SettingsGame::SettingsGame;
     game::PrivacyWindow* window = nullptr;
     void Build() {
-        engine::Node* n = scene.root().Instantiate(game::SettingsPrefabs::PrivacyWindow({}), "PrivacyWindow");
+        engine::Node* n = scene.root().Instantiate(game::SettingsPrefabs::PrivacyWindow({}, *manager), "PrivacyWindow");
         window = n->GetComponent<game::PrivacyWindow>();
-        window->_gameManager = manager;
         window->PolicyUrl = "https://catorium.app/privacy-policy.txt";
         Frames(1);
     }

@@ -28,8 +28,7 @@ struct Settings : fixture::SettingsGame {
     explicit Settings(std::string dir = {}) : SettingsGame(std::move(dir)) {
         services.audio = &device;
         engine::Node* a = scene.root().AddChild("AudioController");
-        audio = a->AddComponent<game::AudioController>();
-        audio->gameManager = manager;
+        audio = a->AddComponent<game::AudioController>(*manager);
         audio->_audioSource = a->AddChild("Effects")->AddComponent<engine::AudioSource>();
         audio->_musicSource = a->AddChild("Music")->AddComponent<engine::AudioSource>();
         window = scene.root().Instantiate(game::SettingsPrefabs::SettingsWindow({}), "SettingsWindow")->GetComponent<game::SettingsWindow>();

@@ -90,8 +90,7 @@ struct TimedGame {
             label->timeLabel = n->AddComponent<engine::Text>();
             labels.push_back(label);
         }
-        boosters = root.AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>();
-        boosters->gameManager = game.manager;
+        boosters = root.AddChild("BoosterTimeController")->AddComponent<game::BoosterTimeController>(*game.manager);
         boosters->coinsBoosterLabel = labels[0];
         boosters->shopBoosterLabel = labels[1];
         boosters->bubbleBoosterLabel = labels[2];
@@ -117,8 +116,7 @@ struct TimedGame {
         options.timeoutSeconds = timeoutSeconds;
         options.connectTimeoutSeconds = timeoutSeconds;
         options.fromSettings = !settingsDir.empty();
-        time = root.AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(std::move(options));
-        time->gameManager = game.manager;
+        time = root.AddChild("InternetTimeManager")->AddComponent<game::InternetTimeManager>(*game.manager, std::move(options));
         time->pigyBankController = piggy;
         time->boosterTimeController = boosters;
         time->NoInternetObject = noInternet;

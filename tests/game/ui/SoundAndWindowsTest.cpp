@@ -48,13 +48,12 @@ struct SoundGame : fixture::Game {
         engine::Log::SetEcho(false);
         services.audio = &device;
         Node* n = scene.root().AddChild("AudioController");
-        audio = n->AddComponent<game::AudioController>();
+        audio = n->AddComponent<game::AudioController>(*manager);
         audio->_audioSource = n->AddChild("Effects")->AddComponent<engine::AudioSource>();
         audio->_musicSource = n->AddChild("Music")->AddComponent<engine::AudioSource>();
         audio->_musicSource->clip = Clip("music");
         for (const char* name : {"meow", "merge", "box", "open", "levelup", "newcat", "achievement"})
             audio->clips.push_back(Clip(name));
-        audio->gameManager = manager;
         scene.Provide<engine::TweenRunner>();
     }
     // The device goes before the scene that still reaches it.

@@ -8,6 +8,9 @@ namespace engine {
 // signature (what it draws, where, under which clip) and the pixels it can touch. A draw that
 // is in one frame and not in the other damages its pixels; a draw also signs the nearest
 // earlier draw overlapping it, so two that swap places in the order damage theirs too.
+// Why: most frames of the game change a few labels and a hop or two, and the software
+// renderer's cost is the pixels it composites. An SDL draw (turned pictures, triangles, parts
+// of pictures) the damage reaches joins it whole; an exposed window draws its next frame whole.
 class FrameDamage {
 public:
     struct Box {

@@ -16,6 +16,9 @@ namespace engine {
 // alike. Pictures become premultiplied images on first use, drawn at their own size or from a
 // copy made once at a drawn size, flip, tint and 9-slice; opaque ones are copied, not blended.
 // Sizes that change every frame are scaled as they come (bilinear).
+// Copies at a drawn size or tint are still scaled and tinted by SDL from the picture's own
+// pixels, so the only difference from SDL's blitter is blend rounding: up to 3 levels at
+// translucent edges, where SDL truncates.
 class PixmanCompositor {
 public:
     // A premultiplied image, and whether every pixel is opaque.

@@ -45,6 +45,15 @@ namespace engine {
 // A window renderer draws straight into the window. The window's frame is gone once
 // presented, so a frame that is to be read back (screenshots) is asked for before it is drawn
 // (CaptureNextFrame) and read before it is presented.
+//
+// Why those rules: in a window every copy is a driver texture, and with the surface's rule
+// (a second draw in a row) a full field's hops left 15 to 20 MB of them within seconds; and
+// copying a frame texture to the window cost about a third of the windowed CPU per frame
+// under Mesa's software GL. A window picks its renderer (SdlWindow::RendererChoice): software
+// without a GPU device node or under a software rasterizer, shown through the X server's shared
+// memory. setPlainDrawing(true) sends every call straight to SDL; CATORIUM_PIXMAN=0 and
+// CATORIUM_DAMAGE=0 switch compositing and damage off for byte comparisons; the frame
+// reference test compares the fast paths with drawing whole on the game's frames.
 class SdlRenderer : public Renderer {
 public:
     static constexpr long long kEvictAfterFrames = 120;

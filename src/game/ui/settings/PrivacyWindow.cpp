@@ -14,7 +14,7 @@ void PrivacyWindow::Start() {
     if (_urlButton) _urlButton->AddSingleListener([this] { OpenPolicy(); });
     if (_acceptButton) _acceptButton->AddSingleListener([this] { Accept(); });
     engine::PreferenceStore* prefs = scene()->services() ? scene()->services()->preferences : nullptr;
-    bool tutorialDone = _gameManager && _gameManager->IsReady() && _gameManager->TutorialComplete();
+    bool tutorialDone = _gameManager.IsReady() && _gameManager.TutorialComplete();
     if (tutorialDone || (prefs && prefs->GetInt(ACCEPTED_KEY) == 1)) {
         Hide();
         return;

@@ -15,7 +15,8 @@ class PrivacyWindow : public UIObject {
 public:
     static constexpr const char* ACCEPTED_KEY = "accepted";
 
-    GameManager* _gameManager = nullptr;
+    explicit PrivacyWindow(GameManager& gameManager) : _gameManager(gameManager) {}
+
     KButton* _urlButton = nullptr;
     KButton* _acceptButton = nullptr;
     // The privacy-policy document (a setting).
@@ -28,6 +29,8 @@ public:
 
 private:
     void OpenPolicy();
+
+    GameManager& _gameManager;
 };
 
 }  // namespace game

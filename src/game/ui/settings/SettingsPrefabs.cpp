@@ -141,9 +141,9 @@ engine::Prefab SettingsPrefabs::RateUsWindow(PictureLookup pictures) {
     };
 }
 
-engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures) {
-    return [pictures = std::move(pictures)](engine::Node& window) {
-        auto* ui = window.AddComponent<game::PrivacyWindow>();
+engine::Prefab SettingsPrefabs::PrivacyWindow(PictureLookup pictures, GameManager& gameManager) {
+    return [pictures = std::move(pictures), &gameManager](engine::Node& window) {
+        auto* ui = window.AddComponent<game::PrivacyWindow>(gameManager);
         WindowPrefabs::Frame frame = WindowPrefabs::BuildFrame(window, pictures, TranslateKey::EMPTY, {kPanelWidth, 760}, false);
         frame.panel->FindPath("Title")->SetActive(false);
         frame.content->editRect() = engine::RectTransform::Stretch(32, 32, 32, 32);

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class GameManager;
+
 // The windows of the settings, the rating prompt and the privacy notice, in the shared window
 // frame (WindowPrefabs). Stable node names under each window's node:
 //   SettingsWindow: MusicToggle, AudioToggle, NotificationToggle (each with State), RuButton,
@@ -16,7 +18,7 @@ class SettingsPrefabs {
 public:
     static engine::Prefab SettingsWindow(PictureLookup pictures);
     static engine::Prefab RateUsWindow(PictureLookup pictures);
-    static engine::Prefab PrivacyWindow(PictureLookup pictures);
+    static engine::Prefab PrivacyWindow(PictureLookup pictures, GameManager& gameManager);
     static engine::Prefab LinkDialog(PictureLookup pictures);
 };
 

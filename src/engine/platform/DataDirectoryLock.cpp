@@ -2,34 +2,18 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/DataFile.h"
+
 namespace engine {
 namespace {
 
 std::string PathIn(const std::string& dataDir) { return dataDir + "/" + std::string(DataDirectoryLock::kFileName); }
-
-// Opens the lock file as a regular file, never following a link, never waiting on a FIFO.
-int OpenLockFile(const std::string& path, std::string* error) {
-    int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, 0644);
-    if (fd < 0) {
-        if (error) *error = "cannot open the lock file " + path + ": " + std::strerror(errno);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (error) *error = "the lock file " + path + " is not a regular file";
-        return -1;
-    }
-    return fd;
-}
 
 long ReadPid(int fd) {
     char buf[32] = {};
@@ -46,7 +30,8 @@ std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::string&
                                                               long* holderPid) {
     if (holderPid) *holderPid = 0;
     std::string path = PathIn(dataDir);
-    int fd = OpenLockFile(path, error);
+    // A link or FIFO in its place stays where it is: the lock is refused, nothing written through it.
+    int fd = DataFile::Open(path, O_RDWR | O_CREAT, DataFile::Refused::Keep, error);
     if (fd < 0) return nullptr;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int why = errno;

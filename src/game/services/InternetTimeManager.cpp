@@ -1,7 +1,5 @@
 #include "game/services/InternetTimeManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "engine/core/Log.h"
@@ -19,48 +17,9 @@
 
 namespace game {
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool IsLoopbackHost(std::string_view host) {
-    if (host == "localhost" || host == "[::1]") return true;
-    // 127.0.0.0/8 written as a dotted quad.
-    if (host.substr(0, 4) != "127.") return false;
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.') ++dots;
-        else if (c < '0' || c > '9') return false;
-    }
-    return dots == 3;
-}
-
-}  // namespace
-
+// The same rule as a redirect's: https, or plain http on a loopback address without a user.
 bool InternetTimeManager::IsAllowedTimeUrl(std::string_view url, std::string* why) {
-    auto refuse = [why](const std::string& reason) {
-        if (why) *why = reason;
-        return false;
-    };
-    std::string lower = Lower(url);
-    if (lower.rfind("https://", 0) == 0) return lower.size() > 8 || refuse("no host in the time address");
-    if (lower.rfind("http://", 0) != 0) return refuse("the time address must be https");
-    std::string_view rest = std::string_view(lower).substr(7);
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    // user:password@host would hide the real host behind a loopback-looking prefix.
-    if (authority.find('@') != std::string_view::npos) return refuse("the time address must not carry a user name");
-    std::string_view host = authority;
-    if (!host.empty() && host.front() == '[') {
-        host = host.substr(0, host.find(']') + 1);
-    } else {
-        host = host.substr(0, host.find(':'));
-    }
-    if (!IsLoopbackHost(host)) return refuse("plain http is refused for the time source except on a loopback address");
-    return true;
+    return engine::HttpClient::MayRedirectTo(std::string(url), why);
 }
 
 void InternetTimeManager::Awake() {
